@@ -401,3 +401,18 @@ TEST(ToolTip, ToolTextCanBeReplaced)
     tip.DestroyWindow();
     dialog.DestroyWindow();
 }
+
+TEST(Slider, NarrowedRangePlacesTheThumbForTheKeptPosition)
+{
+    DemoDialog dialog; // exchanges position 7 in the default range 0..100, then narrows it to 0..10
+    ASSERT_TRUE(dialog.Create(IDD_CORE_DEMO));
+    EXPECT_EQ(dialog.m_slider.GetPos(), 7);
+    RECT channel{};
+    RECT thumb{};
+    dialog.m_slider.SendMessage(TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    dialog.m_slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const double centre = (thumb.left + thumb.right) / 2.0;
+    const double fraction = (centre - channel.left) / (channel.right - channel.left);
+    EXPECT_NEAR(fraction, 0.7, 0.1);
+    dialog.DestroyWindow();
+}
