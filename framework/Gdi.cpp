@@ -2,6 +2,8 @@
 
 #include "framework/TemporaryWrapper.h"
 
+#include <utility>
+
 BOOL CGdiObject::Attach(HGDIOBJ object)
 {
     if (!object)
@@ -13,9 +15,7 @@ BOOL CGdiObject::Attach(HGDIOBJ object)
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ object = m_hObject;
-    m_hObject = nullptr;
-    return object;
+    return std::exchange(m_hObject, nullptr);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -46,9 +46,7 @@ BOOL CDC::Attach(HDC dc)
 
 HDC CDC::Detach()
 {
-    HDC dc = m_hDC;
-    m_hDC = nullptr;
-    return dc;
+    return std::exchange(m_hDC, nullptr);
 }
 
 BOOL CDC::DeleteDC()

@@ -3,6 +3,7 @@
 #include "framework/CommonDialogs.h"
 #include "framework/TextConvert.h"
 #include "framework/WinThread.h"
+#include "tests/framework/tahoma.h"
 
 #include <colordlg.h>
 #include <dlgs.h>
@@ -126,16 +127,6 @@ TEST(CColorDialog, CancelKeepsTheColour)
 
 namespace {
 
-LOGFONT Tahoma11()
-{
-    LOGFONT font{};
-    font.lfHeight = -11;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfQuality = PROOF_QUALITY;
-    lstrcpyW(font.lfFaceName, u"Tahoma");
-    return font;
-}
-
 int PixelsPerInch()
 {
     HDC screen = GetDC(nullptr);
@@ -154,7 +145,7 @@ TEST(CFontDialog, WritesTheChosenFontStraightIntoTheCallersRecord)
         {IDCANCEL, u"20", -11},
     };
     for (const auto& c : cases) {
-        LOGFONT field = Tahoma11();
+        LOGFONT field = Tahoma();
         CFontDialog dialog(&field, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
         CString startFace;
         DialogAnswerer answerer([&](HWND box) {
@@ -253,10 +244,11 @@ protected:
     // The file-name box: an edit, or the edit inside the file-name combo.
     static HWND FileNameBox(HWND box)
     {
-        if (HWND combo = GetDlgItem(box, cmb13))
-            return FindWindowExW(combo, nullptr, u"Edit", nullptr) ? FindWindowExW(combo, nullptr, u"Edit", nullptr)
-                                                                    : combo;
-        return GetDlgItem(box, edt1);
+        HWND combo = GetDlgItem(box, cmb13);
+        if (!combo)
+            return GetDlgItem(box, edt1);
+        HWND edit = FindWindowExW(combo, nullptr, u"Edit", nullptr);
+        return edit ? edit : combo;
     }
 
     static std::function<void(HWND)> TypeAndPress(CString text, int button = IDOK)

@@ -2,6 +2,7 @@
 
 #include "framework/Gdi.h"
 #include "tests/framework/geometry_print.h"
+#include "tests/framework/tahoma.h"
 
 #include <vector>
 
@@ -173,9 +174,7 @@ TEST_F(Canvas, SelectObjectHandsBackThePreviousObject)
 
 TEST_F(Canvas, DrawTextStaysInItsRectangleAndFollowsTheAlignment)
 {
-    LOGFONT face{};
-    face.lfHeight = -11;
-    lstrcpyW(face.lfFaceName, u"Tahoma");
+    const LOGFONT face = Tahoma();
     CFont font;
     ASSERT_TRUE(font.CreateFontIndirect(&face));
     CFont* previous = dc.SelectObject(&font);
@@ -240,11 +239,7 @@ TEST(GdiObjects, OwnTheirHandleUntilDetached)
 
 TEST(GdiObjects, FontReadsBackItsDescription)
 {
-    LOGFONT wanted{};
-    wanted.lfHeight = -11;
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wanted.lfQuality = PROOF_QUALITY;
-    lstrcpyW(wanted.lfFaceName, u"Tahoma");
+    const LOGFONT wanted = Tahoma();
     CFont font;
     ASSERT_TRUE(font.CreateFontIndirect(&wanted));
     LOGFONT read{};
