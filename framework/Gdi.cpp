@@ -30,11 +30,6 @@ CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper<CFont>(font); }
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return TemporaryWrapper<CBitmap>(bitmap); }
 CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper<CDC>(dc); }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
-{
-    return Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
-}
-
 BOOL CDC::Attach(HDC dc)
 {
     if (!dc)

@@ -24,6 +24,10 @@ protected:
         void* bits = nullptr;
         ASSERT_TRUE(bitmap.Attach(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
         previousBitmap = dc.SelectObject(&bitmap)->m_hObject;
+        BITMAP described{};
+        ASSERT_EQ(bitmap.GetBitmap(&described), static_cast<int>(sizeof(BITMAP)));
+        ASSERT_EQ(described.bmWidth, kSize);
+        ASSERT_EQ(described.bmBitsPixel, 32);
         dc.FillSolidRect(0, 0, kSize, kSize, kWhite);
     }
     void TearDown() override { dc.SelectObject(previousBitmap); }
