@@ -1,6 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/Geometry.h"
+#include "tests/framework/geometry_print.h"
 
 TEST(CRect, ExcludesTheRightAndBottomEdges)
 {
@@ -15,7 +16,7 @@ TEST(CRect, ExcludesTheRightAndBottomEdges)
         {{-1, -1}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rect.PtInRect(c.point), c.inside) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(rect.PtInRect(c.point), c.inside) << testing::PrintToString(c.point);
     EXPECT_EQ(rect.Width(), 20);
     EXPECT_EQ(rect.Height(), 20);
     EXPECT_FALSE(CRect(5, 5, 5, 9).PtInRect(CPoint(5, 5))) << "a zero-width rectangle holds no point";
@@ -39,8 +40,7 @@ TEST(CRect, MovesGrowsAndShrinks)
         {CRect(CPoint(2, 3), CPoint(4, 5)), {2, 3, 4, 5}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.actual, c.expected)
-            << c.actual.left << "," << c.actual.top << "," << c.actual.right << "," << c.actual.bottom;
+        EXPECT_EQ(c.actual, c.expected);
     EXPECT_TRUE(CRect(16, 10, 14, 20).IsRectEmpty()) << "shrunk past itself";
 }
 
