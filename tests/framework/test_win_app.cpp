@@ -71,7 +71,11 @@ TEST_F(WinAppProfile, StringsKeepTheirCharactersAndAreStoredAsRegSz)
         DWORD type = 0;
         const auto raw = StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\Picture Styles"), TEXT("1"), &type);
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-        EXPECT_EQ(raw.size(), (std::u16string(text).size() + 1) * sizeof(TCHAR));
+        // UTF-16 with its terminator: "§" is the one code unit 0x00A7.
+        ASSERT_EQ(raw.size(), (std::u16string(text).size() + 1) * sizeof(TCHAR));
+        const auto* stored = reinterpret_cast<const char16_t*>(raw.data());
+        EXPECT_EQ(std::u16string(stored, raw.size() / sizeof(TCHAR) - 1), text);
+        EXPECT_EQ(stored[raw.size() / sizeof(TCHAR) - 1], u'\0');
     }
 }
 
