@@ -19,6 +19,7 @@ void DemoLink::OnClicked()
 
 BEGIN_MESSAGE_MAP(DemoDialog, CDialog)
     ON_WM_HSCROLL()
+    ON_CONTROL(STN_CLICKED, IDC_DEMO_LINK, &DemoDialog::OnLinkClicked)
 END_MESSAGE_MAP()
 
 void DemoDialog::OnHScroll(UINT code, UINT position, CScrollBar* bar)

@@ -341,6 +341,7 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
     dialog.m_link.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     dialog.m_link.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(dialog.m_link.m_clicks, 1);
+    EXPECT_EQ(dialog.m_linkClicksSeenHere, 0);
 
     CClientDC dc(dialog.m_hWnd);
     const struct
