@@ -467,3 +467,44 @@ TEST(ModelessDialog, MessagesSentByAWorkerAreHandledOnTheDialogsThread)
     EXPECT_EQ(results, 0);
     list.DestroyWindow();
 }
+
+namespace {
+// An edit that sees the loop's messages before its dialog does, and may keep them.
+class RelayingEdit : public CEdit
+{
+public:
+    bool m_keep = false;
+    std::vector<UINT> m_seen;
+
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message != WM_KEYDOWN)
+            return FALSE;
+        m_seen.push_back(static_cast<UINT>(msg->wParam));
+        return m_keep;
+    }
+};
+}
+
+TEST(ModalLoop, PreTranslateRunsFromTheControlUpToItsDialog)
+{
+    const struct
+    {
+        bool controlKeepsIt;
+        INT_PTR result;
+    } cases[] = {{false, IDCANCEL}, {true, IDOK}};
+    for (const auto& c : cases) {
+        ScriptedDialog dialog;
+        RelayingEdit edit;
+        edit.m_keep = c.controlKeepsIt;
+        dialog.m_onInit = [&](ScriptedDialog& self) {
+            edit.SubclassDlgItem(IDC_CORE_EDIT1, &self);
+            edit.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+            self.SetTimer(1, 10);
+            return TRUE;
+        };
+        dialog.m_onTimer = [](ScriptedDialog& self, UINT_PTR) { self.EndDialog(IDOK); };
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.controlKeepsIt;
+        EXPECT_EQ(edit.m_seen, std::vector<UINT>{VK_ESCAPE});
+    }
+}
