@@ -3,6 +3,7 @@
 #include "hostsim/ImageView.h"
 #include "hostsim/LevelsControl.h"
 #include "hostsim/PalettePages.h"
+#include "hostsim/RecipeFile.h"
 #include "hostsim/UiKit.h"
 
 #include <string>
@@ -27,12 +28,13 @@ public:
     void OnLevelsDragged();
     bool SetTrackbar(int id, int position);
     bool SetDisabled(int id, bool disabled);
-    void AddStyle(const std::u16string& name);
+    // A loaded picture style joins every style list and becomes the selected style.
+    void AddStyle(const PictureStyle& style);
 
     void Dump(Fields& out) const;
     ImageView& View() { return m_view; }
     const std::u16string& ImagePath() const { return m_imagePath; }
-    const std::vector<std::u16string>& LoadedStyles() const { return m_loadedStyles; }
+    const std::vector<PictureStyle>& LoadedStyles() const { return m_loadedStyles; }
 
     static constexpr const char16_t* kClass = u"ATL:00461908";
     static constexpr const char16_t* kViewClass = u"ATL:004625C0";
@@ -77,7 +79,7 @@ private:
     bool m_wasMinimised = false;
     std::vector<int> m_trackbarIds, m_comboIds;
     int m_loadButtonId = 0;
-    std::vector<std::u16string> m_loadedStyles;
+    std::vector<PictureStyle> m_loadedStyles;   // kept for the whole run, like the host keeps them
 };
 
 } // namespace sim

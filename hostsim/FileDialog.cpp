@@ -27,7 +27,7 @@ std::u16string StyleNameAt(int index)
     if (index >= 0 && index < 6)
         return builtIn[index];
     if (index >= 6 && size_t(index - 6) < loaded.size())
-        return loaded[size_t(index - 6)];
+        return loaded[size_t(index - 6)].name;
     return {};
 }
 
@@ -184,10 +184,7 @@ void FileDialog::Finish(const std::u16string& path)
     case Kind::Style:
         if (ReadWholeFile(path, text)) {
             PictureStyle style = ParsePictureStyle(text, path);
-            host.editWindow.AddStyle(style.name);
-            host.adjustments.style = 5 + int(host.editWindow.LoadedStyles().size());
-            host.adjustments.styleTint = style.tint;
-            host.editWindow.OnAdjustmentsChanged();
+            host.editWindow.AddStyle(style);
             host.log.Write("filedlg", "style-loaded", {{"path", Utf8(path)}, {"name", Utf8(style.name)}});
         }
         break;

@@ -133,3 +133,13 @@ HWND FindMainWindowByTitle()
     }
     return nullptr;
 }
+
+HWND EditPalettePage(int page)
+{
+    HWND edit = FindWindowW(u"ATL:00461908", nullptr);
+    HWND palette = edit ? FindWindowExW(edit, nullptr, u"#32770", nullptr) : nullptr;
+    HWND found = nullptr;
+    for (int i = 0; palette && i < page; ++i)
+        found = FindWindowExW(palette, found, u"#32770", nullptr);
+    return found;
+}

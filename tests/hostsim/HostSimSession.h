@@ -48,3 +48,5 @@ std::u16string Utf16Of(const std::string& text);
 // Lookups as the program makes them (written here again: the test must not trust the simulator's own).
 HWND FindTopLevelDialogHolding(std::initializer_list<int> ids);
 HWND FindMainWindowByTitle();
+// Page 1..3 of the docked palette: the n-th "#32770" child of the edit window's first "#32770" child.
+HWND EditPalettePage(int page);
