@@ -451,6 +451,7 @@ void EditWindow::Dump(Fields& out) const
     out.emplace_back("edit.title", IsOpen() ? Utf8(WindowText(m_hwnd)) : "");
     out.emplace_back("edit.modified", m_modified ? "1" : "0");
     out.emplace_back("edit.minimized", IsOpen() && IsIconic(m_hwnd) ? "1" : "0");
+    out.emplace_back("edit.menu0", m_menu ? Utf8(MenuItemText(m_menu, 0)) : "");
     out.emplace_back("palette.kind", !IsOpen() ? "none" : m_palette.IsOpen() ? "docked" : "floating");
     out.emplace_back("palette.page", m_palette.IsOpen() ? std::to_string(m_palette.pages.Shown()) : "0");
     for (int id : m_trackbarIds)
