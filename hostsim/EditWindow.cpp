@@ -403,7 +403,6 @@ LRESULT EditWindow::Palette::OnMessage(UINT message, WPARAM, LPARAM lParam, bool
             handled = true;
         }
     }
-    (void)m_owner;
     return 0;
 }
 

@@ -47,14 +47,10 @@ private:
     class Palette : public SimWindow
     {
     public:
-        explicit Palette(EditWindow& owner) : m_owner(owner) {}
         TabbedPages pages;
 
     protected:
         LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-
-    private:
-        EditWindow& m_owner;
     };
 
     static LRESULT CALLBACK ControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -71,7 +67,7 @@ private:
     std::u16string BuildTitle() const;
 
     ImageView m_view;
-    Palette m_palette{*this};
+    Palette m_palette;
     LevelsControl m_levels;
     HMENU m_menu = nullptr;
     std::u16string m_imagePath;
