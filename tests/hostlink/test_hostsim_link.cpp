@@ -357,30 +357,48 @@ TEST_F(AgainstSimulatedHost, SourceButtonsCommandTheHostAndClickItsPaletteTabs)
     }
 }
 
-TEST_F(AgainstSimulatedHost, ToFileAndRecipeButtonsCommandTheHost)
+TEST_F(AgainstSimulatedHost, ToFileStoresTheStateOnlyWithAnEditWindowAndAlwaysClearsTheSnapshot)
 {
     struct Case
     {
         const char* description;
-        std::function<void(HWND program)> click;
         std::vector<std::string> commands;
         ExpectedCommand expected;
-        const char* via;
     };
-    static int focusMode = 0;
-    static int wheelSnapshot = 0;
-    const auto toFile = [](HWND) { RunToFileButton(focusMode, wheelSnapshot); };
-    const auto recipe = [](RecipeButton button) { return [button](HWND program) { RunRecipeButton(button, program); }; };
     const Case cases[] = {
-        {"->FILE with edit window", toFile, {"open edit"}, {"edit", 31000, "acc"}, "sent"},
-        {"->FILE without edit window", toFile, {}, {}, "sent"},
-        {"CRecp with edit window", recipe(RecipeButton::Copy), {"open edit"}, {"edit", 31113, "menu"}, "posted"},
-        {"CRecp without edit window", recipe(RecipeButton::Copy), {}, {"main", 30144, "menu"}, "posted"},
-        {"PRecp with edit window", recipe(RecipeButton::Paste), {"open edit"}, {"edit", 31114, "menu"}, "posted"},
-        {"PRecp without edit window", recipe(RecipeButton::Paste), {}, {"main", 30145, "menu"}, "posted"},
-        {"PRecp All with edit window", recipe(RecipeButton::PasteAll), {"open edit"}, {"edit", 31115, "menu"},
-         "posted"},
-        {"PRecp All without edit window", recipe(RecipeButton::PasteAll), {}, {"main", 30145, "menu"}, "posted"},
+        {"edit window", {"open edit"}, {"edit", 31000, "acc"}},
+        {"main window only", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        s_sim->Reset();
+        ASSERT_TRUE(Prepare(c.commands));
+        int focusMode = 0;
+        int wheelSnapshot = 4;
+        const unsigned long since = s_sim->Mark(c.description);
+        RunToFileButton(focusMode, wheelSnapshot);
+        ExpectCommand(ReadBack(*s_sim, since), c.expected, "sent", true);
+        EXPECT_EQ(focusMode, 21);
+        EXPECT_EQ(wheelSnapshot, 0);
+    }
+}
+
+TEST_F(AgainstSimulatedHost, RecipeButtonsPostToTheEditWindowElseTheMainWindow)
+{
+    struct Case
+    {
+        const char* description;
+        RecipeButton button;
+        std::vector<std::string> commands;
+        ExpectedCommand expected;
+    };
+    const Case cases[] = {
+        {"CRecp with edit window", RecipeButton::Copy, {"open edit"}, {"edit", 31113, "menu"}},
+        {"CRecp without edit window", RecipeButton::Copy, {}, {"main", 30144, "menu"}},
+        {"PRecp with edit window", RecipeButton::Paste, {"open edit"}, {"edit", 31114, "menu"}},
+        {"PRecp without edit window", RecipeButton::Paste, {}, {"main", 30145, "menu"}},
+        {"PRecp All with edit window", RecipeButton::PasteAll, {"open edit"}, {"edit", 31115, "menu"}},
+        {"PRecp All without edit window posts what PRecp posts", RecipeButton::PasteAll, {}, {"main", 30145, "menu"}},
     };
     ProgramWindow program;
     for (const Case& c : cases) {
@@ -388,16 +406,11 @@ TEST_F(AgainstSimulatedHost, ToFileAndRecipeButtonsCommandTheHost)
         s_sim->Reset();
         ASSERT_TRUE(Prepare(c.commands));
         ASSERT_TRUE(s_sim->BringToFront(program.Handle()));
-        wheelSnapshot = 4;
         const unsigned long since = s_sim->Mark(c.description);
-        c.click(program.Handle());
-        ExpectCommand(ReadBack(*s_sim, since), c.expected, c.via, std::string(c.via) == "sent");
-        if (std::string(c.description).starts_with("->FILE")) {
-            EXPECT_EQ(focusMode, 21);
-            EXPECT_EQ(wheelSnapshot, 0);
-        } else {
-            EXPECT_EQ(GetForegroundWindow(), program.Handle()) << "the program's window comes back to the front";
-        }
+        RunRecipeButton(c.button, program.Handle());
+        // Posted: the host reads it after the program's window has come back to the front.
+        ExpectCommand(ReadBack(*s_sim, since), c.expected, "posted", false);
+        EXPECT_EQ(GetForegroundWindow(), program.Handle());
     }
 }
 
