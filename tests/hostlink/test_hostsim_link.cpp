@@ -266,6 +266,7 @@ TEST_F(AgainstSimulatedHost, ShortcutCommandsArriveAtTheWindowTheirRuleNames)
     const Case cases[] = {
         {"Ctrl+T edit only", HostShortcut::CtrlT, {"open edit"}, {"edit", 31210, "acc"}},
         {"Ctrl+T with crop", HostShortcut::CtrlT, {"open edit", "open crop"}, {"main", 30202, "acc"}},
+        {"Ctrl+T main only", HostShortcut::CtrlT, {}, {"main", 30202, "acc"}},
         {"Ctrl+Left edit only", HostShortcut::CtrlLeft, {"open edit"}, {"edit", 31200, "menu"}},
         {"Ctrl+Left with crop", HostShortcut::CtrlLeft, {"open edit", "open crop"}, {}},
         {"Ctrl+Right", HostShortcut::CtrlRight, {"open edit"}, {"main", 30200, "acc"}},
@@ -278,6 +279,7 @@ TEST_F(AgainstSimulatedHost, ShortcutCommandsArriveAtTheWindowTheirRuleNames)
         {"Ctrl+Down edit", HostShortcut::CtrlDown, {"open edit"}, {"edit", 31982, "acc"}},
         {"Alt+Q with edit", HostShortcut::AltQ, {"open edit"}, {}},
         {"Alt+Q main only", HostShortcut::AltQ, {}, {"main", 30600, "menu"}},
+        {"Alt+Q crop without edit", HostShortcut::AltQ, {"open crop"}, {"main", 30600, "menu"}},
         {"Alt+C edit only", HostShortcut::AltC, {"open edit"}, {"edit", 31602, "acc"}},
         {"Alt+C main only", HostShortcut::AltC, {}, {"main", 30603, "menu"}},
         {"Alt+S edit only", HostShortcut::AltS, {"open edit"}, {"edit", 31606, "acc"}},
