@@ -1,35 +1,6 @@
 #include "framework/Gdi.h"
 
-#include <memory>
-#include <unordered_map>
-
-namespace {
-
-// The wrappers FromHandle hands out: one per handle value and thread, never owning the handle. A handle
-// value the system reuses gets the same wrapper back, so the table stays as small as the handle space.
-template <typename Wrapper, typename Handle>
-Wrapper* Temporary(Handle handle)
-{
-    struct Release
-    {
-        void operator()(Wrapper* wrapper) const
-        {
-            wrapper->Detach();
-            delete wrapper;
-        }
-    };
-    if (!handle)
-        return nullptr;
-    thread_local std::unordered_map<Handle, std::unique_ptr<Wrapper, Release>> wrappers;
-    auto& wrapper = wrappers[handle];
-    if (!wrapper)
-        wrapper.reset(new Wrapper);
-    wrapper->Detach();  // the caller may have deleted or swapped what it was given
-    wrapper->Attach(handle);
-    return wrapper.get();
-}
-
-}  // namespace
+#include "framework/TemporaryWrapper.h"
 
 BOOL CGdiObject::Attach(HGDIOBJ object)
 {
@@ -52,12 +23,12 @@ BOOL CGdiObject::DeleteObject()
     return m_hObject ? ::DeleteObject(Detach()) : FALSE;
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) { return Temporary<CGdiObject>(object); }
-CPen* CPen::FromHandle(HPEN pen) { return Temporary<CPen>(pen); }
-CBrush* CBrush::FromHandle(HBRUSH brush) { return Temporary<CBrush>(brush); }
-CFont* CFont::FromHandle(HFONT font) { return Temporary<CFont>(font); }
-CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return Temporary<CBitmap>(bitmap); }
-CDC* CDC::FromHandle(HDC dc) { return Temporary<CDC>(dc); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) { return TemporaryWrapper<CGdiObject>(object); }
+CPen* CPen::FromHandle(HPEN pen) { return TemporaryWrapper<CPen>(pen); }
+CBrush* CBrush::FromHandle(HBRUSH brush) { return TemporaryWrapper<CBrush>(brush); }
+CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper<CFont>(font); }
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return TemporaryWrapper<CBitmap>(bitmap); }
+CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper<CDC>(dc); }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
