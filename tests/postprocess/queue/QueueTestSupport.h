@@ -1,0 +1,41 @@
+#pragma once
+#include "framework/String.h"
+#include "postprocess/PostParams.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+// A small JPEG of a few kilobytes.
+const std::string& TestJpeg();
+// Settings that leave the image as it is: the worker reads it and writes it back.
+PostParams NoFinishingSteps();
+
+// The test programs' registry location, emptied before each test.
+void ResetTestRegistry();
+
+// Dispatches this thread's messages until the condition holds, at most about five seconds; returns
+// the condition. Workers report through SendMessage, which needs the thread to dispatch.
+bool PumpUntil(const std::function<bool()>& condition);
+// Dispatches what is pending now.
+void PumpPending();
+
+// A folder of its own under the temporary folder, removed with what it holds.
+class TempFolder
+{
+public:
+    explicit TempFolder(LPCTSTR name);
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    CString Path(LPCTSTR fileName) const;
+    // Writes the next bytes of the test image into the file, as the host writes its output; a file
+    // of the whole image is complete.
+    void Grow(LPCTSTR fileName, int bytes) const;
+    void WriteImage(LPCTSTR fileName) const { Grow(fileName, 1 << 30); }
+
+private:
+    CString m_folder;
+};
