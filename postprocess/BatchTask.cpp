@@ -1,7 +1,7 @@
 #include "postprocess/BatchTask.h"
 
 #include "framework/WinApp.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 
 BatchTask::BatchTask(const CString* files, int fileCount, PostParams settings)
     : paths(kMaxFiles), state(kMaxFiles, kWaiting), lastSize(kMaxFiles, 0), params(settings)

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// The language flag belongs to the main window; these programs have none.
-bool g_bFrench = false;
-
 namespace {
 
 constexpr TCHAR kRegistryKey[] = TEXT("LarkspurQueueTests");

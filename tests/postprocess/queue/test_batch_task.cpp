@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "postprocess/BatchTask.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 #include "tests/postprocess/queue/BoxCollector.h"
 
 #include <string>

@@ -1,0 +1,60 @@
+#include "tests/postprocess/queue/QueueFixture.h"
+
+#include <vector>
+
+std::vector<std::u16string> ListTexts(const CListBox& list)
+{
+    std::vector<std::u16string> texts;
+    const int count = static_cast<int>(::SendMessage(list.m_hWnd, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::u16string text(::SendMessage(list.m_hWnd, LB_GETTEXTLEN, i, 0), u'\0');
+        ::SendMessage(list.m_hWnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+int RunningWorkers()
+{
+    EnterCriticalSection(&g_csRunningWorkers);
+    const int running = g_nRunningWorkers;
+    LeaveCriticalSection(&g_csRunningWorkers);
+    return running;
+}
+
+Batch& QueueTest::Queue()
+{
+    static Batch batch;
+    return batch;
+}
+
+void QueueTest::SetUp()
+{
+    ResetTestRegistry();
+    Queue();
+    g_bBatchRanSinceClose = false;
+    g_pBatchDialog = m_window = new CBatchDialog(CWnd::GetDesktopWindow());
+}
+
+void QueueTest::TearDown()
+{
+    m_window->m_bStopRequested = true;
+    Step();
+    EXPECT_TRUE(PumpUntil([] { return RunningWorkers() == 0; }));
+    m_window->DestroyWindow();
+    g_pBatchDialog = nullptr;
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::u16string>{});
+}
+
+void QueueTest::AddTask(std::initializer_list<LPCTSTR> fileNames, const TempFolder* folder)
+{
+    std::vector<CString> paths;
+    for (LPCTSTR name : fileNames)
+        paths.push_back((folder ? folder : &m_folder)->Path(name));
+    Queue().AddTask(BatchTask(paths.data(), static_cast<int>(paths.size()), NoFinishingSteps()));
+}
+
+void QueueTest::Click(int id)
+{
+    ::SendMessage(::GetDlgItem(m_window->m_hWnd, id), BM_CLICK, 0, 0);
+}
