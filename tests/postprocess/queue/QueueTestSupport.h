@@ -1,9 +1,12 @@
 #pragma once
 #include "framework/String.h"
+#include "framework/WinThread.h"
+#include "postprocess/ImageWorkLock.h"
 #include "postprocess/PostParams.h"
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -38,4 +41,38 @@ public:
 
 private:
     CString m_folder;
+};
+
+// Holds the image lock on a thread of its own, so that launched workers stay running.
+class ImageLockHolder
+{
+public:
+    ImageLockHolder()
+        : m_thread([this] {
+              EnterCriticalSection(&g_csImage);
+              m_held = true;
+              while (!m_release)
+                  Sleep(1);
+              LeaveCriticalSection(&g_csImage);
+          })
+    {
+        while (!m_held)
+            Sleep(1);
+    }
+    ImageLockHolder(const ImageLockHolder&) = delete;
+    ImageLockHolder& operator=(const ImageLockHolder&) = delete;
+    ~ImageLockHolder() { Release(); }
+    // Lets the lock go and waits until it has gone.
+    void Release()
+    {
+        RequestRelease();
+        m_thread.Join();
+    }
+    // Lets the lock go without waiting, from anywhere.
+    void RequestRelease() { m_release = true; }
+
+private:
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_release{false};
+    WinThread m_thread;
 };

@@ -1,11 +1,9 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/WinThread.h"
 #include "postprocess/Batch.h"
 #include "tests/postprocess/queue/BoxCollector.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
-#include <atomic>
 #include <vector>
 
 // Its own program: the queue is made and destroyed once per process.
@@ -13,7 +11,7 @@ namespace {
 
 HWND g_watched = nullptr;
 std::vector<UINT> g_seen;
-std::atomic<bool> g_releaseImageLock{false};
+ImageLockHolder* g_imageLock = nullptr;
 
 LRESULT CALLBACK RecordWindowMessages(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -28,7 +26,7 @@ LRESULT CALLBACK RecordWindowMessages(int code, WPARAM wParam, LPARAM lParam)
 void CALLBACK ReleaseImageLock(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
-    g_releaseImageLock = true;
+    g_imageLock->RequestRelease();
 }
 
 TEST(QueueExit, WaitsForARunningWorkerBeforeTheWindowAndTheLocksGo)
@@ -36,10 +34,11 @@ TEST(QueueExit, WaitsForARunningWorkerBeforeTheWindowAndTheLocksGo)
     TempFolder folder(TEXT("queue_exit"));
     folder.WriteImage(TEXT("a.jpg"));
     BoxCollector boxes;
-    std::atomic<bool> held{false};
-    WinThread imageLock;
     HHOOK hook = nullptr;
     {
+        // Made before the queue, so that it outlives the queue's wait for the worker.
+        ImageLockHolder imageLock;
+        g_imageLock = &imageLock;
         Batch batch;
         g_pBatchDialog = new CBatchDialog(CWnd::GetDesktopWindow());
         g_watched = g_pBatchDialog->m_hWnd;
@@ -47,22 +46,11 @@ TEST(QueueExit, WaitsForARunningWorkerBeforeTheWindowAndTheLocksGo)
         CString path = folder.Path(TEXT("a.jpg"));
         batch.AddTask(BatchTask(&path, 1, NoFinishingSteps()));
         batch.Execute();
-
-        imageLock.Start([&] {
-            EnterCriticalSection(&g_csImage);
-            held = true;
-            while (!g_releaseImageLock)
-                Sleep(1);
-            LeaveCriticalSection(&g_csImage);
-        });
-        while (!held)
-            Sleep(1);
         batch.Execute();
-        ASSERT_TRUE(PumpUntil([] { return g_seen.size() == 1; })) << "the worker reports that it started";
+        EXPECT_TRUE(PumpUntil([] { return g_seen.size() == 1; })) << "the worker reports that it started";
         SetTimer(nullptr, 0, 1, ReleaseImageLock);
     }
     UnhookWindowsHookEx(hook);
-    imageLock.Join();
 
     EXPECT_EQ(g_seen, (std::vector<UINT>{WM_BATCH_STATUS, WM_BATCH_STATUS, WM_DESTROY}));
     EXPECT_EQ(g_nRunningWorkers, 0);

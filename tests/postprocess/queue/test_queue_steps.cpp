@@ -1,42 +1,10 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
-#include "framework/WinThread.h"
 #include "settings/Language.h"
-
-#include <atomic>
 
 namespace {
 
 using Rows = std::vector<std::u16string>;
-
-// Holds the image lock on a thread of its own, so that launched workers stay running.
-class ImageLockHolder
-{
-public:
-    ImageLockHolder()
-        : m_thread([this] {
-              EnterCriticalSection(&g_csImage);
-              m_held = true;
-              while (!m_release)
-                  Sleep(1);
-              LeaveCriticalSection(&g_csImage);
-          })
-    {
-        while (!m_held)
-            Sleep(1);
-    }
-    ~ImageLockHolder() { Release(); }
-    void Release()
-    {
-        m_release = true;
-        m_thread.Join();
-    }
-
-private:
-    std::atomic<bool> m_held{false};
-    std::atomic<bool> m_release{false};
-    WinThread m_thread;
-};
 
 TEST_F(QueueTest, AFileStableAtTheFirstLookIsLaunchedAtTheSecondStep)
 {
