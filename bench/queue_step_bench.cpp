@@ -3,6 +3,7 @@
 // steps the queue on every second tick, so a step must stay well below that.
 #include "framework/WinApp.h"
 #include "postprocess/Batch.h"
+#include "postprocess/FileSize.h"
 
 #include <commctrl.h>
 

@@ -1,8 +1,9 @@
 #include "postprocess/Batch.h"
 
 #include "postprocess/EditorCommand.h"
-#include "settings/Language.h"
+#include "postprocess/FileSize.h"
 #include "postprocess/ProcessImageThread.h"
+#include "settings/Language.h"
 
 #include <algorithm>
 

@@ -2,8 +2,6 @@
 #include "framework/WinApp.h"
 #include "postprocess/BatchDialog.h"
 #include "postprocess/BatchTask.h"
-#include "postprocess/FileSize.h"
-#include "postprocess/ImageWorkLock.h"
 #include "postprocess/Liste.h"
 #include "postprocess/PostParams.h"
 

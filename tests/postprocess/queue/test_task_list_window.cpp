@@ -105,6 +105,7 @@ TEST_P(TaskListHiding, HidesTheWindowWithoutDestroyingIt)
 {
     Queue().ShowBatchWindowAtOrigin();
     ASSERT_TRUE(m_window->IsWindowVisible());
+    EXPECT_TRUE(m_window->GetExStyle() & WS_EX_TOPMOST);
     CRect rect;
     m_window->GetWindowRect(&rect);
     EXPECT_EQ(rect.TopLeft(), CPoint(0, 0));
