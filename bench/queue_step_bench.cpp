@@ -1,6 +1,8 @@
 // How long one step of the batch queue keeps the user-interface thread, with many files waiting for
 // the host, and how long a STOP over many waiting rows takes. The heartbeat runs every 500 ms and
 // steps the queue on every second tick, so a step must stay well below that.
+//
+// Run: build/wine-run build/bench/queue_step_bench.exe.so (with a DISPLAY; scripts/test starts an Xvfb).
 #include "framework/WinApp.h"
 #include "postprocess/Batch.h"
 #include "postprocess/FileSize.h"
