@@ -43,7 +43,15 @@ void QueueTest::TearDown()
     EXPECT_TRUE(PumpUntil([] { return RunningWorkers() == 0; }));
     m_window->DestroyWindow();
     g_pBatchDialog = nullptr;
-    EXPECT_EQ(m_boxes.Texts(), std::vector<std::u16string>{});
+    EXPECT_EQ(TakeBoxes(), std::vector<std::u16string>{});
+}
+
+std::vector<std::u16string> QueueTest::TakeBoxes()
+{
+    std::vector<std::u16string> texts = m_boxes.Texts();
+    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(m_boxesTaken));
+    m_boxesTaken += texts.size();
+    return texts;
 }
 
 void QueueTest::AddTask(std::initializer_list<LPCTSTR> fileNames, const TempFolder* folder)

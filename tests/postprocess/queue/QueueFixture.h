@@ -28,10 +28,13 @@ protected:
     std::vector<std::u16string> Files() const { return ListTexts(m_window->m_lstFiles); }
     void Step() { Queue().Execute(); }
     void Click(int id);
+    // The message boxes shown so far that no earlier call returned; the rest must be none.
+    std::vector<std::u16string> TakeBoxes();
 
     TempFolder m_folder{TEXT("queue_test")};
     CBatchDialog* m_window = nullptr;
     BoxCollector m_boxes;
+    size_t m_boxesTaken = 0;
 };
 
 inline const std::u16string kWaiting = u"Waiting for DPP conversion...";
