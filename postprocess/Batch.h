@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <type_traits>
 #include <vector>
 
 // Everything one worker needs for one output file. The step copies it into a zero-filled block of the
@@ -19,6 +20,7 @@ struct BatchWorkItem
     CBatchDialog* window;
     int row; // the identity of the file's task-list row
 };
+static_assert(std::is_trivially_copyable_v<BatchWorkItem>, "a work item is filled in raw heap memory");
 
 // Guards the task list; user-interface thread only, never held together with g_csBatchWindow.
 extern CRITICAL_SECTION g_csTaskList;
