@@ -137,11 +137,11 @@ void Batch::Execute()
         return;
     }
     ForgetEndedWorkers();
-    if (UpdateWindow(*window))
+    if (StepWindow(*window))
         LookAtWaitingFiles(*window);
 }
 
-bool Batch::UpdateWindow(CBatchDialog& window)
+bool Batch::StepWindow(CBatchDialog& window)
 {
     {
         Lock windowLock(g_csBatchWindow);

@@ -61,7 +61,7 @@ private:
     static void DeleteLocks();
 
     // The window's part of a step; false when the step ends there (STOP).
-    bool UpdateWindow(CBatchDialog& window);
+    bool StepWindow(CBatchDialog& window);
     void LookAtWaitingFiles(CBatchDialog& window);
     // True when the worker runs; otherwise the file stays waiting for a later step.
     bool LaunchWorker(const BatchTask& task, int file, CBatchDialog& window);

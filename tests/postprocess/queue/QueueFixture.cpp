@@ -5,11 +5,10 @@
 std::vector<std::u16string> ListTexts(const CListBox& list)
 {
     std::vector<std::u16string> texts;
-    const int count = static_cast<int>(::SendMessage(list.m_hWnd, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::u16string text(::SendMessage(list.m_hWnd, LB_GETTEXTLEN, i, 0), u'\0');
-        ::SendMessage(list.m_hWnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        texts.push_back(text);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetText(i, text);
+        texts.push_back(text.Str());
     }
     return texts;
 }
