@@ -16,6 +16,7 @@
 namespace {
 
 CWinApp theApp(TEXT("Ostrawind"));
+Batch* g_batch = nullptr;
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
 {
@@ -60,6 +61,33 @@ BatchTask WaitingTask(int files)
     return BatchTask(paths.data(), files, PostParams::Defaults());
 }
 
+// A heartbeat as the main window runs it: a 500 ms timer that steps the queue on every second tick.
+// Returns the longest gap between two ticks, in milliseconds.
+double LongestHeartbeatGap(int ticks)
+{
+    const UINT_PTR timer = SetTimer(nullptr, 0, 500, nullptr);
+    LARGE_INTEGER last{};
+    double longest = 0;
+    for (int tick = 0; tick < ticks;) {
+        MSG message;
+        if (GetMessage(&message, nullptr, 0, 0) <= 0)
+            break;
+        if (message.message != WM_TIMER || message.wParam != timer) {
+            DispatchMessage(&message);
+            continue;
+        }
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        if (tick > 0)
+            longest = std::max(longest, Milliseconds(last, now));
+        last = now;
+        if (++tick % 2 == 1)
+            g_batch->Execute();
+    }
+    KillTimer(nullptr, timer);
+    return longest;
+}
+
 } // namespace
 
 int main()
@@ -69,6 +97,7 @@ int main()
     theApp.SetRegistryKey(TEXT("LarkspurQueueBench"));
     constexpr int kRounds = 9;
     Batch batch;
+    g_batch = &batch;
     for (bool visible : {false, true}) {
         std::printf("task-list window %s\n", visible ? "shown" : "hidden");
         for (int files : {1, 1000, 10000}) {
@@ -83,6 +112,7 @@ int main()
                 steps.push_back(TimeOf([&] { batch.Execute(); }));
                 Pump();
             }
+            const double gap = LongestHeartbeatGap(8);
             g_pBatchDialog->m_bStopRequested = true;
             const double stop = TimeOf([&] { batch.Execute(); });
             Pump();
@@ -92,9 +122,9 @@ int main()
             });
             std::printf("  %5d waiting files: file-status looks alone %8.2f ms\n", files, looks);
             std::printf("  %5d waiting files: AddTask %8.2f ms, step median %8.2f ms (min %.2f, max %.2f), "
-                        "STOP %8.2f ms\n",
+                        "STOP %8.2f ms, longest heartbeat gap %.0f ms\n",
                         files, add, Median(steps), *std::min_element(steps.begin(), steps.end()),
-                        *std::max_element(steps.begin(), steps.end()), stop);
+                        *std::max_element(steps.begin(), steps.end()), stop, gap);
             g_pBatchDialog->DestroyWindow();
             g_pBatchDialog = nullptr;
         }
