@@ -1,0 +1,25 @@
+#pragma once
+#include <windows.h>
+
+// Window classes, titles and control ids by which the host's windows are recognised.
+namespace HostClass {
+inline constexpr const TCHAR* Dialog = TEXT("#32770");
+inline constexpr const TCHAR* EditWindow = TEXT("ATL:00461908");
+inline constexpr const TCHAR* CropWindow = TEXT("ATL:004503C0");
+inline constexpr const TCHAR* ImageView = TEXT("ATL:004625C0");
+inline constexpr const TCHAR* CropView = TEXT("ATL:00450358");
+inline constexpr const TCHAR* Tabs = TEXT("SysTabControl32");
+inline constexpr const TCHAR* LevelsContainer = TEXT("AtlAxWinLic90");
+} // namespace HostClass
+
+namespace HostTitle {
+inline constexpr const char16_t* MainWindow = u"Digital Photo Professional";
+inline constexpr const char16_t* ToolPalette = u"Tool palette";
+} // namespace HostTitle
+
+inline constexpr int kToolPaletteWidth = 290;
+inline constexpr int kToolPaletteHeight = 756;
+inline constexpr int kToolPaletteGuardedControl = 22500;
+// Several host controls exist under two ids, n and n + kTwinIdOffset.
+inline constexpr int kTwinIdOffset = 20000;
+inline constexpr int kFileTypeCombo = 1136;

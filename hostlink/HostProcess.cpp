@@ -1,0 +1,43 @@
+#include "hostlink/HostProcess.h"
+
+#include <psapi.h>
+
+#include <string_view>
+
+bool IsHostProcess(DWORD processId)
+{
+    TCHAR name[MAX_PATH] = TEXT("<unknown>");
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId)) {
+        HMODULE firstModule = nullptr;
+        DWORD needed = 0;
+        if (EnumProcessModules(process, &firstModule, sizeof(firstModule), &needed))
+            GetModuleBaseName(process, firstModule, name, MAX_PATH);
+        CloseHandle(process);
+    }
+    return std::basic_string_view<TCHAR>(name).find(kHostModuleName) != std::basic_string_view<TCHAR>::npos;
+}
+
+std::vector<DWORD> ListProcessIds()
+{
+    std::vector<DWORD> ids(1024);
+    for (;;) {
+        DWORD bytes = 0;
+        const DWORD capacity = static_cast<DWORD>(ids.size() * sizeof(DWORD));
+        if (!EnumProcesses(ids.data(), capacity, &bytes))
+            return {};
+        // A full buffer may have cut the list short: only a list with room to spare is known to be whole.
+        if (bytes < capacity) {
+            ids.resize(bytes / sizeof(DWORD));
+            return ids;
+        }
+        ids.resize(ids.size() * 2);
+    }
+}
+
+bool IsHostProcessRunning()
+{
+    for (DWORD id : ListProcessIds())
+        if (id != 0 && IsHostProcess(id))
+            return true;
+    return false;
+}

@@ -1,0 +1,76 @@
+#include "hostlink/HostShortcuts.h"
+
+#include "hostlink/HostCommand.h"
+#include "hostlink/HostWindows.h"
+
+#include <array>
+
+namespace {
+
+// "Edit only" means an edit window is open and no crop window is.
+enum class Route {
+    EditOnlyElseMain,    // edit only: first to the edit window; otherwise second to the main window
+    EditOnlyElseNothing, // edit only: first to the edit window
+    Main,                // first to the main window
+    CropElseEdit,        // crop window open: first to it; otherwise second to the edit window
+    MainWithoutEdit,     // no edit window: first to the main window
+};
+
+struct ShortcutRow
+{
+    HostShortcut shortcut;
+    Route route;
+    HostCommand first;
+    HostCommand second{};
+};
+
+constexpr std::array kShortcuts{
+    ShortcutRow{HostShortcut::CtrlT, Route::EditOnlyElseMain, AcceleratorCommand(31210), AcceleratorCommand(30202)},
+    ShortcutRow{HostShortcut::CtrlLeft, Route::EditOnlyElseNothing, MenuCommand(31200)},
+    ShortcutRow{HostShortcut::CtrlRight, Route::Main, AcceleratorCommand(30200)},
+    ShortcutRow{HostShortcut::CtrlZ, Route::CropElseEdit, AcceleratorCommand(32605), AcceleratorCommand(31100)},
+    ShortcutRow{HostShortcut::CtrlUp, Route::CropElseEdit, AcceleratorCommand(32602), AcceleratorCommand(31981)},
+    ShortcutRow{HostShortcut::CtrlDown, Route::CropElseEdit, AcceleratorCommand(32609), AcceleratorCommand(31982)},
+    ShortcutRow{HostShortcut::AltQ, Route::MainWithoutEdit, MenuCommand(30600)},
+    ShortcutRow{HostShortcut::AltC, Route::EditOnlyElseMain, AcceleratorCommand(31602), MenuCommand(30603)},
+    ShortcutRow{HostShortcut::AltS, Route::EditOnlyElseMain, AcceleratorCommand(31606), MenuCommand(30601)},
+};
+
+struct Target
+{
+    HWND window = nullptr;
+    HostCommand command{};
+};
+
+Target Choose(const ShortcutRow& row)
+{
+    HWND crop = FindHostCropWindow();
+    HWND edit = FindHostEditWindow();
+    const bool editOnly = edit && !crop;
+    switch (row.route) {
+    case Route::EditOnlyElseMain:
+        return editOnly ? Target{edit, row.first} : Target{FindHostMainWindow().window, row.second};
+    case Route::EditOnlyElseNothing:
+        return editOnly ? Target{edit, row.first} : Target{};
+    case Route::Main:
+        return {FindHostMainWindow().window, row.first};
+    case Route::CropElseEdit:
+        return crop ? Target{crop, row.first} : Target{edit, row.second};
+    case Route::MainWithoutEdit:
+        return edit ? Target{} : Target{FindHostMainWindow().window, row.first};
+    }
+    return {};
+}
+
+} // namespace
+
+void ForwardHostShortcut(HostShortcut shortcut)
+{
+    for (const ShortcutRow& row : kShortcuts) {
+        if (row.shortcut == shortcut) {
+            const Target target = Choose(row);
+            DeliverHostCommand(target.window, target.command, Delivery::Sent);
+            return;
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Texts of another process's controls. Only the W messages carry them intact across processes, and a
+// foreign edit answers GetWindowText with nothing, so every read goes through a message; each result
+// ends at the length the control reports, never at a terminator it may not have written.
+
+// WM_GETTEXT, at most maxChars characters.
+std::u16string ReadHostWindowText(HWND window, int maxChars);
+
+// EM_GETLINE of line 0, at most maxChars characters.
+std::u16string ReadHostEditLine(HWND edit, int maxChars);
+
+// Replaces the whole text of an edit (EM_SETSEL 0, -1, then EM_REPLACESEL).
+void WriteHostEdit(HWND edit, const std::u16string& text);
+
+// The text of entry `index` of a combo box or list box (CB_GETLBTEXT / LB_GETTEXT); empty when
+// there is no such entry.
+std::u16string ReadHostComboItem(HWND combo, int index);
+std::u16string ReadHostListItem(HWND list, int index);

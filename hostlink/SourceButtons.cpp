@@ -1,0 +1,109 @@
+#include "hostlink/SourceButtons.h"
+
+#include "hostlink/HostCommand.h"
+#include "hostlink/HostWindows.h"
+#include "hostlink/PaletteTabs.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+struct ButtonImage
+{
+    int buttonId;
+    int bitmapId;
+};
+
+struct SourceButtonRow
+{
+    int focusMode;
+    HostCommand editCommand;
+    HostCommand mainCommand;
+    int wheelSnapshot;
+    // Set in this order; the framed picture marks the source button used last.
+    std::array<ButtonImage, 7> images;
+};
+
+constexpr SourceButtonRow kCamTo{
+    28, AcceleratorCommand(31531), AcceleratorCommand(30541), 7,
+    {{{1020, 167}, {1017, 146}, {1016, 145}, {1015, 144}, {1014, 142}, {1006, 141}, {1021, 148}}}};
+constexpr SourceButtonRow kFileTo{
+    27, AcceleratorCommand(31530), AcceleratorCommand(30540), 6,
+    {{{1021, 168}, {1017, 146}, {1016, 145}, {1015, 144}, {1014, 142}, {1006, 141}, {1020, 147}}}};
+
+constexpr int kToFileFocusMode = 21;
+constexpr HostCommand kToFileCommand = AcceleratorCommand(31000);
+
+void SendInFront(HWND window, HostCommand command)
+{
+    SetForegroundWindow(window);
+    DeliverHostCommand(window, command, Delivery::Sent);
+}
+
+// A click on the second tab and back to the page that was showing, so that the host repaints page 2.
+void ClickSecondTabAndBack()
+{
+    if (!FindHostEditWindow())
+        return;
+    const EditPaletteLookup palette = FindHostEditPalette();
+    if (!palette.tabs || !palette.pages[0] || !palette.pages[1])
+        return;
+    const int shown = ShownPalettePage(palette);
+    ClickPaletteTab(palette.tabs, 2, Delivery::Posted);
+    UpdateWindow(palette.pages[1]);
+    if (shown != 2)
+        ClickPaletteTab(palette.tabs, shown, Delivery::Posted);
+}
+
+} // namespace
+
+void RunSourceButton(SourceButton button, HWND mainWindow, int& focusMode, int& wheelSnapshot,
+                     const ButtonBitmapLookup& bitmap)
+{
+    const SourceButtonRow& row = button == SourceButton::CamTo ? kCamTo : kFileTo;
+    focusMode = row.focusMode;
+    if (IsPaletteControlDisabled())
+        return;
+    if (HWND edit = FindHostEditWindow())
+        SendInFront(edit, row.editCommand);
+    // Normally only reached without an edit window: the edit window is in front after the send.
+    const MainWindowLookup main = FindHostMainWindow();
+    if (main.found && main.isForeground && main.isVisible)
+        SendInFront(main.window, row.mainCommand);
+    wheelSnapshot = row.wheelSnapshot;
+    for (const ButtonImage& image : row.images)
+        SendDlgItemMessageW(mainWindow, image.buttonId, BM_SETIMAGE, IMAGE_BITMAP,
+                            reinterpret_cast<LPARAM>(bitmap(image.bitmapId)));
+    ClickSecondTabAndBack();
+}
+
+void RunToFileButton(int& focusMode, int& wheelSnapshot)
+{
+    focusMode = kToFileFocusMode;
+    if (HWND edit = FindHostEditWindow())
+        SendInFront(edit, kToFileCommand);
+    wheelSnapshot = 0;
+}
+
+void RunRecipeButton(RecipeButton button, HWND mainWindow)
+{
+    static constexpr std::pair<HostCommand, HostCommand> kCommands[] = {
+        {MenuCommand(31113), MenuCommand(30144)}, // Copy
+        {MenuCommand(31114), MenuCommand(30145)}, // Paste
+        {MenuCommand(31115), MenuCommand(30145)}, // PasteAll: the main window has one paste for all
+    };
+    const auto& [editCommand, mainCommand] = kCommands[static_cast<int>(button)];
+    const MainWindowLookup main = FindHostMainWindow();
+    HWND target = FindHostEditWindow();
+    HostCommand command = editCommand;
+    if (!target) {
+        target = main.window;
+        command = mainCommand;
+    }
+    if (target) {
+        SetForegroundWindow(target);
+        DeliverHostCommand(target, command, Delivery::Posted);
+    }
+    SetForegroundWindow(mainWindow);
+}
