@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/Wnd.h"
+
+#include <commctrl.h>
+
+// A trackbar.
+class CSliderCtrl : public CWnd
+{
+public:
+    void SetRange(int minimum, int maximum, BOOL redraw = FALSE)
+    {
+        SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
+        SendMessage(TBM_SETRANGEMAX, redraw, maximum);
+    }
+    int GetRangeMin() const { return static_cast<int>(SendMessage(TBM_GETRANGEMIN)); }
+    int GetRangeMax() const { return static_cast<int>(SendMessage(TBM_GETRANGEMAX)); }
+    int GetPos() const { return static_cast<int>(SendMessage(TBM_GETPOS)); }
+    void SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
+};
