@@ -121,6 +121,55 @@ void ChooseListItem(HWND dialog, int comboId, int index)
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
+namespace {
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+bool WaitForTopLeft(HWND window, POINT expected)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const POINT now = TopLeft(window);
+        if (now.x == expected.x && now.y == expected.y)
+            return true;
+        if (GetTickCount() - start >= kPatience)
+            return false;
+        Sleep(10);
+    }
+}
+}
+
+POINT TopLeft(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    return {r.left, r.top};
+}
+
+bool DragByCaption(HWND window, int dx, int dy)
+{
+    // The user first brings the window to the front, over whatever else lies under the pointer.
+    SetForegroundWindow(window);
+    const POINT start = TopLeft(window);
+    const POINT grip{start.x + 60, start.y + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    SetCursorPos(grip.x, grip.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        SetCursorPos(grip.x + dx * step / kSteps, grip.y + dy * step / kSteps);
+        SendMouse(MOUSEEVENTF_MOVE);
+        if (!WaitForTopLeft(window, {start.x + dx * step / kSteps, start.y + dy * step / kSteps}))
+            break;
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    return WaitForTopLeft(window, {start.x + dx, start.y + dy});
+}
+
 std::u16string AnswerMessageBox()
 {
     // A message box is a dialog whose text is the static control 0xFFFF.

@@ -30,6 +30,11 @@ void SlideTo(HWND dialog, int trackbarId, int position);
 // Chooses an item of a drop-down list, notifying its parent.
 void ChooseListItem(HWND dialog, int comboId, int index);
 
+// Drags a window by its caption with the mouse, by (dx, dy) pixels; true once it got there.
+bool DragByCaption(HWND window, int dx, int dy);
+// A window's top-left corner on the screen.
+POINT TopLeft(HWND window);
+
 // The text of the message box of this process that comes up next, which is then closed with OK.
 std::u16string AnswerMessageBox();
 
