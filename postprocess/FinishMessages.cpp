@@ -1,6 +1,5 @@
 #include "postprocess/FinishMessages.h"
 
-void ShowFinishMessage(LPCTSTR text)
-{
-    MessageBox(nullptr, text, TEXT("Larkspur"), MB_OK | MB_ICONEXCLAMATION);
-}
+#include "framework/WinApp.h"
+
+void ShowFinishMessage(LPCTSTR text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }

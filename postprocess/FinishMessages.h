@@ -22,5 +22,5 @@ inline constexpr FinishMessage kFinishFailed{
     TEXT("Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n"),
     TEXT("Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\n")};
 
-// The application's message box (title "Larkspur", OK, warning icon), modal on the calling thread.
+// The application's message box (OK, warning icon), modal on the calling thread.
 void ShowFinishMessage(LPCTSTR text);

@@ -13,9 +13,9 @@ constexpr PostParamsField Int(const TCHAR* name, int PostParams::*member, int de
 {
     return {name, Kind::Integer, member, nullptr, nullptr, defaultValue, indexCount, nullptr};
 }
-constexpr PostParamsField Font(const TCHAR* name, LOGFONTA PostParams::*member)
+constexpr PostParamsField Font(const TCHAR* name, LOGFONTA PostParams::*member, LOGFONTA (*defaultFont)())
 {
-    return {name, Kind::Font, nullptr, member, nullptr, 0, 0, nullptr};
+    return {name, Kind::Font, nullptr, member, nullptr, 0, 0, nullptr, defaultFont};
 }
 constexpr PostParamsField Text(const TCHAR* name, char (PostParams::*member)[PostParams::TextCapacity],
                                const char* defaultText)
@@ -58,7 +58,7 @@ const PostParamsField kFields[] = {
     Int(FIELD(FrameOuterSize), 60),
     Int(FIELD(DateEnable), 1),
     Int(FIELD(DateColor), 0x808080),
-    Font(FIELD(DateFont)),
+    Font(FIELD(DateFont), &PostParams::DefaultDateFont),
     Int(FIELD(DateFormat), 0, DateFormats),
     Int(FIELD(DateOnPicture), 1),
     Int(FIELD(DateOrientation), 0, Orientations),
@@ -66,7 +66,7 @@ const PostParamsField kFields[] = {
     Int(FIELD(DateShift), 50),
     Int(FIELD(LegendEnable), 1),
     Int(FIELD(LegendColor), 0x400040),
-    Font(FIELD(LegendFont)),
+    Font(FIELD(LegendFont), &PostParams::DefaultLegendFont),
     Int(FIELD(LegendOnPicture), 1),
     Int(FIELD(LegendOrientation), 0, Orientations),
     Int(FIELD(LegendPosition), 3, Places),
@@ -109,11 +109,9 @@ PostParams PostParams::Defaults()
         switch (field.kind) {
         case Kind::Integer: params.*field.integer = field.defaultValue; break;
         case Kind::Text: std::strcpy(params.*field.text, field.defaultText); break;
-        case Kind::Font: break;
+        case Kind::Font: params.*field.font = field.defaultFont(); break;
         }
     }
-    params.DateFont = DefaultDateFont();
-    params.LegendFont = DefaultLegendFont();
     return params;
 }
 

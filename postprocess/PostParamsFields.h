@@ -19,6 +19,7 @@ struct PostParamsField
     // default instead of reaching past the table.
     int indexCount = 0;
     const char* defaultText = nullptr;   // ANSI
+    LOGFONTA (*defaultFont)() = nullptr;
 
     bool Accepts(int value) const { return indexCount == 0 || (value >= 0 && value < indexCount); }
 };

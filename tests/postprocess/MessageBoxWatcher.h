@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/WinThread.h"
+#include "tests/postprocess/TestApplication.h"
 
 #include <mutex>
 #include <string>
