@@ -122,12 +122,23 @@ void ChooseListItem(HWND dialog, int comboId, int index)
 }
 
 namespace {
-void SendMouse(DWORD flags)
+void SendMouse(DWORD flags, LONG x = 0, LONG y = 0)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
+    input.mi.dx = x;
+    input.mi.dy = y;
     SendInput(1, &input, sizeof(input));
+}
+
+// Moves the pointer as the mouse does, so that the windows see the movement.
+void MouseTo(POINT screen)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (screen.x * 65535 + width / 2) / (width - 1),
+              (screen.y * 65535 + height / 2) / (height - 1));
 }
 
 bool WaitForTopLeft(HWND window, POINT expected)
@@ -153,16 +164,28 @@ POINT TopLeft(HWND window)
 
 bool DragByCaption(HWND window, int dx, int dy)
 {
-    // The user first brings the window to the front, over whatever else lies under the pointer.
-    SetForegroundWindow(window);
     const POINT start = TopLeft(window);
     const POINT grip{start.x + 60, start.y + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-    SetCursorPos(grip.x, grip.y);
+    // The user first brings the window to the front, over whatever else lies under the pointer
+    // (another process's window may still be settling its place).
+    const DWORD begin = GetTickCount();
+    do {
+        SetForegroundWindow(window);
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        Sleep(10);
+    } while (WindowFromPoint(grip) != window && GetTickCount() - begin < kPatience);
+
+    MouseTo(grip);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
+    // The drag starts once the window's thread runs its move loop.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    while (GetGUIThreadInfo(thread, &info) && !(info.flags & GUI_INMOVESIZE) && GetTickCount() - begin < kPatience)
+        Sleep(10);
     constexpr int kSteps = 4;
     for (int step = 1; step <= kSteps; ++step) {
-        SetCursorPos(grip.x + dx * step / kSteps, grip.y + dy * step / kSteps);
-        SendMouse(MOUSEEVENTF_MOVE);
+        MouseTo({grip.x + dx * step / kSteps, grip.y + dy * step / kSteps});
         if (!WaitForTopLeft(window, {start.x + dx * step / kSteps, start.y + dy * step / kSteps}))
             break;
     }
