@@ -27,7 +27,8 @@ public:
 
 protected:
     // Exchanges into the controls. TRUE lets the system focus the first control; FALSE says the
-    // handler set the focus itself.
+    // handler set the focus itself. Templates carry no list items here: an override fills its lists
+    // before it calls this base, so that the first exchange can select in them.
     virtual BOOL OnInitDialog();
     // Exchanges out of the controls; only when that succeeds the dialog ends with IDOK.
     virtual void OnOK();

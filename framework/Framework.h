@@ -3,6 +3,7 @@
 // menus and common dialogs.
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
+#include "framework/CommonDialogs.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
 #include "framework/Edit.h"

@@ -2,6 +2,8 @@
 
 #include "framework/TemporaryWrapper.h"
 
+#include <utility>
+
 BOOL CGdiObject::Attach(HGDIOBJ object)
 {
     if (!object)
@@ -13,9 +15,7 @@ BOOL CGdiObject::Attach(HGDIOBJ object)
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ object = m_hObject;
-    m_hObject = nullptr;
-    return object;
+    return std::exchange(m_hObject, nullptr);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -30,11 +30,6 @@ CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper<CFont>(font); }
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return TemporaryWrapper<CBitmap>(bitmap); }
 CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper<CDC>(dc); }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
-{
-    return Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
-}
-
 BOOL CDC::Attach(HDC dc)
 {
     if (!dc)
@@ -46,9 +41,7 @@ BOOL CDC::Attach(HDC dc)
 
 HDC CDC::Detach()
 {
-    HDC dc = m_hDC;
-    m_hDC = nullptr;
-    return dc;
+    return std::exchange(m_hDC, nullptr);
 }
 
 BOOL CDC::DeleteDC()

@@ -59,14 +59,9 @@ public:
     static CFont* FromHandle(HFONT font);
 };
 
-class CDC;
-
 class CBitmap : public CGdiObject
 {
 public:
-    // A bitmap resource of the program.
-    BOOL LoadBitmap(UINT id) { return Attach(::LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))); }
-    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
     operator HBITMAP() const { return static_cast<HBITMAP>(GetSafeHandle()); }
     static CBitmap* FromHandle(HBITMAP bitmap);

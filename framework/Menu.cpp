@@ -2,6 +2,8 @@
 
 #include "framework/TemporaryWrapper.h"
 
+#include <utility>
+
 BOOL CMenu::Attach(HMENU menu)
 {
     if (!menu)
@@ -13,9 +15,7 @@ BOOL CMenu::Attach(HMENU menu)
 
 HMENU CMenu::Detach()
 {
-    HMENU menu = m_hMenu;
-    m_hMenu = nullptr;
-    return menu;
+    return std::exchange(m_hMenu, nullptr);
 }
 
 CMenu* CMenu::FromHandle(HMENU menu)

@@ -152,7 +152,8 @@ public:
         return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                                                    reinterpret_cast<LPARAM>(icon)));
     }
-    HMENU GetSystemMenu(BOOL revert) const { return ::GetSystemMenu(m_hWnd, revert); }
+    // A wrapper that does not own the menu; null when the window has no system menu.
+    CMenu* GetSystemMenu(BOOL revert) const;
     BOOL OpenClipboard() { return ::OpenClipboard(m_hWnd); }
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC timerProc = nullptr)
     {

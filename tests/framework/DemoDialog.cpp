@@ -17,6 +17,17 @@ void DemoLink::OnClicked()
     ++m_clicks;
 }
 
+BEGIN_MESSAGE_MAP(DemoDialog, CDialog)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+void DemoDialog::OnHScroll(UINT code, UINT position, CScrollBar* bar)
+{
+    m_lastScrollBar = bar;
+    m_lastScrollCode = code;
+    CDialog::OnHScroll(code, position, bar);
+}
+
 BOOL DemoDialog::OnInitDialog()
 {
     // The template carries no list items: they are filled before the first exchange selects one.

@@ -41,6 +41,9 @@ public:
     CScrollBar m_scroll;
     CSpinButtonCtrl m_spin;
 
+    CWnd* m_lastScrollBar = nullptr;
+    UINT m_lastScrollCode = 0;
+
     // Run at the end of OnInitDialog, and after each OnOK.
     std::function<void(DemoDialog&)> m_onInit;
     std::function<void(DemoDialog&)> m_afterOK;
@@ -49,4 +52,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+
+    DECLARE_MESSAGE_MAP()
 };

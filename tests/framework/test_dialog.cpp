@@ -3,6 +3,7 @@
 #include "core_resource.h"
 #include "framework/Framework.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -328,4 +329,91 @@ TEST(ModelessDialog, HandlesEscInsideAnotherDialogsModalLoop)
 
     ::DestroyWindow(listWindow);
     EXPECT_EQ(deletions, 1);
+}
+
+namespace {
+// Consumes Alt+F4 for every window when asked to.
+class AltF4App : public CWinApp
+{
+public:
+    explicit AltF4App(bool consume) : CWinApp(TEXT("Clavier")), m_consume(consume) {}
+    int m_altF4Seen = 0;
+
+    BOOL ProcessMessageFilter(int code, LPMSG msg) override
+    {
+        if (msg->message != WM_SYSKEYDOWN || msg->wParam != VK_F4)
+            return CWinApp::ProcessMessageFilter(code, msg);
+        ++m_altF4Seen;
+        return m_consume;
+    }
+
+private:
+    bool m_consume;
+};
+
+constexpr LPARAM kAltDown = 0x20000001;
+}
+
+TEST(ModalLoop, FilterDecidesWhetherAltF4ClosesTheDialog)
+{
+    const struct
+    {
+        bool consumed;
+        INT_PTR result;
+    } cases[] = {{true, IDOK}, {false, IDCANCEL}};
+    for (const auto& c : cases) {
+        AltF4App app(c.consumed);
+        ScriptedDialog dialog;
+        dialog.m_onInit = [](ScriptedDialog& self) {
+            ::PostMessage(Item(self, IDC_CORE_EDIT1), WM_SYSKEYDOWN, VK_F4, kAltDown);
+            // The first tick comes once the queue holds no posted message: whatever Alt+F4 set off is done.
+            self.SetTimer(1, 10);
+            return TRUE;
+        };
+        dialog.m_onTimer = [](ScriptedDialog& self, UINT_PTR) { self.EndDialog(IDOK); };
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.consumed;
+        EXPECT_EQ(app.m_altF4Seen, 1);
+    }
+}
+
+namespace {
+// Upper-cases its first edit from the edit's own change notification, which raises it again.
+class UppercasingDialog : public ScriptedDialog
+{
+public:
+    int m_changes = 0;
+    int m_deepest = 0;
+
+protected:
+    void OnEditChange()
+    {
+        ++m_changes;
+        ++m_depth;
+        m_deepest = std::max(m_deepest, m_depth);
+        const HWND edit = Item(*this, IDC_CORE_EDIT1);
+        if (TextOf(edit) == u"abc")
+            ::SetWindowText(edit, TEXT("ABC"));
+        --m_depth;
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_depth = 0;
+};
+
+BEGIN_MESSAGE_MAP(UppercasingDialog, ScriptedDialog)
+    ON_EN_CHANGE(IDC_CORE_EDIT1, &UppercasingDialog::OnEditChange)
+END_MESSAGE_MAP()
+}
+
+TEST(MessageMap, ChangeNotificationsMayNest)
+{
+    UppercasingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_SMALL));
+    ::SetWindowText(Item(dialog, IDC_CORE_EDIT1), TEXT("abc"));
+    EXPECT_EQ(TextOf(Item(dialog, IDC_CORE_EDIT1)), u"ABC");
+    EXPECT_EQ(dialog.m_changes, 2);
+    EXPECT_EQ(dialog.m_deepest, 2);
+    dialog.DestroyWindow();
 }

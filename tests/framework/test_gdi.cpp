@@ -2,6 +2,7 @@
 
 #include "framework/Gdi.h"
 #include "tests/framework/geometry_print.h"
+#include "tests/framework/tahoma.h"
 
 #include <vector>
 
@@ -23,6 +24,10 @@ protected:
         void* bits = nullptr;
         ASSERT_TRUE(bitmap.Attach(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
         previousBitmap = dc.SelectObject(&bitmap)->m_hObject;
+        BITMAP described{};
+        ASSERT_EQ(bitmap.GetBitmap(&described), static_cast<int>(sizeof(BITMAP)));
+        ASSERT_EQ(described.bmWidth, kSize);
+        ASSERT_EQ(described.bmBitsPixel, 32);
         dc.FillSolidRect(0, 0, kSize, kSize, kWhite);
     }
     void TearDown() override { dc.SelectObject(previousBitmap); }
@@ -173,9 +178,7 @@ TEST_F(Canvas, SelectObjectHandsBackThePreviousObject)
 
 TEST_F(Canvas, DrawTextStaysInItsRectangleAndFollowsTheAlignment)
 {
-    LOGFONT face{};
-    face.lfHeight = -11;
-    lstrcpyW(face.lfFaceName, u"Tahoma");
+    const LOGFONT face = Tahoma();
     CFont font;
     ASSERT_TRUE(font.CreateFontIndirect(&face));
     CFont* previous = dc.SelectObject(&font);
@@ -240,11 +243,7 @@ TEST(GdiObjects, OwnTheirHandleUntilDetached)
 
 TEST(GdiObjects, FontReadsBackItsDescription)
 {
-    LOGFONT wanted{};
-    wanted.lfHeight = -11;
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wanted.lfQuality = PROOF_QUALITY;
-    lstrcpyW(wanted.lfFaceName, u"Tahoma");
+    const LOGFONT wanted = Tahoma();
     CFont font;
     ASSERT_TRUE(font.CreateFontIndirect(&wanted));
     LOGFONT read{};

@@ -100,6 +100,7 @@ TEST(CString, ComparesOrdinallyAndWithoutCase)
         EXPECT_EQ(a.Compare(c.b), c.compare) << Show(a);
         EXPECT_EQ(a.CompareNoCase(c.b), c.noCase) << Show(a);
         EXPECT_EQ(a == c.b, c.compare == 0);
+        EXPECT_EQ(c.b == a, c.compare == 0);
         EXPECT_EQ(a < CString(c.b), c.compare < 0);
         EXPECT_EQ(a != c.b, c.compare != 0);
     }
