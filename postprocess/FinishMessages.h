@@ -1,0 +1,26 @@
+#pragma once
+#include <windows.h>
+
+// The messages of the finishing work, English and French.
+struct FinishMessage
+{
+    const TCHAR* english;
+    const TCHAR* french;
+    const TCHAR* Text(bool inFrench) const { return inFrench ? french : english; }
+};
+
+inline constexpr FinishMessage kWatermarkMissing{
+    TEXT("Sorry, watermark file was not found or can not be read. Watermarking will not be done."),
+    TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. L'ajout de signature ne sera pas effectué.")};
+inline constexpr FinishMessage kDateFontMissing{
+    TEXT("Font used for Date was not found ! Trying to use Arial font instead."),
+    TEXT("Impossible de trouver la police de caractère pour la date ! Tentative d'utiliser Arial en remplacement.")};
+inline constexpr FinishMessage kLegendFontMissing{
+    TEXT("Font used for Legend was not found ! Trying to use Arial font instead."),
+    TEXT("Impossible de trouver la police de caractère pour la légende ! Tentative d'utiliser Arial en remplacement.")};
+inline constexpr FinishMessage kFinishFailed{
+    TEXT("Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n"),
+    TEXT("Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\n")};
+
+// The application's message box (OK, warning icon), modal on the calling thread.
+void ShowFinishMessage(LPCTSTR text);

@@ -1,0 +1,52 @@
+#include "postprocess/ImagePolicy.h"
+
+#include "framework/NativePath.h"
+#include "postprocess/MagickHeaders.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+std::u16string PolicyFolder()
+{
+    TCHAR module[MAX_PATH];
+    const DWORD length = GetModuleFileName(nullptr, module, MAX_PATH);
+    std::u16string folder(module, length);
+    folder.erase(folder.find_last_of(u'\\') + 1);
+    return folder + u"magick";
+}
+
+bool Load()
+{
+    const std::u16string folder = PolicyFolder();
+    if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    std::string nativeFolder;
+    try {
+        nativeFolder = ToNativePath(folder);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    // The library reads its policy once, on first use, from the folders of this variable first;
+    // dropping the policy read so far makes the next use read ours.
+    setenv("MAGICK_CONFIGURE_PATH", nativeFolder.c_str(), 1);
+    MagickCore::PolicyComponentTerminus();
+    // Asking for no limit gets the policy's value, the smaller of the two.
+    constexpr MagickCore::MagickSizeType unlimited = ~MagickCore::MagickSizeType{0} >> 1;
+    for (const MagickCore::ResourceType type :
+         {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource,
+          MagickCore::DiskResource, MagickCore::WidthResource, MagickCore::HeightResource})
+        MagickCore::SetMagickResourceLimit(type, unlimited);
+    return true;
+}
+
+} // namespace
+
+bool LoadImagePolicy()
+{
+    static const bool loaded = Load();
+    return loaded;
+}

@@ -1,0 +1,144 @@
+#include "tests/postprocess/TestImages.h"
+
+#include "postprocess/ImageFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+void PutLittle(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+Magick::Image FromPixels(int columns, int rows, const char* map, const std::vector<unsigned char>& pixels)
+{
+    return Magick::Image(columns, rows, map, MagickCore::CharPixel, pixels.data());
+}
+
+} // namespace
+
+Magick::Image MakePhoto(int columns, int rows)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(columns) * rows * 3);
+    unsigned char* p = pixels.data();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const double u = static_cast<double>(x) / columns, v = static_cast<double>(y) / rows;
+            const double detail = 24.0 * std::sin(x * 0.37) * std::cos(y * 0.23);
+            *p++ = static_cast<unsigned char>(std::clamp(40.0 + 180.0 * u + detail, 0.0, 255.0));
+            *p++ = static_cast<unsigned char>(std::clamp(60.0 + 150.0 * v - detail, 0.0, 255.0));
+            *p++ = static_cast<unsigned char>(std::clamp(200.0 - 120.0 * u * v + detail * 0.5, 0.0, 255.0));
+        }
+    }
+    return FromPixels(columns, rows, "RGB", pixels);
+}
+
+std::string ExifWithCaptureDate(std::string_view date)
+{
+    std::string exif("Exif\0\0", 6);
+    const std::string tiffStart = "II*\0";
+    exif.append(tiffStart.data(), 4);
+    PutLittle(exif, 8, 4);                     // first IFD right after the header
+    PutLittle(exif, 1, 2);                     // IFD0: one entry, the pointer to the EXIF IFD
+    PutLittle(exif, 0x8769, 2);
+    PutLittle(exif, 4, 2);                     // LONG
+    PutLittle(exif, 1, 4);
+    PutLittle(exif, 26, 4);
+    PutLittle(exif, 0, 4);                     // no next IFD
+    PutLittle(exif, 1, 2);                     // EXIF IFD at 26: DateTimeOriginal
+    PutLittle(exif, 0x9003, 2);
+    PutLittle(exif, 2, 2);                     // ASCII
+    PutLittle(exif, static_cast<uint32_t>(date.size() + 1), 4);
+    PutLittle(exif, 44, 4);
+    PutLittle(exif, 0, 4);
+    exif.append(date);
+    exif += '\0';
+    return exif;
+}
+
+std::string MakeJpeg(int columns, int rows, std::string_view date)
+{
+    Magick::Image photo = MakePhoto(columns, rows);
+    if (!date.empty()) {
+        const std::string exif = ExifWithCaptureDate(date);
+        photo.profile("EXIF", Magick::Blob(exif.data(), exif.size()));
+    }
+    photo.quality(92);
+    const Magick::Blob encoded = EncodeImage(photo, "JPEG");
+    return std::string(static_cast<const char*>(encoded.data()), encoded.length());
+}
+
+std::string MakeWatermarkPng(int columns, int rows)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(columns) * rows * 4);
+    unsigned char* p = pixels.data();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const double dx = (x - columns / 2.0) / (columns / 2.0), dy = (y - rows / 2.0) / (rows / 2.0);
+            const double r = std::sqrt(dx * dx + dy * dy);
+            *p++ = 250;
+            *p++ = static_cast<unsigned char>(200 * (1 - std::min(r, 1.0)));
+            *p++ = 30;
+            *p++ = static_cast<unsigned char>(r < 1 ? 255 * (1 - r * 0.6) : 0);
+        }
+    }
+    Magick::Image mark = FromPixels(columns, rows, "RGBA", pixels);
+    const Magick::Blob encoded = EncodeImage(mark, "PNG");
+    return std::string(static_cast<const char*>(encoded.data()), encoded.length());
+}
+
+TempFolder::TempFolder()
+{
+    static int counter = 0;
+    TCHAR base[MAX_PATH];
+    const DWORD length = GetTempPath(MAX_PATH, base);
+    const std::string unique = "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+    m_path = std::u16string(base, length) + std::u16string(unique.begin(), unique.end());
+    if (!CreateDirectory(m_path.c_str(), nullptr))
+        throw std::runtime_error("cannot create the test folder");
+}
+
+std::vector<std::u16string> TempFolder::FileNames() const
+{
+    std::vector<std::u16string> names;
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile((m_path + u"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::u16string name(found.cFileName);
+        if (name != u"." && name != u"..")
+            names.push_back(name);
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TempFolder::~TempFolder()
+{
+    for (const std::u16string& name : FileNames())
+        DeleteFile(File(name).c_str());
+    RemoveDirectory(m_path.c_str());
+}
+
+void WriteFileBytes(const std::u16string& path, std::string_view bytes)
+{
+    HANDLE file = CreateFile(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot create a test file");
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    CloseHandle(file);
+    if (!ok)
+        throw std::runtime_error("cannot write a test file");
+}
+
+std::string ReadFileBytes(const std::u16string& path) { return ReadWholeFile(path); }

@@ -1,0 +1,41 @@
+#pragma once
+#include "postprocess/MagickHeaders.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Fixtures made at test time, without any image format of the library's own (the program's policy
+// admits only the formats it needs).
+
+// A photo-like image: smooth colour ramps with fine detail, so resampling and re-encoding show.
+Magick::Image MakePhoto(int columns, int rows);
+
+// An EXIF block holding only the capture date (DateTimeOriginal), as a JPEG's APP1 carries it.
+std::string ExifWithCaptureDate(std::string_view date);
+
+// A JPEG of the photo above, with the capture date when date is not empty.
+std::string MakeJpeg(int columns, int rows, std::string_view date);
+
+// A PNG with a translucent round mark on a transparent ground.
+std::string MakeWatermarkPng(int columns, int rows);
+
+// A unique empty folder under the Windows temporary folder, removed with its files at the end.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::u16string& Path() const { return m_path; }
+    std::u16string File(std::u16string_view name) const { return m_path + u"\\" + std::u16string(name); }
+    // The names of the files in the folder, sorted.
+    std::vector<std::u16string> FileNames() const;
+
+private:
+    std::u16string m_path;
+};
+
+void WriteFileBytes(const std::u16string& path, std::string_view bytes);
+std::string ReadFileBytes(const std::u16string& path);

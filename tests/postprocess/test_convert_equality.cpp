@@ -1,0 +1,79 @@
+#include "tests/support/gtest_native.h"
+
+#include "postprocess/FinishImage.h"
+#include "postprocess/ImageFile.h"
+#include "tests/postprocess/ConvertReference.h"
+#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/PixelCompare.h"
+#include "tests/postprocess/TestImages.h"
+
+#include "framework/TextConvert.h"
+
+#include <functional>
+
+// The program's finishing, pixel for pixel against the image library's command line doing the same
+// operations. The image is 1200 x 800 to keep the test short; the benchmark runs the 6000 x 4000 case.
+namespace {
+
+PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst)
+{
+    PostParams p = PostParams::Defaults();
+    p.ResizeFirst = resizeFirst;
+    p.ShadowEnable = 1;
+    p.ShadowAngle = 3;
+    p.WatermarkEnable = 1;
+    p.WatermarkSize = 2;
+    p.WatermarkPosition = 0;
+    PostParams::SetText(p.WatermarkFilename, watermark);
+    p.DateOnPicture = 0;
+    p.DateColor = 0x0000FF;
+    p.DateOrientation = 1;
+    p.DateFormat = 5;
+    p.LegendOrientation = 3;
+    p.LegendPosition = 5;
+    p.ResizeMethod = 10;
+    p.ResizeSharpeningLevel = 3;
+    return p;
+}
+
+struct EqualityCase
+{
+    const char* name;
+    std::function<PostParams(const std::u16string& watermark)> settings;
+};
+
+class ConvertEquality : public testing::TestWithParam<EqualityCase> {};
+
+TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
+{
+    TempFolder folder;
+    const std::u16string source = folder.File(u"source.jpg");
+    const std::u16string watermark = folder.File(u"mark.png");
+    WriteFileBytes(source, MakeJpeg(1200, 800, "2011:12:31 10:00:00"));
+    WriteFileBytes(watermark, MakeWatermarkPng(300, 200));
+    const std::u16string ours = folder.File(u"ours.jpg");
+    const std::u16string theirs = folder.File(u"theirs.jpg");
+    WriteFileBytes(ours, ReadFileBytes(source));
+    const PostParams params = GetParam().settings(watermark);
+    MessageBoxWatcher boxes;
+
+    const FinishResult result = FinishImageFile(ours, params, false);
+    ASSERT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
+    FinishWithConvert(IM_CONVERT, source, theirs, params, folder.Path());
+
+    EXPECT_TRUE(boxes.Texts().empty());
+    const Magick::Image mine = ReadImageFile(ours), reference = ReadImageFile(theirs);
+    ASSERT_EQ(mine.columns(), reference.columns());
+    ASSERT_EQ(mine.rows(), reference.rows());
+    const PixelDifference difference = ComparePixels(mine, reference);
+    EXPECT_EQ(difference.differingPixels, 0u) << "largest channel difference " << difference.largestChannelDifference;
+    std::printf("%s: %zux%zu, %zu pixels differ\n", GetParam().name, mine.columns(), mine.rows(), difference.differingPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ConvertEquality,
+                         testing::Values(EqualityCase{"Defaults", [](const std::u16string&) { return PostParams::Defaults(); }},
+                                         EqualityCase{"AllOnResizeFirst", [](const std::u16string& w) { return AllStepsOn(w, true); }},
+                                         EqualityCase{"AllOnResizeLast", [](const std::u16string& w) { return AllStepsOn(w, false); }}),
+                         [](const testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "tests/support/gtest_native.h"
+
+#include "postprocess/FinishImage.h"
+#include "postprocess/FinishMessages.h"
+#include "postprocess/ImageFile.h"
+#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestImages.h"
+
+#include "framework/TextConvert.h"
+
+#include <cstring>
+
+namespace {
+
+PostParams NothingEnabled()
+{
+    PostParams p = PostParams::Defaults();
+    p.BorderEnable = p.ShadowEnable = p.CanevasEnable = p.FrameEnable = 0;
+    p.DateEnable = p.LegendEnable = p.WatermarkEnable = p.ResizeEnable = 0;
+    return p;
+}
+
+// Byte-for-byte comparison without printing the bytes of an image on failure.
+bool Unchanged(const std::u16string& path, const std::string& original) { return ReadFileBytes(path) == original; }
+
+} // namespace
+
+TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWere)
+{
+    const struct { const char* name; std::string content; } cases[] = {
+        {"text", "this is not an image"},
+        {"empty", ""},
+        {"truncated", MakeJpeg(300, 200, "").substr(0, 600)},
+        {"bmp", std::string("BM") + std::string(100, '\0')},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::u16string path = folder.File(u"photo.jpg");
+        WriteFileBytes(path, c.content);
+
+        const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
+
+        EXPECT_FALSE(result.succeeded) << c.name;
+        EXPECT_FALSE(result.errorMessage.empty()) << c.name;
+        EXPECT_TRUE(Unchanged(path, c.content)) << c.name;
+        EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"}) << c.name;
+    }
+}
+
+TEST(FinishFailures, MissingFileIsReportedWithTheSystemReason)
+{
+    TempFolder folder;
+    const FinishResult result = FinishImageFile(folder.File(u"gone.jpg"), PostParams::Defaults(), false);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_NE(ToUtf8(result.errorMessage).find("gone.jpg"), std::string::npos);
+    EXPECT_TRUE(folder.FileNames().empty());
+}
+
+TEST(FinishFailures, FailedReplaceLeavesTheOriginalByteForByteAndNoTemporaryFile)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.jpg");
+    const std::string original = MakeJpeg(300, 200, "");
+    WriteFileBytes(path, original);
+    // Another program holds the file open without letting it be replaced.
+    HANDLE holder = CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
+    CloseHandle(holder);
+
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_NE(ToUtf8(result.errorMessage).find("cannot replace"), std::string::npos) << ToUtf8(result.errorMessage);
+    EXPECT_TRUE(Unchanged(path, original));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"});
+}
+
+TEST(FinishFailures, PatternCharactersInNamesNameOnlyThatFile)
+{
+    const struct { const char16_t* name; const char16_t* decoy; } cases[] = {
+        {u"p%d.jpg", u"p0.jpg"},
+        {u"img%03d.jpg", u"img000.jpg"},
+        {u"shot[0].jpg", u"shot.jpg"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string photo = MakeJpeg(400, 300, ""), decoy = MakeJpeg(200, 100, "");
+        WriteFileBytes(folder.File(c.name), photo);
+        WriteFileBytes(folder.File(c.decoy), decoy);
+
+        const FinishResult result = FinishImageFile(folder.File(c.name), PostParams::Defaults(), false);
+
+        ASSERT_TRUE(result.succeeded) << ToUtf8(c.name) << ": " << ToUtf8(result.errorMessage);
+        EXPECT_TRUE(Unchanged(folder.File(c.decoy), decoy)) << ToUtf8(c.name);
+        const Magick::Image finished = ReadImageFile(folder.File(c.name));
+        EXPECT_GT(finished.columns(), 800u) << "the 400 x 300 photo was resized and framed: " << ToUtf8(c.name);
+        EXPECT_EQ(folder.FileNames().size(), 2u);
+    }
+}
+
+TEST(FinishFailures, NothingEnabledWritesTheImageBackOnce)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"plain.tif");
+    Magick::Image photo = MakePhoto(120, 80);
+    const Magick::Blob tiff = EncodeImage(photo, "TIFF");
+    WriteFileBytes(path, std::string(static_cast<const char*>(tiff.data()), tiff.length()));
+
+    const FinishResult result = FinishImageFile(path, NothingEnabled(), false);
+
+    ASSERT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
+    const std::string written = ReadFileBytes(path);
+    EXPECT_EQ(FormatFromContent(written), "TIFF");
+    const Magick::Image back = ReadImageFile(path);
+    EXPECT_EQ(back.columns(), 120u);
+    EXPECT_EQ(back.rows(), 80u);
+}
+
+TEST(FinishFailures, MissingWatermarkIsToldAndTheImageFinishedWithoutIt)
+{
+    const struct { const char16_t* watermark; bool french; const TCHAR* message; } cases[] = {
+        {u"", false, kWatermarkMissing.english},
+        {u"C:\\no\\such\\mark.png", false, kWatermarkMissing.english},
+        {u"C:\\no\\such\\mark.png", true, kWatermarkMissing.french},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::u16string path = folder.File(u"photo.jpg");
+        WriteFileBytes(path, MakeJpeg(300, 200, ""));
+        PostParams p = NothingEnabled();
+        p.WatermarkEnable = 1;
+        PostParams::SetText(p.WatermarkFilename, c.watermark);
+        MessageBoxWatcher boxes;
+
+        const FinishResult result = FinishImageFile(path, p, c.french);
+
+        EXPECT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{c.message});
+    }
+}
+
+TEST(FinishFailures, EmptyWatermarkFileIsTreatedAsMissing)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.jpg");
+    WriteFileBytes(path, MakeJpeg(300, 200, ""));
+    WriteFileBytes(folder.File(u"mark.png"), "");
+    PostParams p = NothingEnabled();
+    p.WatermarkEnable = 1;
+    PostParams::SetText(p.WatermarkFilename, folder.File(u"mark.png"));
+    MessageBoxWatcher boxes;
+
+    EXPECT_TRUE(FinishImageFile(path, p, false).succeeded);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{kWatermarkMissing.english});
+}
+
+TEST(FinishFailures, UnreadableWatermarkEndsTheImage)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.jpg");
+    const std::string original = MakeJpeg(300, 200, "");
+    WriteFileBytes(path, original);
+    WriteFileBytes(folder.File(u"mark.png"), "garbage, not a picture");
+    PostParams p = NothingEnabled();
+    p.WatermarkEnable = 1;
+    PostParams::SetText(p.WatermarkFilename, folder.File(u"mark.png"));
+
+    EXPECT_FALSE(FinishImageFile(path, p, false).succeeded);
+    EXPECT_TRUE(Unchanged(path, original));
+}
+
+TEST(FinishFailures, FontNotFoundIsToldAndArialUsedInstead)
+{
+    const struct { bool date; bool french; const TCHAR* message; } cases[] = {
+        {true, false, kDateFontMissing.english},
+        {true, true, kDateFontMissing.french},
+        {false, false, kLegendFontMissing.english},
+        {false, true, kLegendFontMissing.french},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::u16string path = folder.File(u"photo.jpg");
+        WriteFileBytes(path, MakeJpeg(300, 200, "2011:12:31 10:00:00"));
+        PostParams p = NothingEnabled();
+        LOGFONTA& font = c.date ? p.DateFont : p.LegendFont;
+        std::strcpy(font.lfFaceName, "No Such Face");
+        (c.date ? p.DateEnable : p.LegendEnable) = 1;
+        MessageBoxWatcher boxes;
+
+        const FinishResult result = FinishImageFile(path, p, c.french);
+
+        EXPECT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{c.message});
+    }
+}
+
+TEST(FinishFailures, EmptyLegendIsSkipped)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.png");
+    Magick::Image photo = MakePhoto(300, 200);
+    const Magick::Blob png = EncodeImage(photo, "PNG");
+    const std::string original(static_cast<const char*>(png.data()), png.length());
+    WriteFileBytes(path, original);
+    PostParams p = NothingEnabled();
+    p.LegendEnable = 1;
+    p.LegendString[0] = '\0';
+
+    const FinishResult result = FinishImageFile(path, p, false);
+
+    ASSERT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
+    const Magick::Image back = ReadImageFile(path);
+    EXPECT_EQ(back.columns(), 300u);
+}
+
+TEST(FinishFailures, ErrorBoxTextCarriesTheLibraryMessage)
+{
+    const FinishResult failed{false, u"Magick: bad thing"};
+    EXPECT_EQ(FinishFailureText(failed, false),
+              u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\nMagick: bad thing");
+    EXPECT_EQ(FinishFailureText(failed, true),
+              u"Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\nMagick: bad thing");
+}

@@ -1,0 +1,218 @@
+#include "tests/support/gtest_native.h"
+
+#include "postprocess/PostParams.h"
+#include "tests/postprocess/TestApplication.h"
+
+#include "framework/TextConvert.h"
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+constexpr LPCTSTR kRoot = TEXT("Software\\PostParamsTestKey");
+constexpr LPCTSTR kSection = TEXT("Software\\PostParamsTestKey\\PostParamsTest\\DazaRAZ");
+
+static_assert(std::is_trivially_copyable_v<PostParams>, "the record travels in heap blocks and by memcpy");
+
+bool SameBytes(const PostParams& a, const PostParams& b) { return std::memcmp(&a, &b, sizeof(PostParams)) == 0; }
+bool SameFont(const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof(LOGFONTA)) == 0; }
+
+class PostParamsProfile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTree(HKEY_CURRENT_USER, kRoot);
+        g_testApplication.SetAppName(TEXT("PostParamsTest"));
+        g_testApplication.SetRegistryKey(TEXT("PostParamsTestKey"));
+        g_testApplication.SetAppName(TEXT("Larkspur"));
+    }
+    void TearDown() override { RegDeleteTree(HKEY_CURRENT_USER, kRoot); }
+
+    static void StoreDword(LPCTSTR name, DWORD value)
+    {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kSection, name, REG_DWORD, &value, sizeof(value));
+    }
+    static std::vector<BYTE> Stored(LPCTSTR name, DWORD* type)
+    {
+        DWORD bytes = 0;
+        if (RegGetValue(HKEY_CURRENT_USER, kSection, name, RRF_RT_ANY, type, nullptr, &bytes) != ERROR_SUCCESS)
+            return {};
+        std::vector<BYTE> data(bytes);
+        RegGetValue(HKEY_CURRENT_USER, kSection, name, RRF_RT_ANY, type, data.data(), &bytes);
+        return data;
+    }
+};
+
+PostParams EveryFieldChanged()
+{
+    PostParams p = PostParams::Defaults();
+    int* integers[] = {&p.BorderEnable, &p.BorderColor, &p.BorderThickness, &p.BorderRelative, &p.ShadowEnable, &p.ShadowColor,
+                       &p.ShadowDistance, &p.ShadowRelative, &p.ShadowTransparency, &p.ShadowBlur, &p.CanevasEnable,
+                       &p.CanevasColor, &p.CanevasSameSize, &p.CanevasTop, &p.CanevasBottom, &p.CanevasLeft, &p.CanevasRight,
+                       &p.FrameEnable, &p.FrameColor, &p.FrameSize, &p.FrameInnerSize, &p.FrameOuterSize, &p.DateEnable,
+                       &p.DateColor, &p.DateOnPicture, &p.DateShift, &p.LegendEnable, &p.LegendColor, &p.LegendOnPicture,
+                       &p.LegendShift, &p.WatermarkEnable, &p.WatermarkShift, &p.WatermarkOnPicture, &p.WatermarkSize,
+                       &p.ResizeEnable, &p.ResizeFirst, &p.ResizeKeepRatio, &p.ResizeUnit, &p.ResizeWidth, &p.ResizeHeight,
+                       &p.ResizeSharpeningLevel};
+    for (int* value : integers)
+        *value = *value == 7 ? 8 : 7;
+    p.ShadowAngle = 1;
+    p.DateFormat = 6;
+    p.DateOrientation = p.LegendOrientation = p.WatermarkOrientation = 3;
+    p.DatePosition = 8;
+    p.LegendPosition = 6;
+    p.WatermarkPosition = 0;
+    p.ResizeMethod = 13;
+    p.DateFont.lfHeight = -37;
+    p.DateFont.lfWeight = FW_BOLD;
+    p.DateFont.lfItalic = 1;
+    std::strcpy(p.DateFont.lfFaceName, "Tahoma");
+    p.LegendFont.lfHeight = 19;
+    p.LegendFont.lfQuality = 5;
+    std::strcpy(p.LegendFont.lfFaceName, "Caf\xE9 Sans");
+    PostParams::SetText(p.LegendString, u"Noël à Zürich – 2011");
+    PostParams::SetText(p.WatermarkFilename, u"C:\\Marques\\signature été.png");
+    return p;
+}
+
+} // namespace
+
+TEST_F(PostParamsProfile, CleanRegistryGivesTheDefaults)
+{
+    const PostParams loaded;
+    EXPECT_TRUE(SameBytes(loaded, PostParams::Defaults()));
+    EXPECT_EQ(loaded.BorderThickness, 10);
+    EXPECT_EQ(loaded.CanevasColor, 0xFFFFFF);
+    EXPECT_EQ(loaded.ResizeMethod, 12);
+    EXPECT_EQ(loaded.LegendPosition, 3);
+    EXPECT_STREQ(loaded.WatermarkFilename, "");
+
+    // The prefix's icon-title font: Tahoma with a character height of 11.
+    EXPECT_STREQ(loaded.DateFont.lfFaceName, "Tahoma");
+    EXPECT_EQ(loaded.DateFont.lfHeight, -11);
+    LOGFONTA doubled = loaded.DateFont;
+    doubled.lfHeight *= 2;
+    EXPECT_TRUE(SameFont(loaded.LegendFont, doubled));
+}
+
+TEST_F(PostParamsProfile, LegendDefaultHoldsTheAccentAsOneAnsiByte)
+{
+    const PostParams loaded;
+    EXPECT_STREQ(loaded.LegendString, "Legend/L\xE9gende");
+    EXPECT_EQ(PostParams::GetText(loaded.LegendString), u"Legend/Légende");
+}
+
+TEST_F(PostParamsProfile, SavedRecordLoadsBackUnchanged)
+{
+    const PostParams changed = EveryFieldChanged();
+    changed.Save();
+    const PostParams loaded;
+    EXPECT_TRUE(SameBytes(loaded, changed));
+    EXPECT_STREQ(loaded.LegendFont.lfFaceName, "Caf\xE9 Sans");
+    EXPECT_EQ(PostParams::GetText(loaded.LegendString), u"Noël à Zürich – 2011");
+}
+
+TEST_F(PostParamsProfile, EachFieldIsOneValueNamedAsTheField)
+{
+    EveryFieldChanged().Save();
+    const struct { LPCTSTR name; DWORD type; size_t bytes; } cases[] = {
+        {TEXT("BorderEnable"), REG_DWORD, 4}, {TEXT("ResizeSharpeningLevel"), REG_DWORD, 4},
+        {TEXT("DateFont"), REG_BINARY, 60},   {TEXT("LegendFont"), REG_BINARY, 60},
+        {TEXT("LegendString"), REG_SZ, 0},    {TEXT("WatermarkFilename"), REG_SZ, 0},
+    };
+    for (const auto& c : cases) {
+        DWORD type = 0;
+        const std::vector<BYTE> data = Stored(c.name, &type);
+        EXPECT_EQ(type, c.type) << ToUtf8(c.name);
+        if (c.bytes) {
+            EXPECT_EQ(data.size(), c.bytes) << ToUtf8(c.name);
+        }
+    }
+}
+
+TEST_F(PostParamsProfile, OneMissingFontTakesItsOwnDefaultOnly)
+{
+    EveryFieldChanged().Save();
+    RegDeleteKeyValue(HKEY_CURRENT_USER, kSection, TEXT("LegendFont"));
+    const PostParams loaded;
+    EXPECT_TRUE(SameFont(loaded.LegendFont, PostParams::DefaultLegendFont()));
+    EXPECT_TRUE(SameFont(loaded.DateFont, EveryFieldChanged().DateFont));
+}
+
+TEST_F(PostParamsProfile, FontRecordOfAnotherLengthIsNotTaken)
+{
+    for (const DWORD length : {0u, 59u, 61u, 92u}) {
+        std::vector<BYTE> bytes(length, 0x41);
+        RegSetKeyValueW(HKEY_CURRENT_USER, kSection, TEXT("DateFont"), REG_BINARY, bytes.data(), length);
+        const PostParams loaded;
+        EXPECT_TRUE(SameFont(loaded.DateFont, PostParams::DefaultDateFont())) << length << " bytes";
+    }
+}
+
+TEST_F(PostParamsProfile, IndexOutsideItsTableTakesTheDefault)
+{
+    const struct { LPCTSTR name; DWORD stored; int PostParams::*field; int expected; } cases[] = {
+        {TEXT("ResizeMethod"), 15, &PostParams::ResizeMethod, 12},
+        {TEXT("ResizeMethod"), 14, &PostParams::ResizeMethod, 14},
+        {TEXT("ResizeMethod"), 0xFFFFFFFF, &PostParams::ResizeMethod, 12},
+        {TEXT("ShadowAngle"), 8, &PostParams::ShadowAngle, 7},
+        {TEXT("ShadowAngle"), 0, &PostParams::ShadowAngle, 0},
+        {TEXT("DateFormat"), 8, &PostParams::DateFormat, 0},
+        {TEXT("DateFormat"), 7, &PostParams::DateFormat, 7},
+        {TEXT("DateOrientation"), 4, &PostParams::DateOrientation, 0},
+        {TEXT("LegendOrientation"), 0x80000000, &PostParams::LegendOrientation, 0},
+        {TEXT("WatermarkOrientation"), 3, &PostParams::WatermarkOrientation, 3},
+        {TEXT("DatePosition"), 9, &PostParams::DatePosition, 2},
+        {TEXT("LegendPosition"), 100, &PostParams::LegendPosition, 3},
+        {TEXT("WatermarkPosition"), 0xFFFFFFFE, &PostParams::WatermarkPosition, 4},
+        {TEXT("WatermarkPosition"), 8, &PostParams::WatermarkPosition, 8},
+        // Sizes index nothing: the record keeps what was stored.
+        {TEXT("BorderThickness"), 5000, &PostParams::BorderThickness, 5000},
+        {TEXT("DateOnPicture"), 2, &PostParams::DateOnPicture, 2},
+    };
+    for (const auto& c : cases) {
+        StoreDword(c.name, c.stored);
+        const PostParams loaded;
+        EXPECT_EQ(loaded.*c.field, c.expected) << ToUtf8(c.name) << " = " << c.stored;
+    }
+}
+
+TEST_F(PostParamsProfile, LongStoredTextIsCutTo255Characters)
+{
+    const std::u16string longText(300, u'x');
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSection, TEXT("LegendString"), REG_SZ, longText.c_str(),
+                   static_cast<DWORD>((longText.size() + 1) * sizeof(TCHAR)));
+    const PostParams loaded;
+    EXPECT_EQ(std::strlen(loaded.LegendString), 255u);
+}
+
+TEST(PostParamsFonts, AnsiAndWideRecordsConvertBothWays)
+{
+    LOGFONTA ansi{};
+    ansi.lfHeight = -16;
+    ansi.lfWeight = FW_BOLD;
+    ansi.lfItalic = 1;
+    ansi.lfCharSet = ANSI_CHARSET;
+    std::strcpy(ansi.lfFaceName, "Caf\xE9");
+    const LOGFONTW wide = ToLogFontW(ansi);
+    EXPECT_EQ(std::u16string(wide.lfFaceName), u"Café");
+    EXPECT_EQ(wide.lfHeight, -16);
+    EXPECT_EQ(wide.lfWeight, FW_BOLD);
+    EXPECT_EQ(wide.lfItalic, 1);
+    EXPECT_TRUE(SameFont(ToLogFontA(wide), ansi));
+}
+
+TEST(PostParamsText, TextsAreCutToTheBufferAndUnmappableCharactersReplaced)
+{
+    PostParams p = PostParams::Defaults();
+    PostParams::SetText(p.LegendString, std::u16string(400, u'é'));
+    EXPECT_EQ(std::strlen(p.LegendString), 255u);
+    PostParams::SetText(p.LegendString, u"");
+    EXPECT_STREQ(p.LegendString, "");
+    PostParams::SetText(p.LegendString, u"a\u4E2Db");
+    EXPECT_STREQ(p.LegendString, "a?b");
+}
