@@ -2,6 +2,9 @@
 
 #include "hostsim/ControlProtocol.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace hostsim {
 
 namespace {
@@ -40,7 +43,7 @@ HWND ReplyWindow()
 std::string HandleText(HWND window)
 {
     char text[32];
-    wsprintfA(text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
     return text;
 }
 
