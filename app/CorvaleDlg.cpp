@@ -5,8 +5,6 @@
 #include "framework/WinApp.h"
 #include "resources/MainWindowIds.h"
 
-bool g_bFrench = false;
-
 BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()

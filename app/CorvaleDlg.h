@@ -9,13 +9,12 @@
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
 #include "recipes/RecipeSlot.h"
+#include "settings/Language.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 
-// The language flag: French texts when set. Set only through CCorvaleDlg::SetLanguage.
-extern bool g_bFrench;
 // Whether the host-language detection has read a host menu text; it stops for good once it has.
 extern bool g_bHostMenuRead;
 // The heartbeat's tick counter, cycling through 0 to 5.

@@ -246,8 +246,8 @@ void CCorvaleDlg::ArmHeartbeat()
 {
     m_nTimerId = SetTimer(IDT_HEARTBEAT, kHeartbeatPeriod);
     if (m_nTimerId == 0)
-        AfxMessageBox(g_bFrench ? TEXT("Timer indisponible. Merci de fermer quelques programmes et de réessayer.")
-                                : TEXT("Timer not successfully created ! Please close some programs and retry."),
+        AfxMessageBox(Localized(TEXT("Timer not successfully created ! Please close some programs and retry."),
+                                TEXT("Timer indisponible. Merci de fermer quelques programmes et de réessayer.")),
                       MB_OK | MB_ICONEXCLAMATION);
 }
 
