@@ -8,6 +8,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
+#include "postprocess/PostParams.h"
 #include "recipes/RecipeSlot.h"
 #include "settings/Language.h"
 
@@ -66,6 +67,8 @@ public:
     void OnRefresh();
     void OnQuit();
 
+    // Loaded from the registry when the window object is built.
+    PostParams m_postParams;
     CPoint m_ptLoupeOffset;
     CPoint m_ptLoupeLast;
     bool m_bLoupe = false;
@@ -150,6 +153,8 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
     void OnTimer(UINT_PTR timerId);
     void OnDestroy();
+    // A right click on a drawn part of the overlay: the "options" popup.
+    void OnRButtonDown(UINT flags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 

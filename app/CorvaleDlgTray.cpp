@@ -42,3 +42,17 @@ void CCorvaleDlg::OnTrayRButtonDown(CPoint point)
     }
     menu.DestroyMenu();
 }
+
+void CCorvaleDlg::OnRButtonDown(UINT flags, CPoint point)
+{
+    CMenu menu;
+    menu.LoadMenu(IDR_TRAY_MENU);
+    CMenu* popup = menu.GetSubMenu(2);
+    SetForegroundWindow();
+    ClientToScreen(&point);
+    if (popup && popup->GetSafeHmenu())
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, m_hWnd);
+    PostMessage(WM_NULL);
+    CTrayDialog::OnRButtonDown(flags, point);
+    menu.DestroyMenu();
+}

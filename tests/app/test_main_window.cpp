@@ -79,15 +79,16 @@ CString ControlText(HWND dialog, int id)
     return text;
 }
 
-// Opens the tray menu as the icon's right click does and reads its items while it is shown.
-struct TrayMenuItem
+// Reads the items of the popup menu that the message opens, while it is shown, then closes it.
+struct MenuItem
 {
     std::u16string text;
     bool isDefault;
+    bool isSubmenu;
 };
-std::vector<TrayMenuItem> OpenTrayMenu(HWND mainWindow)
+std::vector<MenuItem> ReadPopupOpenedBy(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    std::vector<TrayMenuItem> items;
+    std::vector<MenuItem> items;
     std::atomic<bool> done{false};
     WinThread reader([&] {
         for (int i = 0; i < 500 && !done; ++i)
@@ -106,15 +107,22 @@ std::vector<TrayMenuItem> OpenTrayMenu(HWND mainWindow)
             {
                 TCHAR text[64] = {};
                 GetMenuString(menu, position, text, 64, MF_BYPOSITION);
-                items.push_back({text, GetMenuItemID(menu, position) == defaultItem});
+                const bool submenu = GetSubMenu(menu, position) != nullptr;
+                items.push_back({text, !submenu && GetMenuItemID(menu, position) == defaultItem, submenu});
             }
             done = true;
             PostMessage(popup, WM_KEYDOWN, VK_ESCAPE, 0);
         }
     });
-    SendMessage(mainWindow, WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
+    SendMessage(window, message, wParam, lParam);
     reader.Join();
     return items;
+}
+
+// The tray menu as the icon's right click opens it.
+std::vector<MenuItem> OpenTrayMenu(HWND mainWindow)
+{
+    return ReadPopupOpenedBy(mainWindow, WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
 }
 
 class MainWindow : public testing::Test
@@ -264,6 +272,42 @@ TEST_F(MainWindow, ThePictureStyleAddButtonIsDisabledAtTheCap)
         dialog.AddCustomPictureStyle(TEXT("Style|§*§|C:\\style.pf2"));
         EXPECT_EQ(dialog.m_btnAddPictureStyle.IsWindowEnabled() != FALSE, c.enabledAfter) << c.countBefore;
     }
+}
+
+TEST_F(MainWindow, TheLeftButtonOpensTheSameTrayMenu)
+{
+    CCorvaleDlg& dialog = Open();
+    const auto items = ReadPopupOpenedBy(dialog, WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].text, u"About Larkspur");
+    EXPECT_TRUE(items[4].isDefault);
+    // Notifications of another icon, double clicks and button releases open nothing.
+    for (const auto& [iconId, mouse] : {std::pair<WPARAM, LPARAM>{2, WM_RBUTTONDOWN}, {1, WM_LBUTTONDBLCLK},
+                                         {1, WM_RBUTTONUP}, {1, WM_LBUTTONUP}})
+    {
+        EXPECT_EQ(SendMessage(dialog, WM_TRAY_NOTIFY, iconId, mouse), 0);
+        EXPECT_EQ(FindWindow(TEXT("#32768"), nullptr) && IsWindowVisible(FindWindow(TEXT("#32768"), nullptr)), false);
+    }
+}
+
+TEST_F(MainWindow, ARightClickOnTheOverlayOpensTheOptionsPopup)
+{
+    CCorvaleDlg& dialog = Open();
+    const auto items = ReadPopupOpenedBy(dialog, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 200));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, u"Squares Size / Taille des poignées");
+    EXPECT_EQ(items[1].text, u"Rule Thickness / Epaisseur de la règle");
+    EXPECT_TRUE(items[0].isSubmenu && items[1].isSubmenu);
+}
+
+TEST_F(MainWindow, ClosingRemovesTheTrayIcon)
+{
+    CCorvaleDlg& dialog = Open();
+    ASSERT_TRUE(dialog.IsTrayIconShown());
+    EXPECT_EQ(theApp.m_hwndKeyFilter, dialog.m_hWnd);
+    dialog.DestroyWindow();
+    EXPECT_FALSE(dialog.IsTrayIconShown());
+    EXPECT_EQ(theApp.m_hwndKeyFilter, nullptr);
 }
 
 TEST_F(MainWindow, StartStatesOfTheInitialisation)
