@@ -136,4 +136,18 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
     }
 }
 
+// Another process's menus cannot be read under Wine, so the detection never reads the host's menu
+// here and the program stays English beside a French host (in-process tests cover the switch).
+TEST_F(ProgramWithHost, StaysEnglishBesideAFrenchHostWhoseMenuItCannotRead)
+{
+    HostSimSession host("[host]\nlang=fr\n");
+    ASSERT_TRUE(host.Started());
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(program.WaitForExit(1500)); // a few ticks of detection
+    TCHAR caption[32] = {};
+    GetDlgItemText(program.MainWindow(), 1010, caption, 32);
+    EXPECT_EQ(std::u16string(caption), u"Thirds");
+}
+
 } // namespace
