@@ -5,6 +5,7 @@
 #include "framework/WinThread.h"
 #include "resources/MainWindowIds.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -176,39 +177,40 @@ const CaptionCase kCaptions[] = {
     {IDC_EXECUTE_BATCH, u"Execute Batch", u"Execute Batch"}, {IDCANCEL, u"Annuler", u"Annuler"},
 };
 
-TEST_F(MainWindow, AFrenchHostMenuSwitchesTheCaptionsAndTheTrayMenu)
+// The first host menu text that is read decides the language of the captions and the tray menu.
+TEST_F(MainWindow, TheHostMenuLanguageDecidesCaptionsAndTrayMenu)
 {
-    FakeHostWindow host(kMainWindowClass, kMainWindowTitle, TEXT("&Fichier"));
-    CCorvaleDlg& dialog = Open();
-    WaitForLanguageDecision();
-    EXPECT_TRUE(g_bFrench);
-    for (const CaptionCase& c : kCaptions)
-        EXPECT_EQ(ControlText(dialog, c.control).Str(), c.french) << c.control;
-
-    const auto items = OpenTrayMenu(dialog);
-    ASSERT_EQ(items.size(), 5u);
-    const char16_t* expected[] = {u"A Propos de Larkspur", u"Montrer Liste des tâches", u"Aide", u"", u"Quitter"};
-    for (size_t i = 0; i < items.size(); ++i)
+    struct Case
     {
-        EXPECT_EQ(items[i].text, expected[i]) << i;
-        EXPECT_EQ(items[i].isDefault, i == 4) << i;
+        const TCHAR* hostMenu;
+        bool french;
+        std::array<const char16_t*, 5> tray; // the separator reads as ""
+    };
+    const Case cases[] = {
+        {TEXT("&Fichier"), true, {u"A Propos de Larkspur", u"Montrer Liste des tâches", u"Aide", u"", u"Quitter"}},
+        {TEXT("&File"), false, {u"About Larkspur", u"Show Batch", u"Help", u"", u"Quit"}},
+    };
+    for (const Case& c : cases)
+    {
+        g_bFrench = false;
+        g_bHostMenuRead = false;
+        FakeHostWindow host(kMainWindowClass, kMainWindowTitle, c.hostMenu);
+        CCorvaleDlg& dialog = Open();
+        WaitForLanguageDecision();
+        EXPECT_EQ(g_bFrench, c.french);
+        for (const CaptionCase& caption : kCaptions)
+            EXPECT_EQ(ControlText(dialog, caption.control).Str(), c.french ? caption.french : caption.english)
+                << caption.control;
+
+        const auto items = OpenTrayMenu(dialog);
+        ASSERT_EQ(items.size(), c.tray.size());
+        for (size_t i = 0; i < items.size(); ++i)
+        {
+            EXPECT_EQ(items[i].text, c.tray[i]) << i;
+            EXPECT_EQ(items[i].isDefault, i == 4) << i; // "Quit" in bold
+        }
+        dialog.DestroyWindow();
     }
-}
-
-TEST_F(MainWindow, AnEnglishHostMenuEndsTheDetectionInEnglish)
-{
-    FakeHostWindow host(kMainWindowClass, kMainWindowTitle, TEXT("&File"));
-    CCorvaleDlg& dialog = Open();
-    WaitForLanguageDecision();
-    EXPECT_FALSE(g_bFrench);
-    for (const CaptionCase& c : kCaptions)
-        EXPECT_EQ(ControlText(dialog, c.control).Str(), c.english) << c.control;
-
-    const auto items = OpenTrayMenu(dialog);
-    ASSERT_EQ(items.size(), 5u);
-    const char16_t* expected[] = {u"About Larkspur", u"Show Batch", u"Help", u"", u"Quit"};
-    for (size_t i = 0; i < items.size(); ++i)
-        EXPECT_EQ(items[i].text, expected[i]) << i;
 }
 
 TEST_F(MainWindow, OnlyTheExactFirstMenuTextSwitchesToFrench)
