@@ -57,6 +57,36 @@ TEST_F(ProgramWithHost, StartsTheHostThroughItsInstallFolderOnlyWhenNoneRuns)
     EXPECT_FALSE(HasEvent(hostsim::ReadLog(log), "host", "refused"));
 }
 
+// The install folder is read as a string value and the executable's name follows it directly.
+TEST_F(ProgramWithHost, AnUnusableInstallFolderStartsNoHost)
+{
+    struct Case
+    {
+        DWORD type;
+        std::u16string text; // for REG_SZ
+        DWORD number;        // for REG_DWORD
+    };
+    const Case cases[] = {
+        {REG_DWORD, u"", 5},
+        {REG_SZ, u"C:\\HostSim", 0}, // no final backslash: "C:\HostSimDPPViewer.exe" does not exist
+        {REG_SZ, u"", 0},
+    };
+    for (const Case& c : cases)
+    {
+        RegistryValueAside installPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
+        if (c.type == REG_DWORD)
+            RegSetKeyValueW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Canon\\DPP", u"InstallPath", REG_DWORD, &c.number,
+                            sizeof(c.number));
+        else
+            RegSetKeyValueW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Canon\\DPP", u"InstallPath", REG_SZ, c.text.c_str(),
+                            DWORD((c.text.size() + 1) * sizeof(char16_t)));
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start());
+        EXPECT_FALSE(program.WaitForExit(1000));
+        EXPECT_EQ(CountHostProcesses(), 0) << c.type;
+    }
+}
+
 TEST_F(ProgramWithHost, EndsSoonAfterTheHostHasGone)
 {
     for (const char* ending : {"quit", "crash"})
