@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "tests/app/ProgramUnderTest.h"
-#include "tests/hostsim/HostSimSession.h"
+#include "hostsim/HostSimSession.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ protected:
     // The host the program starts inherits this log through the environment.
     std::u16string LogForHostStartedByProgram()
     {
-        const std::u16string log = MakeTestFolder(u"program") + u"\\events.log";
+        const std::u16string log = hostsim::FreshTempFolder(u"program") + u"\\events.log";
         SetEnvironmentVariableW(u"DPPVIEWER_LOG", log.c_str());
         return log;
     }
@@ -108,7 +108,7 @@ TEST_F(ProgramWithHost, WatchesAHostFoundAfterTheStart)
         RegistryValueAside noInstallPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
         ASSERT_TRUE(program.Start());
     }
-    HostSimSession host("");
+    hostsim::Session host("");
     ASSERT_TRUE(host.Started());
     EXPECT_FALSE(program.WaitForExit(kHostGoneBound)) << "a running host ended the program";
     host.Command("quit");
@@ -131,7 +131,7 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
     };
     for (const Case& c : cases)
     {
-        HostSimSession host(c.scenario);
+        hostsim::Session host(c.scenario);
         ASSERT_TRUE(host.Started());
         if (c.restored)
         {
@@ -170,7 +170,7 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
 // here and the program stays English beside a French host (in-process tests cover the switch).
 TEST_F(ProgramWithHost, StaysEnglishBesideAFrenchHostWhoseMenuItCannotRead)
 {
-    HostSimSession host("[host]\nlang=fr\n");
+    hostsim::Session host("[host]\nlang=fr\n");
     ASSERT_TRUE(host.Started());
     ProgramUnderTest program;
     ASSERT_TRUE(program.Start());
