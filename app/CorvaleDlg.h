@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ComboBoxMenu.h"
+#include "app/ContextButton.h"
 #include "app/TrayDialog.h"
 #include "edittools/HistogramPanel.h"
 #include "framework/Button.h"
@@ -58,6 +60,11 @@ public:
     void RemoveCustomRatio(int i);
     void RemoveCustomPictureStyle(int i);
 
+    // The recipe list's context menu at a screen point.
+    void ShowRecipeMenu(int x, int y);
+    // The tray menu at a screen point; the Orvik button's right click opens it too.
+    void OnTrayRButtonDown(CPoint point) override;
+
     // True when a non-empty host menu text was read, whatever its language.
     bool DetectHostLanguage();
     // Stores the flag; with true, puts the French captions on the controls.
@@ -110,8 +117,8 @@ public:
     CStatic m_lblCyan, m_lblMagenta, m_lblYellow, m_lblRed, m_lblGreen, m_lblBlue;
     CStatic m_lblEditRed, m_lblEditGreen, m_lblEditBlue;
     CButton m_btnCancel;
-    CComboBox m_cbRecipes;
-    CButton m_btnOrvik;
+    CComboBoxMenu m_cbRecipes;
+    CContextButton m_btnOrvik;
 
     HICON m_hIcon = nullptr;
     CBrush m_brushTransparent;
@@ -146,7 +153,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnTrayLButtonDown(CPoint point) override;
-    void OnTrayRButtonDown(CPoint point) override;
 
     void OnPaint();
     HCURSOR OnQueryDragIcon();
@@ -155,6 +161,15 @@ protected:
     void OnDestroy();
     // A right click on a drawn part of the overlay: the "options" popup.
     void OnRButtonDown(UINT flags, CPoint point);
+    // The About item of the system menu; every other command goes to the base class.
+    void OnSysCommand(UINT command, LPARAM param);
+    void OnAboutLarkspur();
+    void OnLarkspurHelp();
+    void OnAbout();
+    void OnHelp();
+    // Refreshes the overlay when the host shows an edit window with a docked palette or a crop window;
+    // otherwise explains how to make the edit-window tools appear.
+    void OnBnClickedOrvik();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,0 +1,83 @@
+#include "app/CorvaleDlg.h"
+#include "framework/Menu.h"
+#include "hostlink/HostWindows.h"
+#include "resources/MainWindowIds.h"
+
+namespace {
+
+constexpr int kRecipePopup = 3;
+
+enum class EnabledWhen { HostItem, Selection, HostItemAndSelection, Always };
+
+struct RecipeMenuItem
+{
+    UINT command;
+    const TCHAR* french;
+    EnabledWhen enabledWhen;
+};
+constexpr RecipeMenuItem kRecipeMenuItems[] = {
+    {ID_CREATE_RECIPE, TEXT("Créer une recette..."), EnabledWhen::HostItem},
+    {ID_DELETE_RECIPE, TEXT("Effacer la recette"), EnabledWhen::Selection},
+    {ID_UPDATE_RECIPE, TEXT("Mettre à jour la recette"), EnabledWhen::HostItemAndSelection},
+    {ID_RENAME_RECIPE, TEXT("Renommer la recette..."), EnabledWhen::Selection},
+    {ID_IMPORT_RECIPES, TEXT("Importer des recettes..."), EnabledWhen::Always},
+    {ID_EXPORT_RECIPE, TEXT("Exporter la recette..."), EnabledWhen::Selection},
+};
+
+// Whether the host's main window would let a recipe be saved now: the fourteenth item of its second
+// menu, after the host has been asked to bring its menus up to date. Only a state actually read, and
+// not plain enabled, says no; anything that cannot be read lets the commands through.
+bool HostRecipeItemEnabled()
+{
+    const MainWindowLookup host = FindHostMainWindow();
+    if (!host.found)
+        return true;
+    HMENU bar = GetMenu(host.window);
+    if (!bar)
+        return true;
+    SendMessage(host.window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    SendMessage(host.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bar), 0);
+    HMENU submenu = GetSubMenu(bar, 1);
+    if (!submenu)
+        return true;
+    MENUITEMINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STATE;
+    return !GetMenuItemInfo(submenu, 13, TRUE, &info) || info.fState == 0;
+}
+
+bool IsEnabled(EnabledWhen when, bool hostItem, bool selection)
+{
+    switch (when)
+    {
+    case EnabledWhen::HostItem: return hostItem;
+    case EnabledWhen::Selection: return selection;
+    case EnabledWhen::HostItemAndSelection: return hostItem && selection;
+    case EnabledWhen::Always: return true;
+    }
+    return true;
+}
+
+} // namespace
+
+void CCorvaleDlg::ShowRecipeMenu(int x, int y)
+{
+    const bool hostItem = HostRecipeItemEnabled();
+    const bool selection = m_cbRecipes.GetCurSel() != CB_ERR;
+
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_TRAY_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(kRecipePopup);
+    if (!popup || !popup->GetSafeHmenu())
+        return;
+    for (const RecipeMenuItem& item : kRecipeMenuItems)
+    {
+        if (g_bFrench)
+            popup->ModifyMenu(item.command, MF_BYCOMMAND | MF_STRING, item.command, item.french);
+        const bool enabled = IsEnabled(item.enabledWhen, hostItem, selection);
+        popup->EnableMenuItem(item.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
+    }
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, m_hWnd);
+    SendMessage(WM_NULL);
+}
