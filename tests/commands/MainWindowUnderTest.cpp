@@ -1,0 +1,188 @@
+#include "tests/commands/MainWindowUnderTest.h"
+
+#include "app/CorvaleApp.h"
+#include "framework/WinThread.h"
+#include "resources/MainWindowIds.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
+// The static that holds a message box's text.
+constexpr int kMessageBoxText = 0xFFFF;
+
+void PumpOnce()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+std::u16string TextOf(HWND window)
+{
+    TCHAR text[2048] = {};
+    GetWindowText(window, text, 2048);
+    return text;
+}
+
+struct BoxSearch
+{
+    HWND mainWindow;
+    HWND found;
+};
+
+BOOL CALLBACK TakeBox(HWND window, LPARAM param)
+{
+    auto* search = reinterpret_cast<BoxSearch*>(param);
+    TCHAR className[16] = {};
+    GetClassName(window, className, 16);
+    if (window == search->mainWindow || !IsWindowVisible(window) || std::u16string(className) != u"#32770")
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The watch of WatchBox: runs as a timer of this thread, so the box's own modal loop dispatches it.
+struct BoxWatch
+{
+    HWND mainWindow = nullptr;
+    int ticksWanted = 0;
+    int polls = 0;
+    int lastTicks = 0;
+    HWND box = nullptr;
+    bool closed = false;
+    BoxSeen result;
+};
+BoxWatch* g_watch = nullptr;
+
+constexpr int kMaxPolls = 200; // of 50 ms
+
+void CALLBACK PollForBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    BoxWatch& watch = *g_watch;
+    if (watch.closed)
+        return;
+    if (!watch.box)
+    {
+        watch.box = FindOpenBox(watch.mainWindow);
+        if (!watch.box)
+            return;
+        BoxSeen& seen = watch.result;
+        seen.seen = true;
+        seen.caption = TextOf(watch.box);
+        if (HWND text = GetDlgItem(watch.box, kMessageBoxText))
+            seen.text = TextOf(text);
+        for (HWND child = GetWindow(watch.box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            seen.controls.push_back(GetDlgCtrlID(child));
+        seen.mainWindowDisabled = !IsWindowEnabled(watch.mainWindow);
+        watch.lastTicks = g_nTimerTicks;
+        return;
+    }
+    if (g_nTimerTicks != watch.lastTicks)
+    {
+        watch.lastTicks = g_nTimerTicks;
+        ++watch.result.heartbeatTicks;
+    }
+    if (watch.result.heartbeatTicks >= watch.ticksWanted || ++watch.polls > kMaxPolls)
+    {
+        PostMessage(watch.box, WM_COMMAND, IDOK, 0);
+        watch.closed = true;
+    }
+}
+
+} // namespace
+
+MainWindowUnderTest::MainWindowUnderTest()
+{
+    RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+    theApp.SetupRegistryKey();
+    g_bFrench = false;
+    g_bHostMenuRead = false;
+    m_dialog = std::make_unique<CCorvaleDlg>(nullptr);
+    m_dialog->Create(IDD_CORVALE_DIALOG, nullptr);
+    theApp.m_pMainWnd = m_dialog.get();
+}
+
+MainWindowUnderTest::~MainWindowUnderTest()
+{
+    theApp.m_pMainWnd = nullptr;
+    m_dialog->DestroyWindow();
+    m_dialog.reset();
+    RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+}
+
+HWND FindOpenBox(HWND mainWindow)
+{
+    BoxSearch search{mainWindow, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), TakeBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 500 && !condition(); ++i)
+    {
+        PumpOnce();
+        Sleep(10);
+    }
+    return condition();
+}
+
+BoxSeen WatchBox(HWND mainWindow, const std::function<void()>& action, int ticksWanted)
+{
+    BoxWatch watch;
+    watch.mainWindow = mainWindow;
+    watch.ticksWanted = ticksWanted;
+    g_watch = &watch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, PollForBox);
+    action();
+    // A command that arrives as a posted message opens its box only when it is dispatched.
+    PumpUntil([&] { return watch.closed && !FindOpenBox(mainWindow); });
+    KillTimer(nullptr, timer);
+    g_watch = nullptr;
+    return watch.result;
+}
+
+PopupSeen WatchPopup(const std::function<void()>& open, int downPresses)
+{
+    PopupSeen result;
+    std::atomic<bool> done{false};
+    WinThread reader([&] {
+        for (int i = 0; i < 500 && !done; ++i)
+        {
+            HWND popup = FindWindow(TEXT("#32768"), nullptr);
+            HMENU menu = popup && IsWindowVisible(popup)
+                             ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0))
+                             : nullptr;
+            if (!menu)
+            {
+                Sleep(10);
+                continue;
+            }
+            const UINT defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
+            for (int position = 0; position < GetMenuItemCount(menu); ++position)
+            {
+                TCHAR text[128] = {};
+                GetMenuString(menu, position, text, 128, MF_BYPOSITION);
+                const UINT id = GetMenuItemID(menu, position);
+                const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+                result.items.push_back({text, id, (state & MF_GRAYED) != 0, id == defaultItem});
+            }
+            RECT rect{};
+            GetWindowRect(popup, &rect);
+            result.topLeft = {rect.left, rect.top};
+            result.seen = true;
+            done = true;
+            for (int press = 0; press < downPresses; ++press)
+                PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
+        }
+    });
+    open();
+    reader.Join();
+    return result;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window inside the test process, as the application object runs it, and what the tests
+// watch on it: the boxes its commands open and the popup menus its right clicks open.
+#include "app/CorvaleDlg.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Created modeless with a clean settings store, registered as the application's main window, English.
+class MainWindowUnderTest
+{
+public:
+    MainWindowUnderTest();
+    ~MainWindowUnderTest();
+    MainWindowUnderTest(const MainWindowUnderTest&) = delete;
+    MainWindowUnderTest& operator=(const MainWindowUnderTest&) = delete;
+
+    CCorvaleDlg& operator*() const { return *m_dialog; }
+    CCorvaleDlg* operator->() const { return m_dialog.get(); }
+    HWND Handle() const { return m_dialog->m_hWnd; }
+
+private:
+    std::unique_ptr<CCorvaleDlg> m_dialog;
+};
+
+// Runs this thread's messages until the condition holds or about five seconds have passed.
+bool PumpUntil(const std::function<bool()>& condition);
+
+// The visible dialog or message box of this thread other than the main window, if any.
+HWND FindOpenBox(HWND mainWindow);
+
+// A box (dialog or message box) of this thread seen while it was open.
+struct BoxSeen
+{
+    bool seen = false;
+    std::u16string caption;
+    std::u16string text;        // a message box's text; empty for other boxes
+    std::vector<int> controls;  // ids of its child controls
+    bool mainWindowDisabled = false;
+    int heartbeatTicks = 0;     // heartbeat ticks counted while it was open
+};
+
+// Does `action` on this thread and watches for a box it opens. The box is closed with IDOK once seen
+// and, when `ticksWanted` is above 0, once that many heartbeat ticks have run while it was open (or
+// after about ten seconds without them). A box that is never opened leaves `seen` false.
+BoxSeen WatchBox(HWND mainWindow, const std::function<void()>& action, int ticksWanted = 0);
+
+struct PopupItem
+{
+    std::u16string text; // "" for a separator
+    UINT id;
+    bool grayed;
+    bool isDefault;
+};
+struct PopupSeen
+{
+    bool seen = false;
+    std::vector<PopupItem> items;
+    POINT topLeft{};
+};
+
+// Does `open` on this thread and reads the popup menu it shows. Then the menu is closed with Esc or, when
+// `downPresses` is above 0, the item that many Down presses reach is chosen with Enter.
+PopupSeen WatchPopup(const std::function<void()>& open, int downPresses = 0);
