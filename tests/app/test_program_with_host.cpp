@@ -107,6 +107,8 @@ TEST_F(ProgramWithHost, WatchesAHostFoundAfterTheStart)
     {
         RegistryValueAside noInstallPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
         ASSERT_TRUE(program.Start());
+        // The install folder stays away until the start has looked for it.
+        EXPECT_FALSE(program.WaitForExit(1000));
     }
     HostSimSession host("");
     ASSERT_TRUE(host.Started());
