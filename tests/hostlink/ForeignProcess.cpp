@@ -1,26 +1,18 @@
 #include "tests/hostlink/ForeignProcess.h"
 
 #include "framework/NativePath.h"
+#include "framework/TextConvert.h"
+#include "tests/hostlink/HostShapes.h"
 
-#include <algorithm>
 #include <atomic>
+#include <string>
 
 namespace {
-
-std::u16string Number(unsigned long value)
-{
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-        value /= 10;
-    } while (value);
-    return digits;
-}
 
 std::u16string UniqueSuffix()
 {
     static std::atomic<unsigned long> counter{0};
-    return Number(GetCurrentProcessId()) + u"-" + Number(++counter);
+    return FromUtf8(std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter));
 }
 
 constexpr DWORD kStartMillis = 20000;
@@ -73,12 +65,5 @@ ForeignProcess::~ForeignProcess()
 
 std::vector<HWND> ForeignProcess::TopLevelWindows() const
 {
-    std::vector<HWND> windows;
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == Id() && IsWindowVisible(window))
-            windows.push_back(window);
-    }
-    return windows;
+    return shapes::VisibleTopLevelWindowsOf(Id());
 }

@@ -173,4 +173,16 @@ HWND MakeFileDialog(const char16_t* filter, bool selected)
     return dialog;
 }
 
+std::vector<HWND> VisibleTopLevelWindowsOf(DWORD processId)
+{
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window))
+            windows.push_back(window);
+    }
+    return windows;
+}
+
 } // namespace shapes

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <array>
+#include <vector>
 
 // Windows shaped like the host's, built on the calling thread: the test program builds them as the
 // host, the look-alike helper builds the same shapes in a process that is not the host.
@@ -49,5 +50,8 @@ HWND MakeColourDialog(int idOffset);
 HWND MakeBatchDialog();
 // Combo 1136 lists `filter` and "All files (*.*)"; `selected` selects the first entry.
 HWND MakeFileDialog(const char16_t* filter, bool selected);
+
+// The visible top-level windows of a process, topmost first.
+std::vector<HWND> VisibleTopLevelWindowsOf(DWORD processId);
 
 } // namespace shapes

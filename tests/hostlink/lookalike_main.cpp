@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -42,14 +41,7 @@ void MakeLookalikes()
     shapes::MakeFileDialog(u"Recipe file (*.vrd)", true);
     MakeTextProbe();
     // Topmost, so that they come before any window of the host in every enumeration.
-    std::vector<HWND> windows;
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == GetCurrentProcessId() && IsWindowVisible(window))
-            windows.push_back(window);
-    }
-    for (HWND window : windows)
+    for (HWND window : shapes::VisibleTopLevelWindowsOf(GetCurrentProcessId()))
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

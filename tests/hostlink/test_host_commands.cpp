@@ -4,6 +4,7 @@
 #include "hostlink/SourceButtons.h"
 #include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/HostShapes.h"
+#include "tests/hostlink/ProgramWindow.h"
 
 #include <commctrl.h>
 
@@ -54,33 +55,13 @@ public:
             m_host.Record(m_palette.tabs);
             ShowPage(scene.palettePage);
         }
-        m_dialog = CreateWindowEx(0, TEXT("#32770"), u"Larkspur", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                  nullptr, GetModuleHandle(nullptr), nullptr);
-        for (int id : {1006, 1014, 1015, 1016, 1017, 1020, 1021})
-            shapes::Child(m_dialog, TEXT("Button"), id, BS_PUSHBUTTON | BS_BITMAP);
-        for (int id : {141, 142, 144, 145, 146, 147, 148, 167, 168})
-            m_bitmaps[id] = CreateBitmap(16, 16, 1, 32, nullptr);
-        m_inFront = m_host.BringToFront(scene.mainInFront ? m_windows.at(Window::Main) : m_dialog);
-    }
-    ~CommandScene()
-    {
-        DestroyWindow(m_dialog);
-        for (const auto& [id, bitmap] : m_bitmaps)
-            DeleteObject(bitmap);
+        m_inFront = m_host.BringToFront(scene.mainInFront ? m_windows.at(Window::Main) : m_program.Handle());
     }
 
     // False when the window system did not bring the case's foreground window to the front.
     bool Ready() const { return m_inFront; }
-    HWND Dialog() const { return m_dialog; }
-    ButtonBitmapLookup Bitmaps() const
-    {
-        return [this](int id) { return m_bitmaps.at(id); };
-    }
-    HBITMAP Bitmap(int id) const { return m_bitmaps.at(id); }
-    HWND Image(int buttonId) const
-    {
-        return reinterpret_cast<HWND>(SendDlgItemMessage(m_dialog, buttonId, BM_GETIMAGE, IMAGE_BITMAP, 0));
-    }
+    const ProgramWindow& Program() const { return m_program; }
+    HWND Dialog() const { return m_program.Handle(); }
 
     Window KindOf(HWND window) const
     {
@@ -136,8 +117,7 @@ private:
     FakeHost m_host;
     std::map<Window, HWND> m_windows;
     shapes::Palette m_palette;
-    HWND m_dialog = nullptr;
-    std::map<int, HBITMAP> m_bitmaps;
+    ProgramWindow m_program;
     bool m_inFront = false;
 };
 
@@ -210,10 +190,6 @@ TEST(HostCommands, ShortcutsReachTheWindowTheirRuleNames)
 
 TEST(HostCommands, SourceButtonsSendResetTheImagesAndClickThePaletteTabs)
 {
-    const std::map<int, int> camImages{{1020, 167}, {1017, 146}, {1016, 145}, {1015, 144},
-                                       {1014, 142}, {1006, 141}, {1021, 148}};
-    const std::map<int, int> fileImages{{1021, 168}, {1017, 146}, {1016, 145}, {1015, 144},
-                                        {1014, 142}, {1006, 141}, {1020, 147}};
     struct Case
     {
         const char* description;
@@ -250,14 +226,14 @@ TEST(HostCommands, SourceButtonsSendResetTheImagesAndClickThePaletteTabs)
         ASSERT_TRUE(scene.Ready());
         int focusMode = 0;
         int wheelSnapshot = 3;
-        RunSourceButton(c.button, scene.Dialog(), focusMode, wheelSnapshot, scene.Bitmaps());
+        RunSourceButton(c.button, scene.Dialog(), focusMode, wheelSnapshot, scene.Program().Bitmaps());
 
         const bool cam = c.button == SourceButton::CamTo;
         EXPECT_EQ(focusMode, cam ? 28 : 27);
         EXPECT_EQ(wheelSnapshot, c.proceeds ? (cam ? 7 : 6) : 3);
         ExpectOneCommand(scene, c.command, true, true);
-        for (const auto& [buttonId, bitmapId] : cam ? camImages : fileImages)
-            EXPECT_EQ(scene.Image(buttonId), c.proceeds ? reinterpret_cast<HWND>(scene.Bitmap(bitmapId)) : nullptr)
+        for (const auto& [buttonId, bitmapId] : cam ? kCamToImages : kFileToImages)
+            EXPECT_EQ(scene.Program().Image(buttonId), c.proceeds ? scene.Program().Bitmap(bitmapId) : nullptr)
                 << "button " << buttonId;
         const std::vector<POINT> clicks = scene.TabClicks();
         ASSERT_EQ(clicks.size(), c.tabClicks.size());

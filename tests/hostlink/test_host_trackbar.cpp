@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct TrackbarCase
@@ -59,6 +61,29 @@ TEST(HostTrackbar, StepsToTheTargetOrStopsWhereStepsNoLongerHelp)
             EXPECT_EQ(e.wParam, c.expectedKey);
             EXPECT_EQ(e.lParam, 0);
             EXPECT_TRUE(e.sent);
+        }
+    }
+}
+
+TEST(HostTrackbar, ReachesEveryTargetFromEitherEnd)
+{
+    FakeHost host;
+    HWND trackbar = nullptr;
+    host.Run([&] {
+        trackbar = shapes::Child(shapes::Dialog(nullptr, u"page", {0, 0, 300, 100}), TEXT("msctls_trackbar32"), 2500);
+        SendMessage(trackbar, TBM_SETRANGEMIN, FALSE, kHostTrackbarMin);
+        SendMessage(trackbar, TBM_SETRANGEMAX, FALSE, kHostTrackbarMax);
+    });
+    host.Record(trackbar);
+    for (int start : {kHostTrackbarMin, kHostTrackbarMax}) {
+        for (int target = kHostTrackbarMin; target <= kHostTrackbarMax; ++target) {
+            SCOPED_TRACE(testing::Message() << "from " << start << " to " << target);
+            SendMessage(trackbar, TBM_SETPOS, TRUE, start);
+            const size_t keysBefore = host.Events().size();
+            SetHostTrackbarPos(target, trackbar);
+            EXPECT_EQ(SendMessage(trackbar, TBM_GETPOS, 0, 0), target);
+            EXPECT_EQ(host.Events().size() - keysBefore, static_cast<size_t>(std::abs(target - start)))
+                << "one key per step";
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <Magick++.h>
 #include "framework/native_end.h"
 
-#include "tests/hostsim/HostSimSession.h"
+#include "tests/hostsim/HostLookups.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "tests/hostsim/HostSimSession.h"
+#include "tests/hostsim/HostLookups.h"
 
 #include <commctrl.h>
 
@@ -81,23 +81,13 @@ TEST_F(HostSimCommands, MenuInitialisationIsLoggedWithTheBarHandle)
     }
 }
 
-HWND PalettePage(int page)
-{
-    HWND edit = FindWindowW(u"ATL:00461908", nullptr);
-    HWND palette = FindWindowExW(edit, nullptr, u"#32770", nullptr);
-    HWND found = nullptr;
-    for (int i = 0; i < page; ++i)
-        found = FindWindowExW(palette, found, u"#32770", nullptr);
-    return found;
-}
-
 TEST_F(HostSimCommands, TabClicksSwitchPagesByVisibilityOnly)
 {
     HWND edit = FindWindowW(u"ATL:00461908", nullptr);
     HWND palette = FindWindowExW(edit, nullptr, u"#32770", nullptr);
     HWND tabs = FindWindowExW(palette, nullptr, u"SysTabControl32", nullptr);
     ASSERT_NE(tabs, nullptr);
-    HWND pages[3] = {PalettePage(1), PalettePage(2), PalettePage(3)};
+    HWND pages[3] = {EditPalettePage(1), EditPalettePage(2), EditPalettePage(3)};
     const std::pair<POINT, int> clicks[] = {{{50, 5}, 2}, {{100, 5}, 3}, {{5, 5}, 1}, {{50, 5}, 2}};
     for (const auto& [point, page] : clicks) {
         host.Mark("click for page " + std::to_string(page));
@@ -109,16 +99,16 @@ TEST_F(HostSimCommands, TabClicksSwitchPagesByVisibilityOnly)
         EXPECT_EQ(host.Dump("palette.page"), std::to_string(page));
         for (int other = 1; other <= 3; ++other) {
             EXPECT_EQ(bool(GetWindowLongW(pages[other - 1], GWL_STYLE) & WS_VISIBLE), other == page) << other;
-            EXPECT_EQ(PalettePage(other), pages[other - 1]) << "pages keep their z-order";
+            EXPECT_EQ(EditPalettePage(other), pages[other - 1]) << "pages keep their z-order";
         }
     }
 }
 
 TEST_F(HostSimCommands, TrackbarKeysStepOnceAndChangeTheView)
 {
-    HWND trackbar = GetDlgItem(PalettePage(1), 2500);
+    HWND trackbar = GetDlgItem(EditPalettePage(1), 2500);
     ASSERT_NE(trackbar, nullptr);
-    ASSERT_NE(GetDlgItem(PalettePage(1), 22500), nullptr);
+    ASSERT_NE(GetDlgItem(EditPalettePage(1), 22500), nullptr);
     std::string before = host.Dump("view.crc");
     const std::pair<WPARAM, int> keys[] = {{VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_LEFT, 1}};
     for (const auto& [key, position] : keys) {

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "tests/hostsim/HostSimSession.h"
+#include "tests/hostsim/HostLookups.h"
 
 namespace {
 

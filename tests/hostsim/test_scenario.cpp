@@ -8,11 +8,12 @@ TEST(Scenario, FlattensSectionsAndIgnoresCase)
 {
     sim::Scenario scenario;
     EXPECT_TRUE(scenario.LoadText("\xEF\xBB\xBF; comment\n[Batch]\nClose_ms = 250\r\nfolder=C:\\Out Dir\\\n"
-                                  "[map]\n30200=open-edit\n[palette]\nids=twin\n"));
+                                  "[map]\n30200=open-edit\n[palette]\nids=twin\n[main]\nmenu0=\"&Fichier \"\n"));
     EXPECT_EQ(scenario.GetInt("batch.close_ms", 0), 250);
     EXPECT_EQ(scenario.Get("BATCH.FOLDER"), "C:\\Out Dir\\");
     EXPECT_EQ(scenario.Get("map.30200"), "open-edit");
     EXPECT_EQ(scenario.Get("palette.ids"), "twin");
+    EXPECT_EQ(scenario.Get("main.menu0"), "&Fichier ") << "quotes keep the blank";
 }
 
 TEST(Scenario, BadValuesFallBack)

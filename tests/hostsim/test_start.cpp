@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "tests/hostsim/HostSimSession.h"
+#include "tests/hostsim/HostLookups.h"
 
 #include <psapi.h>
 
@@ -51,6 +51,18 @@ TEST(HostSimStart, StartedThroughInstallPathIsFoundByModuleName)
     EXPECT_EQ(found[0], GetProcessId(host.Process()));
     EXPECT_EQ(host.Dump("pid"), std::to_string(found[0]));
     EXPECT_NE(FindMainWindowByTitle(), nullptr);
+}
+
+TEST(HostSimStart, AHostStartedByAnotherProcessTakesTheSessionsEnvironment)
+{
+    HostSimSession host("[main]\ntitle=Digital Photo Professional 4.5\n", HostSimSession::Start::ByTheProgram);
+    HANDLE started = hostsim::StartInstalledHost();   // what the program does when no host runs
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(host.WaitForHost(10000));
+    EXPECT_EQ(host.Dump("pid"), std::to_string(GetProcessId(started)));
+    EXPECT_EQ(host.Dump("main.title"), "Digital Photo Professional 4.5");
+    EXPECT_TRUE(host.WaitFor("host", "start", 3000));
+    CloseHandle(started);
 }
 
 TEST(HostSimStart, ASecondSimulatorRefusesToRun)
