@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_WM_RBUTTONDOWN()
     ON_COMMAND(ID_REFRESH, &CCorvaleDlg::OnRefresh)
     ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
+    ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
     ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
 END_MESSAGE_MAP()
 
@@ -90,6 +91,11 @@ void CCorvaleDlg::DoDataExchange(CDataExchange* dx)
     for (const auto& [id, member] : ControlMembers())
         DDX_Control(dx, id, *member);
     DDX_Radio(dx, IDC_ORIENTATION1, m_nOrientationRadio);
+}
+
+void CCorvaleDlg::OnShowBatch()
+{
+    m_batch.ShowBatchWindow();
 }
 
 void CCorvaleDlg::OnOK()

@@ -138,21 +138,27 @@ protected:
     }
     void TearDown() override
     {
-        if (m_dialog)
-            m_dialog->DestroyWindow();
-        m_dialog.reset();
+        if (TheMainWindow().m_hWnd)
+            TheMainWindow().DestroyWindow();
         RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
     }
+    // The window is made afresh for every test; the object lives for the whole test program, since
+    // the process may build its one batch queue only once.
     CCorvaleDlg& Open()
     {
-        m_dialog = std::make_unique<CCorvaleDlg>(nullptr);
-        EXPECT_TRUE(m_dialog->Create(IDD_CORVALE_DIALOG, nullptr));
-        return *m_dialog;
+        CCorvaleDlg& dialog = TheMainWindow();
+        if (dialog.m_hWnd)
+            dialog.DestroyWindow();
+        EXPECT_TRUE(dialog.Create(IDD_CORVALE_DIALOG, nullptr));
+        return dialog;
+    }
+    static CCorvaleDlg& TheMainWindow()
+    {
+        static CCorvaleDlg* dialog = new CCorvaleDlg(nullptr);
+        return *dialog;
     }
     // The first paint decides the language once a host menu could be read.
     void WaitForLanguageDecision() { EXPECT_TRUE(PumpUntil([] { return g_bHostMenuRead; })); }
-
-    std::unique_ptr<CCorvaleDlg> m_dialog;
 };
 
 struct CaptionCase
