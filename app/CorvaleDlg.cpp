@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
     ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
     ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
+    ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
+    ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
 END_MESSAGE_MAP()
 
 CCorvaleDlg::CCorvaleDlg(CWnd* parent)
@@ -96,6 +98,18 @@ void CCorvaleDlg::DoDataExchange(CDataExchange* dx)
 void CCorvaleDlg::OnShowBatch()
 {
     m_batch.ShowBatchWindow();
+}
+
+void CCorvaleDlg::OnCbnSetfocusPictureStyle()
+{
+    m_nFocusMode = 6;
+    m_nWheelSnapshot = 0;
+}
+
+void CCorvaleDlg::OnCbnSetfocusRecipe()
+{
+    m_nFocusMode = 49;
+    m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnOK()

@@ -68,6 +68,9 @@ public:
     void OnRefresh();
     void OnQuit();
     void OnShowBatch();
+    // The two drop-down lists taking the focus choose what the arrows and the wheel act on.
+    void OnCbnSetfocusPictureStyle();
+    void OnCbnSetfocusRecipe();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;

@@ -318,6 +318,26 @@ TEST_F(MainWindow, ClosingRemovesTheTrayIcon)
     EXPECT_EQ(theApp.m_hwndKeyFilter, nullptr);
 }
 
+TEST_F(MainWindow, TheDropDownListsTakingTheFocusChooseTheFocusMode)
+{
+    CCorvaleDlg& dialog = Open();
+    struct Case
+    {
+        CComboBox* list;
+        int focusMode;
+    };
+    const Case cases[] = {{&dialog.m_cbPictureStyle, 6}, {&dialog.m_cbRecipes, 49}};
+    for (const Case& c : cases)
+    {
+        dialog.m_nFocusMode = 0;
+        dialog.m_nWheelSnapshot = 3;
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.list->GetDlgCtrlID(), CBN_SETFOCUS),
+                           reinterpret_cast<LPARAM>(c.list->m_hWnd));
+        EXPECT_EQ(dialog.m_nFocusMode, c.focusMode);
+        EXPECT_EQ(dialog.m_nWheelSnapshot, 0);
+    }
+}
+
 TEST_F(MainWindow, StartStatesOfTheInitialisation)
 {
     theApp.WriteProfileInt(TEXT("General"), TEXT("ShowStats"), 0);
