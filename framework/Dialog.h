@@ -17,7 +17,8 @@ public:
     virtual INT_PTR DoModal();
     // Modeless: a null parent gives a dialog without an owner.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
-    // Modal: the loop ends with this code. Modeless: the dialog is hidden.
+    // Modal: the loop ends with this code (the system's ::EndDialog does not end the framework's loop:
+    // call this one, also from a child control). Modeless: the dialog is hidden.
     void EndDialog(int result);
 
     // Keyboard and mouse input for this dialog goes through IsDialogMessage (Tab, Enter, Esc, ...).

@@ -366,20 +366,25 @@ void BatchDialog::OnDestroyed()
 LRESULT CALLBACK BatchDialog::StartButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                               DWORD_PTR)
 {
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
-        Host& host = Host::Get();
-        host.log.Write("batch", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                       {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
-                        {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
-        if (!IsWindowEnabled(button)) {
-            if (message == WM_LBUTTONDOWN)
-                host.log.Write("batch", "click-ignored", {{"reason", "disabled"}});
-            return 0;
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+            Host& host = Host::Get();
+            host.log.Write("batch", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
+                           {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
+                            {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
+            if (!IsWindowEnabled(button)) {
+                if (message == WM_LBUTTONDOWN)
+                    host.log.Write("batch", "click-ignored", {{"reason", "disabled"}});
+                return 0;
+            }
         }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(button, StartButtonProc, 1);
+        return DefSubclassProc(button, message, wParam, lParam);
+    } catch (...) {
+        return 0;
     }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(button, StartButtonProc, 1);
-    return DefSubclassProc(button, message, wParam, lParam);
 }
 
 } // namespace sim

@@ -83,20 +83,25 @@ void ColourDialog::PaintWheel(HDC dc)
 
 LRESULT CALLBACK ColourDialog::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
-    if (message == EM_REPLACESEL) {
-        LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        auto* dialog = reinterpret_cast<ColourDialog*>(self);
-        int id = GetDlgCtrlID(edit);
-        Host::Get().log.Write("colour", "edit-write", {{"id", std::to_string(id)}, {"text", Utf8(WindowText(edit))}});
-        auto hue = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2401))));
-        auto strength = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2400))));
-        if (hue && strength)
-            dialog->ApplyCast(int(*hue), int(*strength), "typed");
-        return result;
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        if (message == EM_REPLACESEL) {
+            LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+            auto* dialog = reinterpret_cast<ColourDialog*>(self);
+            int id = GetDlgCtrlID(edit);
+            Host::Get().log.Write("colour", "edit-write", {{"id", std::to_string(id)}, {"text", Utf8(WindowText(edit))}});
+            auto hue = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2401))));
+            auto strength = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2400))));
+            if (hue && strength)
+                dialog->ApplyCast(int(*hue), int(*strength), "typed");
+            return result;
+        }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(edit, EditProc, 1);
+        return DefSubclassProc(edit, message, wParam, lParam);
+    } catch (...) {
+        return 0;
     }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(edit, EditProc, 1);
-    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 void ColourDialog::Close(std::string_view reason)

@@ -134,15 +134,20 @@ LRESULT CropWindow::Spin::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& h
 LRESULT CALLBACK CropWindow::AngleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR)
 {
-    if (message == WM_PASTE || message == EM_REPLACESEL) {
-        LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        Host::Get().log.Write("crop", message == WM_PASTE ? "paste" : "edit-write",
-                              {{"id", "607"}, {"text", Utf8(WindowText(edit))}});
-        return result;
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        if (message == WM_PASTE || message == EM_REPLACESEL) {
+            LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+            Host::Get().log.Write("crop", message == WM_PASTE ? "paste" : "edit-write",
+                                  {{"id", "607"}, {"text", Utf8(WindowText(edit))}});
+            return result;
+        }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(edit, AngleEditProc, 1);
+        return DefSubclassProc(edit, message, wParam, lParam);
+    } catch (...) {
+        return 0;
     }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(edit, AngleEditProc, 1);
-    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 void CropWindow::Close(std::string_view reason)

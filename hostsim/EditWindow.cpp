@@ -100,8 +100,8 @@ void EditWindow::FillPage1(HWND page)
         HWND combo = AddControl(page, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, y, 180, 200, id);
         for (const char16_t* style : kBuiltInStyles)
             SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style));
-        for (const std::u16string& style : m_loadedStyles)
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style.c_str()));
+        for (const PictureStyle& style : m_loadedStyles)
+            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style.name.c_str()));
         SendMessageW(combo, CB_SETCURSEL, WPARAM(host.adjustments.style), 0);
         SetWindowSubclass(combo, ControlProc, UINT_PTR(id), reinterpret_cast<DWORD_PTR>(this));
         y += 30;
@@ -208,18 +208,22 @@ bool EditWindow::SetDisabled(int id, bool disabled)
     return !IsOpen();
 }
 
-void EditWindow::AddStyle(const std::u16string& name)
+void EditWindow::AddStyle(const PictureStyle& style)
 {
-    m_loadedStyles.push_back(name);
+    m_loadedStyles.push_back(style);
     for (int id : m_comboIds)
         if (HWND combo = PageItem(1, id))
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style.name.c_str()));
+    Host::Get().adjustments.style = 5 + int(m_loadedStyles.size());
+    OnAdjustmentsChanged();
 }
 
 void EditWindow::OnAdjustmentsChanged()
 {
     Host& host = Host::Get();
-    const Adjustments& a = host.adjustments;
+    Adjustments& a = host.adjustments;
+    size_t loaded = size_t(std::max(0, a.style - 6));
+    a.styleTint = a.style >= 6 && loaded < m_loadedStyles.size() ? m_loadedStyles[loaded].tint : std::array<int, 3>{};
     for (int id : m_trackbarIds)
         if (HWND trackbar = PageItem(1, id))
             SendMessageW(trackbar, TBM_SETPOS, TRUE, a.brightness);
@@ -399,7 +403,6 @@ LRESULT EditWindow::Palette::OnMessage(UINT message, WPARAM, LPARAM lParam, bool
             handled = true;
         }
     }
-    (void)m_owner;
     return 0;
 }
 
@@ -447,6 +450,7 @@ void EditWindow::Dump(Fields& out) const
     out.emplace_back("edit.title", IsOpen() ? Utf8(WindowText(m_hwnd)) : "");
     out.emplace_back("edit.modified", m_modified ? "1" : "0");
     out.emplace_back("edit.minimized", IsOpen() && IsIconic(m_hwnd) ? "1" : "0");
+    out.emplace_back("edit.menu0", m_menu ? Utf8(MenuItemText(m_menu, 0)) : "");
     out.emplace_back("palette.kind", !IsOpen() ? "none" : m_palette.IsOpen() ? "docked" : "floating");
     out.emplace_back("palette.page", m_palette.IsOpen() ? std::to_string(m_palette.pages.Shown()) : "0");
     for (int id : m_trackbarIds)

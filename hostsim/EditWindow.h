@@ -3,6 +3,7 @@
 #include "hostsim/ImageView.h"
 #include "hostsim/LevelsControl.h"
 #include "hostsim/PalettePages.h"
+#include "hostsim/RecipeFile.h"
 #include "hostsim/UiKit.h"
 
 #include <string>
@@ -27,12 +28,13 @@ public:
     void OnLevelsDragged();
     bool SetTrackbar(int id, int position);
     bool SetDisabled(int id, bool disabled);
-    void AddStyle(const std::u16string& name);
+    // A loaded picture style joins every style list and becomes the selected style.
+    void AddStyle(const PictureStyle& style);
 
     void Dump(Fields& out) const;
     ImageView& View() { return m_view; }
     const std::u16string& ImagePath() const { return m_imagePath; }
-    const std::vector<std::u16string>& LoadedStyles() const { return m_loadedStyles; }
+    const std::vector<PictureStyle>& LoadedStyles() const { return m_loadedStyles; }
 
     static constexpr const char16_t* kClass = u"ATL:00461908";
     static constexpr const char16_t* kViewClass = u"ATL:004625C0";
@@ -45,14 +47,10 @@ private:
     class Palette : public SimWindow
     {
     public:
-        explicit Palette(EditWindow& owner) : m_owner(owner) {}
         TabbedPages pages;
 
     protected:
         LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
-
-    private:
-        EditWindow& m_owner;
     };
 
     static LRESULT CALLBACK ControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -69,7 +67,7 @@ private:
     std::u16string BuildTitle() const;
 
     ImageView m_view;
-    Palette m_palette{*this};
+    Palette m_palette;
     LevelsControl m_levels;
     HMENU m_menu = nullptr;
     std::u16string m_imagePath;
@@ -77,7 +75,7 @@ private:
     bool m_wasMinimised = false;
     std::vector<int> m_trackbarIds, m_comboIds;
     int m_loadButtonId = 0;
-    std::vector<std::u16string> m_loadedStyles;
+    std::vector<PictureStyle> m_loadedStyles;   // kept for the whole run, like the host keeps them
 };
 
 } // namespace sim

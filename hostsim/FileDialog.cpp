@@ -27,7 +27,7 @@ std::u16string StyleNameAt(int index)
     if (index >= 0 && index < 6)
         return builtIn[index];
     if (index >= 6 && size_t(index - 6) < loaded.size())
-        return loaded[size_t(index - 6)];
+        return loaded[size_t(index - 6)].name;
     return {};
 }
 
@@ -184,10 +184,7 @@ void FileDialog::Finish(const std::u16string& path)
     case Kind::Style:
         if (ReadWholeFile(path, text)) {
             PictureStyle style = ParsePictureStyle(text, path);
-            host.editWindow.AddStyle(style.name);
-            host.adjustments.style = 5 + int(host.editWindow.LoadedStyles().size());
-            host.adjustments.styleTint = style.tint;
-            host.editWindow.OnAdjustmentsChanged();
+            host.editWindow.AddStyle(style);
             host.log.Write("filedlg", "style-loaded", {{"path", Utf8(path)}, {"name", Utf8(style.name)}});
         }
         break;
@@ -225,16 +222,21 @@ void FileDialog::Close(std::string_view reason)
 
 LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
 {
-    Host& host = Host::Get();
-    if (id == IDOK && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP))
-        host.log.Write("filedlg", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                       {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
-                        {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
-    if (id == kFileName && message == EM_REPLACESEL && lParam)
-        host.log.Write("filedlg", "edit-write", {{"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(child, ChildProc, id);
-    return DefSubclassProc(child, message, wParam, lParam);
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        Host& host = Host::Get();
+        if (id == IDOK && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP))
+            host.log.Write("filedlg", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
+                           {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
+                            {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
+        if (id == kFileName && message == EM_REPLACESEL && lParam)
+            host.log.Write("filedlg", "edit-write", {{"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(child, ChildProc, id);
+        return DefSubclassProc(child, message, wParam, lParam);
+    } catch (...) {
+        return 0;
+    }
 }
 
 LRESULT FileDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)

@@ -159,8 +159,9 @@ bool Host::Perform(std::string_view action, const std::string& argument, std::st
     return ok;
 }
 
-bool Host::SetValue(const std::string& rawKey, const std::string& value, std::string& error)
+bool Host::SetValue(const std::string& rawKey, const std::string& quotedValue, std::string& error)
 {
+    const std::string value = Unquote(quotedValue);
     std::string key = KeyAlias(rawKey);
     if (key.empty())
         return error = "set wants a key", false;

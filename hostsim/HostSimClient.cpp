@@ -2,6 +2,9 @@
 
 #include "hostsim/ControlProtocol.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace hostsim {
 
 namespace {
@@ -11,16 +14,21 @@ bool g_replied = false;
 
 LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COPYDATA) {
-        auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (data && data->dwData == sim::kReplyTag) {
-            g_replyText.assign(static_cast<const char*>(data->lpData), data->cbData);
-            g_replied = true;
-            return 1;
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        if (message == WM_COPYDATA) {
+            auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            if (data && data->dwData == sim::kReplyTag) {
+                g_replyText.assign(static_cast<const char*>(data->lpData), data->cbData);
+                g_replied = true;
+                return 1;
+            }
+            return 0;
         }
+        return DefWindowProcW(window, message, wParam, lParam);
+    } catch (...) {
         return 0;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 HWND ReplyWindow()
@@ -40,7 +48,7 @@ HWND ReplyWindow()
 std::string HandleText(HWND window)
 {
     char text[32];
-    wsprintfA(text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
     return text;
 }
 

@@ -66,16 +66,19 @@ int RunHost(const Options& options)
         host.log.Write("host", "refused", {{"reason", "another simulator runs"}});
         return 2;
     }
-    if (!host.control.Create() || !host.mainWindow.Create())
+    if (!host.mainWindow.Create())
+        return 3;
+    if (options.selfCheck)
+        return host.control.Create() ? sim::RunSelfCheck() : 3;
+    OpenStartWindows(host);
+    // Last: a client that finds the control window finds every start window too.
+    if (!host.control.Create())
         return 3;
     host.log.Write("host", "start", {{"pid", std::to_string(GetCurrentProcessId())},
                                      {"scenario", sim::Utf8(host.scenario.Source())},
                                      {"scenario_ok", scenarioRead ? "1" : "0"},
                                      {"control", sim::Hex(host.control.Hwnd())},
                                      {"main", sim::Hex(host.mainWindow.Hwnd())}});
-    if (options.selfCheck)
-        return sim::RunSelfCheck();
-    OpenStartWindows(host);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

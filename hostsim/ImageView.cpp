@@ -7,12 +7,17 @@ namespace sim {
 namespace {
 const COLORREF kSurround = RGB(64, 64, 64);
 const COLORREF kFrame = RGB(63, 63, 63);
+
+HBRUSH Surround()
+{
+    static HBRUSH brush = CreateSolidBrush(kSurround);
+    return brush;
+}
 } // namespace
 
 bool ImageView::Create(HWND parent, const char16_t* className, RECT rect)
 {
-    static HBRUSH surround = CreateSolidBrush(kSurround);
-    if (!CreateSimWindow(*this, className, parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, u"", rect, surround))
+    if (!CreateSimWindow(*this, className, parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, u"", rect, Surround()))
         return false;
     Rerender();
     return true;
@@ -22,7 +27,7 @@ void ImageView::SetCaption(const std::u16string& caption)
 {
     m_caption = caption;
     if (IsOpen())
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        InvalidateRect(m_hwnd, nullptr, FALSE);
 }
 
 void ImageView::Rerender()
@@ -42,7 +47,8 @@ void ImageView::Rerender()
         }
     }
     if (IsOpen()) {
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        // Without erasing: the erase count then shows only invalidations that came from outside.
+        InvalidateRect(m_hwnd, nullptr, FALSE);
         FlushPaint(m_hwnd);
     }
 }
@@ -53,6 +59,10 @@ void ImageView::Paint(HDC dc)
     GetClientRect(m_hwnd, &client);
     int left = (client.right - kPictureWidth) / 2;
     int top = (client.bottom - kPictureHeight) / 2;
+    // The whole client area on every paint, so that nothing another process drew over it survives.
+    ExcludeClipRect(dc, left, top, left + kPictureWidth, top + kPictureHeight);
+    FillRect(dc, &client, Surround());
+    SelectClipRgn(dc, nullptr);
     HBRUSH frame = CreateSolidBrush(kFrame);
     RECT border{left - 1, top - 1, left + kPictureWidth + 1, top + kPictureHeight + 1};
     FrameRect(dc, &border, frame);
@@ -80,8 +90,7 @@ LRESULT ImageView::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
         ++m_eraseCount;
         RECT client{};
         GetClientRect(m_hwnd, &client);
-        static HBRUSH surround = CreateSolidBrush(kSurround);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, surround);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, Surround());
         handled = true;
         return 1;
     }

@@ -41,7 +41,7 @@ void LevelsControl::Paint(HDC dc)
     }
 }
 
-LRESULT LevelsControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+LRESULT LevelsControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled)
 {
     Host& host = Host::Get();
     int x = short(LOWORD(lParam)), y = short(HIWORD(lParam));
@@ -88,7 +88,6 @@ LRESULT LevelsControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, boo
         handled = true;
         return 0;
     }
-    (void)wParam;
     return 0;
 }
 

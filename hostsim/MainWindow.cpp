@@ -43,6 +43,11 @@ void MainWindow::Dump(Fields& out) const
     Host& host = Host::Get();
     out.emplace_back("main.title", IsOpen() ? Utf8(WindowText(m_hwnd)) : "");
     out.emplace_back("main.item13", host.scenario.Get("main.item13", "enabled"));
+    // What the menus hold now, read in-process (another process cannot read them on this platform).
+    out.emplace_back("main.menu0", m_menu ? Utf8(MenuItemText(m_menu, 0)) : "");
+    HMENU edit = m_menu ? GetSubMenu(m_menu, kEditMenu) : nullptr;
+    UINT state = edit ? GetMenuState(edit, kSaveRecipeItem, MF_BYPOSITION) : 0;
+    out.emplace_back("main.item13.state", (state & MF_GRAYED) ? "grayed" : "enabled");
     out.emplace_back("main.initmenu_count", std::to_string(m_initMenuCount));
 }
 

@@ -2,6 +2,8 @@
 
 #include "hostsim/HostTexts.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -40,6 +42,13 @@ HMENU BuildMenuBar(bool french, const std::u16string& item0, bool mainWindow)
         AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text);
     }
     return bar;
+}
+
+std::u16string MenuItemText(HMENU menu, int position)
+{
+    char16_t text[256] = {};
+    int length = GetMenuStringW(menu, UINT(position), text, 256, MF_BYPOSITION);
+    return std::u16string(text, size_t(std::max(0, length)));
 }
 
 void ApplySaveRecipeState(HMENU bar, const std::string& state)

@@ -19,6 +19,8 @@ constexpr int kSaveRecipeItem = 13;
 // Builds a menu bar in the host's language; `item0` (when not empty) is the exact text of bar item 0.
 HMENU BuildMenuBar(bool french, const std::u16string& item0, bool mainWindow);
 
+std::u16string MenuItemText(HMENU menu, int position);
+
 // Sets submenu 1, item 13 from "enabled" / "grayed".
 void ApplySaveRecipeState(HMENU bar, const std::string& state);
 

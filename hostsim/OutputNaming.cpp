@@ -31,10 +31,12 @@ std::u16string BeforeLastDot(const std::u16string& name)
     return dot == std::u16string::npos ? std::u16string() : name.substr(0, dot);
 }
 
-void AddFiles(std::vector<std::u16string>& files, const std::u16string& stem, int format, NamingMode mode)
+void AddFiles(std::vector<std::u16string>& files, const std::u16string& faithfulStem, int format, NamingMode mode)
 {
-    const char16_t* jpg = mode == NamingMode::Faithful ? u".JPG" : u".jpg";
-    const char16_t* tif = mode == NamingMode::Faithful ? u".TIF" : u".tif";
+    const bool faithful = mode == NamingMode::Faithful;
+    const std::u16string stem = faithful ? faithfulStem : faithfulStem + u"-dv";
+    const char16_t* jpg = faithful ? u".JPG" : u".jpg";
+    const char16_t* tif = faithful ? u".TIF" : u".tif";
     switch (format) {
     case 0: files.push_back(stem + jpg); break;
     case 1:
@@ -73,8 +75,6 @@ std::vector<std::u16string> OutputFileNames(const BatchRequest& request, NamingM
     const std::u16string folder = request.folder + u"\\";
     std::vector<std::u16string> files;
     long long number = LeadingNumber(request.renameStart);
-    if (mode == NamingMode::Divergent)
-        ++number;
     for (const std::u16string& row : request.rows) {
         if (request.rename) {
             AddFiles(files, folder + request.renameBase + PaddedNumber(number, request.renameStart.size()),

@@ -19,7 +19,8 @@ struct BatchRequest
 enum class NamingMode { Faithful, Divergent };
 
 // The files the conversion writes, in writing order: per source in list order, TIF before JPG.
-// Divergent mode writes lower-case extensions, so that a correct prediction never sees its files.
+// Divergent mode adds "-dv" to each stem and writes lower-case extensions, so that a correct
+// prediction never sees its files.
 std::vector<std::u16string> OutputFileNames(const BatchRequest& request, NamingMode mode = NamingMode::Faithful);
 
 // Leading decimal of a start text the way a C library reads it: blanks, a sign, digits; 0 without digits.

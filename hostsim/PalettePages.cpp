@@ -10,14 +10,19 @@ namespace {
 
 LRESULT CALLBACK TabsProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
-        Host::Get().log.Write("palette", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                              {{"id", "100"}, {"x", std::to_string(short(LOWORD(lParam)))},
-                               {"y", std::to_string(short(HIWORD(lParam)))},
-                               {"via", InSendMessage() ? "sent" : "posted"}});
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(tabs, TabsProc, 1);
-    return DefSubclassProc(tabs, message, wParam, lParam);
+    // Nothing may leave a window procedure: Wine cannot unwind through it.
+    try {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+            Host::Get().log.Write("palette", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
+                                  {{"id", "100"}, {"x", std::to_string(short(LOWORD(lParam)))},
+                                   {"y", std::to_string(short(HIWORD(lParam)))},
+                                   {"via", InSendMessage() ? "sent" : "posted"}});
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(tabs, TabsProc, 1);
+        return DefSubclassProc(tabs, message, wParam, lParam);
+    } catch (...) {
+        return 0;
+    }
 }
 
 } // namespace

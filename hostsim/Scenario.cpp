@@ -26,7 +26,7 @@ bool Scenario::LoadText(std::string_view text)
             continue;
         }
         std::string key = Lower(Trim(std::string_view(line).substr(0, equals)));
-        Set(section.empty() ? key : section + "." + key, Trim(std::string_view(line).substr(equals + 1)));
+        Set(section.empty() ? key : section + "." + key, Unquote(Trim(std::string_view(line).substr(equals + 1))));
     }
     return clean;
 }

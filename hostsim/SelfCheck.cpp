@@ -192,6 +192,9 @@ void CheckOtherWindows(Checker& check, Host& host)
     HWND cropDialog = host.cropWindow.Dialog();
     check.Check(HoldsAll(cropDialog, {607, 240, 250, 605, 606}), "crop dialog holds 607, 240, 250, 605, 606");
     check.Check(SendMessageW(GetDlgItem(cropDialog, 250), CB_GETCOUNT, 0, 0) == 13, "ratio list starts with 13 entries");
+    for (auto [dialog, id] : {std::pair{cropDialog, 250}, std::pair{host.batchDialog.Hwnd(), 1757}})
+        check.Check(!(GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & CBS_SORT),
+                    "list " + std::to_string(id) + " is unsorted");
 
     check.Check(FirstHolding({1751, 1753, 1757, 1780, 1781, 1782, 1783}) == host.batchDialog.Hwnd(),
                 "batch dialog is the first holding 1751..1783");

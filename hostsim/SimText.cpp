@@ -59,6 +59,13 @@ std::string Lower(std::string_view text)
     return out;
 }
 
+std::string Unquote(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(text);
+}
+
 std::optional<long> ParseInt(std::string_view text)
 {
     std::string trimmed = Trim(text);

@@ -13,6 +13,8 @@ std::u16string Utf16(std::string_view utf8);
 std::string Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Lower(std::string_view text);
+// A value in double quotes keeps its blanks: the quotes go, the inside stays as written.
+std::string Unquote(std::string_view text);
 
 // A whole decimal integer (optional sign, surrounding blanks allowed); nothing else.
 std::optional<long> ParseInt(std::string_view text);

@@ -6,7 +6,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -17,6 +16,14 @@ std::string Utf8(const char16_t* text)
     std::string out(size_t(size > 0 ? size - 1 : 0), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
     return out;
+}
+
+// Through the Windows handles: a winelib program's C library writes to the Unix descriptors, which a
+// parent that redirected our output with STARTUPINFO handles would never see.
+void Print(DWORD stream, const std::string& text)
+{
+    DWORD written = 0;
+    WriteFile(GetStdHandle(stream), text.data(), DWORD(text.size()), &written, nullptr);
 }
 
 } // namespace
@@ -36,20 +43,18 @@ int main()
     }
     LocalFree(arguments);
     if (command.empty()) {
-        std::fprintf(stderr, "usage: dppctl [--wait <ms>] <command ...>\n");
+        Print(STD_ERROR_HANDLE, "usage: dppctl [--wait <ms>] <command ...>\n");
         return 2;
     }
     if (wait && !hostsim::WaitForControlWindow(wait)) {
-        std::fprintf(stderr, "dppctl: no simulated host appeared within %lu ms\n", static_cast<unsigned long>(wait));
+        Print(STD_ERROR_HANDLE, "dppctl: no simulated host appeared within " + std::to_string(wait) + " ms\n");
         return 2;
     }
     hostsim::CommandReply reply = hostsim::SendCommand(command);
     if (!reply.delivered) {
-        std::fprintf(stderr, "dppctl: no simulated host answers\n");
+        Print(STD_ERROR_HANDLE, "dppctl: no simulated host answers\n");
         return 2;
     }
-    std::fputs(reply.text.c_str(), stdout);
-    if (!reply.text.empty() && reply.text.back() != '\n')
-        std::fputc('\n', stdout);
+    Print(STD_OUTPUT_HANDLE, reply.text.empty() || reply.text.back() == '\n' ? reply.text : reply.text + "\n");
     return reply.ok ? 0 : 1;
 }

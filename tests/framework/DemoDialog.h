@@ -41,6 +41,7 @@ public:
     CScrollBar m_scroll;
     CSpinButtonCtrl m_spin;
 
+    int m_linkClicksSeenHere = 0; // stays 0: the link takes its clicks itself
     CWnd* m_lastScrollBar = nullptr;
     UINT m_lastScrollCode = 0;
 
@@ -53,6 +54,7 @@ protected:
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnLinkClicked() { ++m_linkClicksSeenHere; }
 
     DECLARE_MESSAGE_MAP()
 };

@@ -57,8 +57,8 @@ protected:
         Log(TEXT("syscommand %u"), id);
     }
     void OnMove(int x, int y) { Log(TEXT("move %d,%d"), x, y); }
-    void OnMenuCommand() { Log(TEXT("command 32774")); }
-    void OnRangeNotify() { Log(TEXT("selchange 1033")); }
+    void OnMenuCommand() { Log(TEXT("command 40001")); }
+    void OnRangeNotify() { Log(TEXT("selchange 2001")); }
     LRESULT OnNotifyMessage(WPARAM wParam, LPARAM lParam)
     {
         Log(TEXT("user %d %d"), static_cast<int>(wParam), static_cast<int>(lParam));
@@ -81,8 +81,8 @@ BEGIN_MESSAGE_MAP(RecordingWindow, CWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_MOVE()
     ON_WM_HSCROLL()
-    ON_COMMAND(32774, &RecordingWindow::OnMenuCommand)
-    ON_CBN_SELCHANGE(1033, &RecordingWindow::OnRangeNotify)
+    ON_COMMAND(40001, &RecordingWindow::OnMenuCommand)
+    ON_CBN_SELCHANGE(2001, &RecordingWindow::OnRangeNotify)
     ON_MESSAGE(WM_APP + 1, &RecordingWindow::OnNotifyMessage)
     ON_MESSAGE(WM_APP + 2, &RecordingWindow::OnThrowingMessage)
 END_MESSAGE_MAP()
@@ -115,8 +115,8 @@ TEST(WindowObject, TypedEntriesReceiveTheirArguments)
         {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-2, 0), 0, u"down 1 -2,0"},
         {WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(300, 400), TRUE, u"wheel 4 -120 300,400"},
         {WM_SYSCOMMAND, SC_MINIMIZE, 0, 0, u"syscommand 61472"},
-        {WM_COMMAND, MAKEWPARAM(32774, 0), 0, 0, u"command 32774"},
-        {WM_COMMAND, MAKEWPARAM(1033, CBN_SELCHANGE), 0, 0, u"selchange 1033"},
+        {WM_COMMAND, MAKEWPARAM(40001, 0), 0, 0, u"command 40001"},
+        {WM_COMMAND, MAKEWPARAM(2001, CBN_SELCHANGE), 0, 0, u"selchange 2001"},
         {WM_APP + 1, 5, -3, 77, u"user 5 -3"},
         {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40), 0, 0, u"hscroll 5 40 none"},
     };
@@ -133,7 +133,7 @@ TEST(WindowObject, CommandsWithoutAnEntryAreNotTaken)
     RecordingWindow window;
     ASSERT_TRUE(window.CreatePopup());
     window.m_log.clear();
-    for (WPARAM command : {MAKEWPARAM(32775, 0), MAKEWPARAM(1033, CBN_SETFOCUS), MAKEWPARAM(1034, CBN_SELCHANGE)})
+    for (WPARAM command : {MAKEWPARAM(40002, 0), MAKEWPARAM(2001, CBN_SETFOCUS), MAKEWPARAM(2002, CBN_SELCHANGE)})
         window.SendMessage(WM_COMMAND, command, 0);
     EXPECT_TRUE(window.m_log.empty());
 }
@@ -341,6 +341,7 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
     dialog.m_link.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     dialog.m_link.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(dialog.m_link.m_clicks, 1);
+    EXPECT_EQ(dialog.m_linkClicksSeenHere, 0);
 
     CClientDC dc(dialog.m_hWnd);
     const struct

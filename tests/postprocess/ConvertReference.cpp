@@ -53,8 +53,9 @@ std::string Colour16(int colorref)
 class Reference
 {
 public:
-    Reference(std::string convert, std::string input, std::string work, std::string extension)
-        : m_convert(std::move(convert)), m_current(std::move(input)), m_work(std::move(work)), m_extension(std::move(extension))
+    Reference(std::string convert, std::string input, std::string work, std::string extension, std::vector<Args>* commands)
+        : m_convert(std::move(convert)), m_current(std::move(input)), m_work(std::move(work)), m_extension(std::move(extension)),
+          m_commands(commands)
     {
         const PixelSize size = Query({m_current});
         m_columns = size.width;
@@ -202,6 +203,8 @@ private:
 
     void Run(const Args& command)
     {
+        if (m_commands)
+            m_commands->push_back(command);
         const NativeRun run = RunNative(command);
         if (run.exitCode != 0) {
             std::string text;
@@ -231,15 +234,17 @@ private:
     int m_stage = 0;
     int m_columns = 0;
     int m_rows = 0;
+    std::vector<Args>* m_commands;
 };
 
 } // namespace
 
 void FinishWithConvert(const std::string& convert, const std::u16string& input, const std::u16string& output,
-                       const PostParams& p, const std::u16string& workFolder)
+                       const PostParams& p, const std::u16string& workFolder, std::vector<Args>* commands)
 {
     const std::string nativeOutput = ToNativePath(output);
-    Reference ref(convert, ToNativePath(input), ToNativePath(workFolder), nativeOutput.substr(nativeOutput.find_last_of('.')));
+    Reference ref(convert, ToNativePath(input), ToNativePath(workFolder), nativeOutput.substr(nativeOutput.find_last_of('.')),
+                  commands);
     if (p.ResizeEnable && p.ResizeFirst)
         ref.Resize(p);
     const int s = SizeScale(ref.Columns(), ref.Rows());

@@ -6,6 +6,7 @@
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestImages.h"
+#include "tests/postprocess/TestSettings.h"
 
 #include "framework/TextConvert.h"
 
@@ -14,27 +15,6 @@
 // The program's finishing, pixel for pixel against the image library's command line doing the same
 // operations. The image is 1200 x 800 to keep the test short; the benchmark runs the 6000 x 4000 case.
 namespace {
-
-PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst)
-{
-    PostParams p = PostParams::Defaults();
-    p.ResizeFirst = resizeFirst;
-    p.ShadowEnable = 1;
-    p.ShadowAngle = 3;
-    p.WatermarkEnable = 1;
-    p.WatermarkSize = 2;
-    p.WatermarkPosition = 0;
-    PostParams::SetText(p.WatermarkFilename, watermark);
-    p.DateOnPicture = 0;
-    p.DateColor = 0x0000FF;
-    p.DateOrientation = 1;
-    p.DateFormat = 5;
-    p.LegendOrientation = 3;
-    p.LegendPosition = 5;
-    p.ResizeMethod = 10;
-    p.ResizeSharpeningLevel = 3;
-    return p;
-}
 
 struct EqualityCase
 {

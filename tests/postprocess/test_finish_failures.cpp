@@ -5,20 +5,13 @@
 #include "postprocess/ImageFile.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
+#include "tests/postprocess/TestSettings.h"
 
 #include "framework/TextConvert.h"
 
 #include <cstring>
 
 namespace {
-
-PostParams NothingEnabled()
-{
-    PostParams p = PostParams::Defaults();
-    p.BorderEnable = p.ShadowEnable = p.CanevasEnable = p.FrameEnable = 0;
-    p.DateEnable = p.LegendEnable = p.WatermarkEnable = p.ResizeEnable = 0;
-    return p;
-}
 
 // Byte-for-byte comparison without printing the bytes of an image on failure.
 bool Unchanged(const std::u16string& path, const std::string& original) { return ReadFileBytes(path) == original; }

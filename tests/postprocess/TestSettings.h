@@ -1,0 +1,11 @@
+#pragma once
+#include "postprocess/PostParams.h"
+
+#include <string>
+
+// Settings with every step off: the image is only read and written back.
+PostParams NothingEnabled();
+
+// Every step on, with a watermark, the date on the photo and the legend on the canvas, and values
+// away from the defaults (filter, sharpening, directions, places, orientations, colours).
+PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst);
