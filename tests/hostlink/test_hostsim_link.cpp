@@ -12,6 +12,7 @@
 #include "tests/hostlink/ProgramWindow.h"
 #include "tests/hostlink/SimulatedHost.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ TEST_F(AgainstSimulatedHost, TheHostProcessIsRecognised)
 {
     EXPECT_TRUE(IsHostProcess(s_sim->ProcessId()));
     EXPECT_FALSE(IsHostProcess(s_lookalikes->Id()));
-    EXPECT_TRUE(IsHostProcessRunning());
+    const std::vector<DWORD> ids = ListProcessIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), s_sim->ProcessId()), ids.end());
 }
 
 struct SimLookupCase
