@@ -21,11 +21,6 @@ bool BatchWriter::Start(std::vector<OutputJob> jobs, WriterSettings settings, HW
     return m_thread != nullptr;
 }
 
-bool BatchWriter::Running() const
-{
-    return m_thread && WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT;
-}
-
 void BatchWriter::Stop()
 {
     if (!m_thread)

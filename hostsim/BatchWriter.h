@@ -50,7 +50,6 @@ public:
     ~BatchWriter() { Stop(); }
 
     bool Start(std::vector<OutputJob> jobs, WriterSettings settings, HWND notify, DWORD startTick);
-    bool Running() const;
     // Asks the thread to end after its current chunk and waits for it.
     void Stop();
 

@@ -53,6 +53,7 @@ bool CropWindow::Open()
                                 Rect(0, 0, 1100, 800));
     if (!hwnd)
         return false;
+    m_view.ShowCropFrame(true);
     if (!m_view.Create(hwnd, kViewClass, Rect(10, 10, 640, 480)))
         return false;
     HWND dialog = CreateEmptyDialog(m_dialog, hwnd, WS_CHILD | WS_VISIBLE | DS_CONTROL, WS_EX_CONTROLPARENT, u"",

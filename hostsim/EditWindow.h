@@ -32,7 +32,6 @@ public:
     void AddStyle(const PictureStyle& style);
 
     void Dump(Fields& out) const;
-    ImageView& View() { return m_view; }
     const std::u16string& ImagePath() const { return m_imagePath; }
     const std::vector<PictureStyle>& LoadedStyles() const { return m_loadedStyles; }
 

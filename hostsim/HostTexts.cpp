@@ -11,9 +11,9 @@ struct Pair
     std::u16string english, french;
 };
 
-const std::array<Pair, 30>& Table()
+const std::array<Pair, size_t(Text::Count)>& Table()
 {
-    static const std::array<Pair, 30> table = {{
+    static const std::array<Pair, size_t(Text::Count)> table = {{
         {u"Batch process", u"Traitement par lot"},
         {u"Execute", u"Exécuter"},
         {u"Same folder as source", u"Même dossier que la source"},
@@ -21,10 +21,7 @@ const std::array<Pair, 30>& Table()
         {u"Hand over to external editor", u"Transférer vers un éditeur externe"},
         {u"Output folder:", u"Dossier de sortie :"},
         {u"Files:", u"Fichiers :"},
-        {u"Name:", u"Nom :"},
-        {u"Start number:", u"Premier numéro :"},
         {u"Suffix:", u"Suffixe :"},
-        {u"Editor:", u"Éditeur :"},
         {u"Recipe file (*.vrd)", u"Fichier recette (*.vrd)"},
         {u"Picture style file (*.pf2)", u"Fichier style d'image (*.pf2)"},
         {u"All files (*.*)", u"Tous les fichiers (*.*)"},

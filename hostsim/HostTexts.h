@@ -5,11 +5,11 @@ namespace sim {
 
 // Every text of the simulated host that follows its language.
 enum class Text {
-    BatchTitle, BatchExecute, BatchSameFolder, BatchRename, BatchEditor, BatchOutputFolder, BatchFiles,
-    BatchRenameBase, BatchRenameStart, BatchSuffix, BatchEditorPath,
+    BatchTitle, BatchExecute, BatchSameFolder, BatchRename, BatchEditor, BatchOutputFolder, BatchFiles, BatchSuffix,
     RecipeFilter, StyleFilter, AllFilesFilter, SaveRecipeTitle, LoadRecipeTitle, OpenStyleTitle,
     CropCustomRatio, ColourTitle, Hue, Strength, EditTitleSuffix, Ok, Cancel, LoadStyle, FileName,
     ErrorTitle, OverwritePrompt, MissingFolder, MissingFile,
+    Count,
 };
 
 const std::u16string& HostText(Text text, bool french);

@@ -76,6 +76,14 @@ void ImageView::Paint(HDC dc)
     info.bmiHeader.biCompression = BI_RGB;
     SetDIBitsToDevice(dc, left, top, kPictureWidth, kPictureHeight, 0, 0, 0, kPictureHeight, m_bgr.data(), &info,
                       DIB_RGB_COLORS);
+    if (m_cropFrame) {
+        HPEN pen = CreatePen(PS_DOT, 1, RGB(255, 255, 255));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, left + 60, top + 40, left + kPictureWidth - 60, top + kPictureHeight - 40);
+        SelectObject(dc, oldBrush);
+        DeleteObject(SelectObject(dc, oldPen));
+    }
     if (!m_caption.empty()) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(230, 230, 230));

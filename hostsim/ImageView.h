@@ -17,6 +17,8 @@ public:
     int EraseCount() const { return m_eraseCount; }
     int PaintCount() const { return m_paintCount; }
     void SetCaption(const std::u16string& caption);
+    // The crop view draws the crop frame over the picture.
+    void ShowCropFrame(bool show) { m_cropFrame = show; }
 
     static constexpr int kPictureWidth = 600;
     static constexpr int kPictureHeight = 400;
@@ -32,6 +34,7 @@ private:
     int m_eraseCount = 0;
     int m_paintCount = 0;
     std::u16string m_caption;
+    bool m_cropFrame = false;
 };
 
 } // namespace sim

@@ -80,12 +80,6 @@ PictureBase PictureBase::FromScenario(const Scenario& scenario)
     return base;
 }
 
-int PictureBase::Darkest() const
-{
-    int darkest = std::min(rampLo, dark);
-    return patches ? std::min(darkest, 0) : darkest;
-}
-
 RgbImage RenderPicture(const PictureBase& base, const Adjustments& a, int width, int height)
 {
     RgbImage image{width, height, std::vector<uint8_t>(size_t(std::max(0, width * height * 3)))};

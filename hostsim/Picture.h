@@ -18,9 +18,9 @@ struct PictureBase
     int bright = 250;
     bool patches = true;
 
+    // Pure black exists at brightness p exactly when the darkest base value (ramp_lo, dark, and 0 with
+    // the colour patches) plus 10 p is at most 0.
     static PictureBase FromScenario(const Scenario& scenario);
-    // The darkest base value: pure black exists at brightness p exactly when Darkest() + 10 p <= 0.
-    int Darkest() const;
 };
 
 // The host-side adjustment state of one image.

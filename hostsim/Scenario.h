@@ -23,7 +23,6 @@ public:
     bool GetFlag(std::string_view key, bool fallback) const { return GetInt(key, fallback ? 1 : 0) != 0; }
     void Set(std::string_view key, std::string_view value);
 
-    const std::map<std::string, std::string>& Values() const { return m_values; }
     const std::u16string& Source() const { return m_source; }
 
 private:

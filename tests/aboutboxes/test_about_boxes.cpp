@@ -12,15 +12,14 @@ namespace {
 
 // Runs a box modally; once it is up, inspect sees it and then it is closed with OK.
 std::function<void(HWND)> g_inspect;
-HWND g_box = nullptr;
+CDialog* g_box = nullptr;
 
 void CALLBACK InspectAndClose(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND box = GetActiveWindow();
-    if (!box)
+    HWND box = g_box ? g_box->m_hWnd : nullptr;
+    if (!box || !IsWindowVisible(box))
         return;
     KillTimer(nullptr, timer);
-    g_box = box;
     if (g_inspect)
         g_inspect(box);
     PostMessage(box, WM_COMMAND, IDOK, 0);
@@ -29,7 +28,7 @@ void CALLBACK InspectAndClose(HWND, UINT, UINT_PTR timer, DWORD)
 INT_PTR RunAndInspect(CDialog& dialog, std::function<void(HWND)> inspect)
 {
     g_inspect = std::move(inspect);
-    g_box = nullptr;
+    g_box = &dialog;
     SetTimer(nullptr, 0, 50, InspectAndClose);
     return dialog.DoModal();
 }

@@ -51,10 +51,14 @@ std::string WaitForFile(const std::u16string& path)
     return {};
 }
 
+// The box whose first link the timer clicks. Found through its object, not as the active window: a
+// program the shell started may have taken the activation.
+CDialog* g_clickedBox = nullptr;
+
 void CALLBACK ClickFirstLink(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND box = GetActiveWindow();
-    if (!box)
+    HWND box = g_clickedBox ? g_clickedBox->m_hWnd : nullptr;
+    if (!box || !IsWindowVisible(box))
         return;
     KillTimer(nullptr, timer);
     HWND link = GetDlgItem(box, IDC_LARKSPUR_HELP_EN);
@@ -113,6 +117,7 @@ TEST(HyperLink, ClickOpensTheTargetThroughTheShellAndClosesTheBox)
     CLarkspurHelpDialog help;
     help.Link(0).SetURL(target.c_str());
     MessageBoxWatcher watcher;
+    g_clickedBox = &help;
     SetTimer(nullptr, 0, 50, ClickFirstLink);
     EXPECT_EQ(help.DoModal(), IDOK);
     EXPECT_TRUE(watcher.Texts().empty());
@@ -126,6 +131,7 @@ TEST(HyperLink, TargetThatCannotBeOpenedIsReportedAndTheBoxStillCloses)
     CLarkspurHelpDialog help;
     help.Link(0).SetURL(TEXT("nosuchschemehere:anything"));
     MessageBoxWatcher watcher;
+    g_clickedBox = &help;
     SetTimer(nullptr, 0, 50, ClickFirstLink);
     EXPECT_EQ(help.DoModal(), IDOK);
     const auto shown = watcher.Texts();

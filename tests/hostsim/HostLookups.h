@@ -1,14 +1,12 @@
 #pragma once
 // Helpers of the simulator's own tests. The lookups are written here again, the way the program makes
 // them: the tests must not trust the simulator's view of itself.
-#include "hostsim/HostSimSession.h"
+#include "tests/hostsim/HostSimSession.h"
 
 #include <windows.h>
 
 #include <initializer_list>
 #include <string>
-
-using HostSimSession = hostsim::Session;
 
 std::string Utf8Of(const std::u16string& text);
 std::u16string Utf16Of(const std::string& text);

@@ -170,7 +170,14 @@ TEST(HostSimVariants, FileDialogFaultSwitches)
     }
 }
 
-TEST(HostSimVariants, OverwritePromptWaitsForAnAnswer)
+bool WaitGone(HWND window)
+{
+    for (DWORD start = GetTickCount(); IsWindow(window) && GetTickCount() - start < 5000;)
+        Sleep(10);
+    return !IsWindow(window);
+}
+
+TEST(HostSimVariants, SaveRecipeAsksBeforeOverwritingAndRefusesAMissingFolder)
 {
     HostSimSession host("[filedlg]\nappear_ms=0\nclose_ms=0\noverwrite_prompt=1\n");
     ASSERT_TRUE(host.Started());
@@ -195,6 +202,21 @@ TEST(HostSimVariants, OverwritePromptWaitsForAnAnswer)
         ASSERT_TRUE(host.Command(std::string("answer ") + answer).ok);
     }
     ASSERT_TRUE(host.WaitFor("filedlg", "recipe-saved", 3000));
+    ASSERT_TRUE(WaitGone(dialog));
+
+    host.Mark("missing folder");
+    PostMessageW(FindMainWindowByTitle(), WM_COMMAND, 30141, 0);
+    ASSERT_TRUE(host.WaitFor("filedlg", "open", 3000));
+    dialog = FindTopLevelDialogHolding({1136, 1});
+    extended = FindWindowExW(dialog, nullptr, u"ComboBoxEx32", nullptr);
+    edit = FindWindowExW(FindWindowExW(extended, nullptr, u"ComboBox", nullptr), nullptr, u"Edit", nullptr);
+    std::u16string nowhere = u"\"" + host.Folder() + u"\\no such folder\\r.vrd\"";
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(nowhere.c_str()));
+    PostMessageW(GetDlgItem(dialog, 1), WM_LBUTTONDOWN, 0, MAKELPARAM(4, 4));
+    PostMessageW(GetDlgItem(dialog, 1), WM_LBUTTONUP, 0, 0);
+    ASSERT_TRUE(host.WaitFor("host", "message-box", 3000));
+    EXPECT_TRUE(IsWindow(dialog)) << "a missing folder leaves the dialog open";
     WIN32_FILE_ATTRIBUTE_DATA data{};
     GetFileAttributesExW(recipe.c_str(), GetFileExInfoStandard, &data);
     EXPECT_GT(data.nFileSizeLow, 0u);
