@@ -102,17 +102,21 @@ MainWindowUnderTest::MainWindowUnderTest()
     theApp.SetupRegistryKey();
     g_bFrench = false;
     g_bHostMenuRead = false;
-    m_dialog = std::make_unique<CCorvaleDlg>(nullptr);
-    m_dialog->Create(IDD_CORVALE_DIALOG, nullptr);
-    theApp.m_pMainWnd = m_dialog.get();
+    TheMainWindow().Create(IDD_CORVALE_DIALOG, nullptr);
+    theApp.m_pMainWnd = &TheMainWindow();
 }
 
 MainWindowUnderTest::~MainWindowUnderTest()
 {
     theApp.m_pMainWnd = nullptr;
-    m_dialog->DestroyWindow();
-    m_dialog.reset();
+    TheMainWindow().DestroyWindow();
     RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+}
+
+CCorvaleDlg& MainWindowUnderTest::TheMainWindow()
+{
+    static CCorvaleDlg* dialog = new CCorvaleDlg(nullptr);
+    return *dialog;
 }
 
 HWND FindOpenBox(HWND mainWindow)

@@ -6,11 +6,12 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 // Created modeless with a clean settings store, registered as the application's main window, English.
+// The window is made afresh each time; the object lives for the whole test program, since a process
+// builds its one batch queue only once.
 class MainWindowUnderTest
 {
 public:
@@ -19,12 +20,12 @@ public:
     MainWindowUnderTest(const MainWindowUnderTest&) = delete;
     MainWindowUnderTest& operator=(const MainWindowUnderTest&) = delete;
 
-    CCorvaleDlg& operator*() const { return *m_dialog; }
-    CCorvaleDlg* operator->() const { return m_dialog.get(); }
-    HWND Handle() const { return m_dialog->m_hWnd; }
+    CCorvaleDlg& operator*() const { return TheMainWindow(); }
+    CCorvaleDlg* operator->() const { return &TheMainWindow(); }
+    HWND Handle() const { return TheMainWindow().m_hWnd; }
 
 private:
-    std::unique_ptr<CCorvaleDlg> m_dialog;
+    static CCorvaleDlg& TheMainWindow();
 };
 
 // Runs this thread's messages until the condition holds or about five seconds have passed.
