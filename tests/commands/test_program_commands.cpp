@@ -43,7 +43,10 @@ bool ChooseFromTrayMenu(const ProgramUnderTest& program, int downPresses)
     for (int press = 0; press < downPresses; ++press)
         PostMessage(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessage(menu, WM_KEYDOWN, VK_RETURN, 0);
-    return true;
+    // The next menu must not be mistaken for this one.
+    for (int i = 0; i < 500 && IsWindow(menu) && IsWindowVisible(menu); ++i)
+        Sleep(10);
+    return !IsWindowVisible(menu);
 }
 
 class ProgramCommands : public testing::Test
