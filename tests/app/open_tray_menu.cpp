@@ -1,13 +1,22 @@
 // Opens the running program's tray menu as a right click on its notification-area icon does, for the
-// screenshot of scripts/run: the cursor goes to the icon in Wine's system tray and the icon's
+// screenshots of scripts/run: the cursor goes to the icon in Wine's system tray and the icon's
 // notification is posted to the program's main window. (A synthetic click would not do: Wine hands
-// injected input to the topmost overlay, colour key or not.)
+// injected input to the topmost overlay, colour key or not.) With --close it closes the open menu.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--close") == 0)
+    {
+        HWND menu = FindWindowW(u"#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu))
+            return 1;
+        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        return 0;
+    }
     HWND overlay = FindWindowW(u"#32770", u"Orvik");
     if (!overlay)
     {
