@@ -1,5 +1,7 @@
 #include "framework/WinApp.h"
 
+#include "framework/MessageLoop.h"
+
 #include <memory>
 
 namespace {
@@ -50,10 +52,7 @@ int CWinApp::Run()
 {
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0) > 0) {
-        if (ProcessMessageFilter(MSGF_DIALOGBOX, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        AfxProcessMessage(msg);
     }
     return static_cast<int>(msg.wParam);
 }

@@ -1,0 +1,40 @@
+#include "recipes/RecipeFolder.h"
+
+#include "app/Utilities.h"
+
+#include <shlobj.h>
+
+CString GetRecipesFolder()
+{
+    TCHAR documents[MAX_PATH] = {};
+    SHGetSpecialFolderPath(nullptr, documents, CSIDL_PERSONAL, TRUE);
+    CString folder = CString(documents) + TEXT("\\Orvik");
+    CreateDirectory(folder, nullptr);
+    folder += TEXT("\\Recipes");
+    CreateDirectory(folder, nullptr);
+    return folder + TEXT("\\");
+}
+
+void ScanRecipesInto(HWND recipeList)
+{
+    const CString pattern = GetRecipesFolder() + TEXT("*");
+    WIN32_FIND_DATA entry{};
+    HANDLE search = FindFirstFile(pattern, &entry);
+    if (search == INVALID_HANDLE_VALUE)
+    {
+        ShowLastErrorBox(TEXT("FindFirstFile : Could not scan the recipes directory !"));
+        return;
+    }
+    do
+    {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const CString name = entry.cFileName;
+        if (name.GetLength() >= 4 && name.Right(4) == TEXT(".vrd"))
+            SendMessage(recipeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(name.Left(name.GetLength() - 4))));
+    } while (FindNextFile(search, &entry));
+    if (GetLastError() != ERROR_NO_MORE_FILES)
+        ShowLastErrorBox(TEXT("FindFirstFile : Could not scan the recipes directory correctly!"));
+    FindClose(search);
+    SendMessage(recipeList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <windows.h>
+
+#include "framework/String.h"
+
+#include <climits>
+
+// A list of strings kept as the values "1" .. "n" of one section, with n in a count value of the same
+// section. Readers go by the count alone: a value beyond it is stale and is overwritten by the next
+// append.
+class NumberedList
+{
+public:
+    NumberedList(LPCTSTR section, LPCTSTR countEntry, int maxCount = INT_MAX)
+        : m_section(section), m_countEntry(countEntry), m_maxCount(maxCount)
+    {
+    }
+
+    // The stored count, read as at most the list's maximum.
+    int GetCount() const;
+    void SetCount(int count) const;
+    // Entry n, the empty string when it is missing.
+    CString Read(int n) const;
+    // Stores entry n; the count is left as it is.
+    void Write(const CString& text, int n) const;
+    // Appends after the counted entries; returns the new entry's number.
+    int Append(const CString& text) const;
+    // Removes entry i (from 1) and moves the later ones down; an index outside 1..count changes nothing.
+    void Remove(int i) const;
+
+private:
+    LPCTSTR m_section;
+    LPCTSTR m_countEntry;
+    int m_maxCount;
+};
+
+// Custom crop ratios: "<width> : <height>" as the host's edits show them.
+NumberedList CustomRatioList();
+
+// Custom picture styles: name, separator, path of the style file.
+inline constexpr int kMaxCustomPictureStyles = 32765;
+NumberedList CustomPictureStyleList();
