@@ -2,9 +2,11 @@
 // watermark PNG with alpha): the program's in-process finishing, the same operations through the
 // library's command line, and plain decode + encode as the floor, for the default settings and for
 // every step on. The variants run interleaved, in a rotating order, for the given number of rounds
-// (at least 5); the medians and their ratios are printed.
+// (at least 5); the medians and their ratios are printed. The library's command line runs with the
+// system's policy and with the program's resource limits; its plain decode + encode is shown too.
+// --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
-//   wine-run postprocess_bench.exe.so [rounds]
+//   wine-run postprocess_bench.exe.so [rounds] [--quick]
 #include "postprocess/FinishImage.h"
 #include "postprocess/ImageFile.h"
 #include "postprocess/ImagePolicy.h"
@@ -104,6 +106,9 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
              if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
                  throw std::runtime_error("decode + encode failed");
          }, {}},
+        {"convert decode + encode", [] {}, [&] {
+             RunCommands({{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}}, limitsPolicy);
+         }, {}},
     };
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < variants.size(); ++i) {
@@ -131,6 +136,7 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
 int main(int argc, char** argv)
 {
     const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+    const bool quick = argc > 2 && std::string(argv[2]) == "--quick";
     try {
         TempFolder folder;
         std::printf("making the 6000 x 4000 fixture...\n");
@@ -140,7 +146,8 @@ int main(int argc, char** argv)
         const std::string limits = WriteLimitsOnlyPolicy(folder);
         Benchmark("Default settings", PostParams::Defaults(), folder, source, rounds, limits);
         Benchmark("All steps on, resize first", AllStepsOn(folder.File(u"mark.png"), true), folder, source, rounds, limits);
-        Benchmark("All steps on, resize last", AllStepsOn(folder.File(u"mark.png"), false), folder, source, rounds, limits);
+        if (!quick)
+            Benchmark("All steps on, resize last", AllStepsOn(folder.File(u"mark.png"), false), folder, source, rounds, limits);
         DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {
