@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-CColorDialog::CColorDialog(COLORREF initial, DWORD flags, HWND parent)
+CColorDialog::CColorDialog(COLORREF initial, DWORD flags, WindowArg parent)
 {
     m_customColors.fill(RGB(255, 255, 255));
     m_cc.lStructSize = sizeof(m_cc);
@@ -22,7 +22,7 @@ INT_PTR CColorDialog::DoModal()
     return IDCANCEL;
 }
 
-CFontDialog::CFontDialog(LPLOGFONT font, DWORD flags, HWND parent)
+CFontDialog::CFontDialog(LPLOGFONT font, DWORD flags, WindowArg parent)
 {
     m_cf.lStructSize = sizeof(m_cf);
     m_cf.hwndOwner = parent;
@@ -43,7 +43,7 @@ INT_PTR CFontDialog::DoModal()
 }
 
 CFileDialog::CFileDialog(BOOL openDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
-                         HWND parent)
+                         WindowArg parent)
     : m_openDialog(openDialog)
 {
     m_ofn.lStructSize = sizeof(m_ofn);

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/String.h"
+#include "framework/WindowArg.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -13,7 +14,7 @@
 class CColorDialog
 {
 public:
-    explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, HWND parent = nullptr);
+    explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, WindowArg parent = nullptr);
     CColorDialog(const CColorDialog&) = delete;
     CColorDialog& operator=(const CColorDialog&) = delete;
 
@@ -33,7 +34,8 @@ class CFontDialog
 public:
     // With a font, the dialog starts on it and writes the chosen font straight into it on OK; after
     // IDCANCEL it holds what it held before.
-    explicit CFontDialog(LPLOGFONT font = nullptr, DWORD flags = CF_EFFECTS | CF_SCREENFONTS, HWND parent = nullptr);
+    explicit CFontDialog(LPLOGFONT font = nullptr, DWORD flags = CF_EFFECTS | CF_SCREENFONTS,
+                         WindowArg parent = nullptr);
     CFontDialog(const CFontDialog&) = delete;
     CFontDialog& operator=(const CFontDialog&) = delete;
 
@@ -54,7 +56,8 @@ public:
     // filter: pairs of description and patterns, all separated by '|' and ended by "||", e.g.
     // "Recipe Files (*.vrd)|*.vrd||". The dialog is always the Explorer style.
     CFileDialog(BOOL openDialog, LPCTSTR defaultExtension = nullptr, LPCTSTR fileName = nullptr,
-                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr, HWND parent = nullptr);
+                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
+                WindowArg parent = nullptr);
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
 

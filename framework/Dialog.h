@@ -17,7 +17,8 @@ public:
     virtual INT_PTR DoModal();
     // Modeless: a null parent gives a dialog without an owner.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
-    // Modal: the loop ends with this code. Modeless: the dialog is hidden.
+    // Modal: the loop ends with this code (the system's ::EndDialog does not end the framework's loop:
+    // call this one, also from a child control). Modeless: the dialog is hidden.
     void EndDialog(int result);
 
     // Keyboard and mouse input for this dialog goes through IsDialogMessage (Tab, Enter, Esc, ...).
@@ -27,7 +28,8 @@ public:
 
 protected:
     // Exchanges into the controls. TRUE lets the system focus the first control; FALSE says the
-    // handler set the focus itself.
+    // handler set the focus itself. Templates carry no list items here: an override fills its lists
+    // before it calls this base, so that the first exchange can select in them.
     virtual BOOL OnInitDialog();
     // Exchanges out of the controls; only when that succeeds the dialog ends with IDOK.
     virtual void OnOK();

@@ -22,6 +22,4 @@ public:
     {
         SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
     }
-    void SetLimitText(UINT maximum) { SendMessage(EM_SETLIMITTEXT, maximum); }
-    void SetReadOnly(BOOL readOnly = TRUE) { SendMessage(EM_SETREADONLY, readOnly); }
 };

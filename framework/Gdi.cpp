@@ -88,7 +88,7 @@ CPoint CDC::MoveTo(int x, int y)
     return previous;
 }
 
-CPaintDC::CPaintDC(HWND window) : m_hWnd(window)
+CPaintDC::CPaintDC(WindowArg window) : m_hWnd(window)
 {
     Attach(::BeginPaint(window, &m_ps));
 }
@@ -99,7 +99,7 @@ CPaintDC::~CPaintDC()
     ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(HWND window) : m_hWnd(window)
+CClientDC::CClientDC(WindowArg window) : m_hWnd(window)
 {
     Attach(::GetDC(window));
 }
@@ -110,7 +110,7 @@ CClientDC::~CClientDC()
         ::ReleaseDC(m_hWnd, dc);
 }
 
-CWindowDC::CWindowDC(HWND window) : m_hWnd(window)
+CWindowDC::CWindowDC(WindowArg window) : m_hWnd(window)
 {
     Attach(::GetWindowDC(window));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Geometry.h"
 #include "framework/String.h"
+#include "framework/WindowArg.h"
 
 #include <windows.h>
 
@@ -144,7 +145,7 @@ public:
 class CPaintDC : public CDC
 {
 public:
-    explicit CPaintDC(HWND window);
+    explicit CPaintDC(WindowArg window);
     ~CPaintDC() override;
 
     HWND m_hWnd;
@@ -155,7 +156,7 @@ public:
 class CClientDC : public CDC
 {
 public:
-    explicit CClientDC(HWND window);
+    explicit CClientDC(WindowArg window);
     ~CClientDC() override;
 
     HWND m_hWnd;
@@ -165,7 +166,7 @@ public:
 class CWindowDC : public CDC
 {
 public:
-    explicit CWindowDC(HWND window);
+    explicit CWindowDC(WindowArg window);
     ~CWindowDC() override;
 
     HWND m_hWnd;

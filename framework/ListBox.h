@@ -11,8 +11,6 @@ public:
     int DeleteString(UINT index) { return Send(LB_DELETESTRING, index, 0); }
     void ResetContent() { Send(LB_RESETCONTENT, 0, 0); }
     int GetCount() const { return Send(LB_GETCOUNT, 0, 0); }
-    int GetCurSel() const { return Send(LB_GETCURSEL, 0, 0); }
-    int SetCurSel(int index) { return Send(LB_SETCURSEL, index, 0); }
     int GetTopIndex() const { return Send(LB_GETTOPINDEX, 0, 0); }
     int SetTopIndex(int index) { return Send(LB_SETTOPINDEX, index, 0); }
     // Case-insensitive, whole text, searching after startAfter (-1: from the top) and wrapping round.

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/String.h"
+#include "framework/WindowArg.h"
 
 #include <windows.h>
 
@@ -60,7 +61,7 @@ public:
 
     // Runs the popup at (x, y) in screen coordinates; the chosen command goes to owner as WM_COMMAND, or is
     // the result with TPM_RETURNCMD.
-    BOOL TrackPopupMenu(UINT flags, int x, int y, HWND owner, LPCRECT ignored = nullptr) const
+    BOOL TrackPopupMenu(UINT flags, int x, int y, WindowArg owner, LPCRECT ignored = nullptr) const
     {
         return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner, ignored);
     }

@@ -85,16 +85,13 @@ protected:                                                                      
 #define ON_WM_CREATE()                                                                                       \
     FRAMEWORK_MESSAGE_ENTRY(WM_CREATE, return self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));)
 #define ON_WM_DESTROY() FRAMEWORK_MESSAGE_ENTRY(WM_DESTROY, self->OnDestroy(); return 0;)
-#define ON_WM_CLOSE() FRAMEWORK_MESSAGE_ENTRY(WM_CLOSE, self->OnClose(); return 0;)
 #define ON_WM_SYSCOMMAND()                                                                                   \
     FRAMEWORK_MESSAGE_ENTRY(WM_SYSCOMMAND, self->OnSysCommand(static_cast<UINT>(wParam), lParam); return 0;)
 #define FRAMEWORK_MOUSE_ENTRY(message, handler)                                                              \
     FRAMEWORK_MESSAGE_ENTRY(message, self->handler(static_cast<UINT>(wParam), FRAMEWORK_POINT(lParam)); return 0;)
 #define ON_WM_LBUTTONDOWN() FRAMEWORK_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() FRAMEWORK_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() FRAMEWORK_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() FRAMEWORK_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
-#define ON_WM_RBUTTONUP() FRAMEWORK_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() FRAMEWORK_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 // The point of WM_MOUSEWHEEL is in screen coordinates, as the system gives it.
 #define ON_WM_MOUSEWHEEL()                                                                                   \
@@ -122,14 +119,7 @@ protected:                                                                      
     FRAMEWORK_MESSAGE_ENTRY(WM_MOVING,                                                                       \
                             self->OnMoving(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));     \
                             return TRUE;)
-#define ON_WM_SIZE()                                                                                         \
-    FRAMEWORK_MESSAGE_ENTRY(WM_SIZE, self->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); \
-                            return 0;)
 #define ON_WM_DRAWITEM()                                                                                     \
     FRAMEWORK_MESSAGE_ENTRY(WM_DRAWITEM, self->OnDrawItem(static_cast<int>(wParam),                          \
                                                           reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));       \
                             return TRUE;)
-#define ON_WM_CONTEXTMENU()                                                                                  \
-    FRAMEWORK_MESSAGE_ENTRY(WM_CONTEXTMENU, self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), \
-                                                                FRAMEWORK_POINT(lParam));                    \
-                            return 0;)

@@ -10,7 +10,12 @@ public:
     void SetRange(int minimum, int maximum, BOOL redraw = FALSE)
     {
         SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
-        SendMessage(TBM_SETRANGEMAX, redraw, maximum);
+        SendMessage(TBM_SETRANGEMAX, FALSE, maximum);
+        // Wine's trackbar places its thumb only when the position changes, so a new range would leave
+        // the thumb where the old range had it: move away and back.
+        const int position = GetPos();
+        SendMessage(TBM_SETPOS, FALSE, position == minimum ? maximum : minimum);
+        SendMessage(TBM_SETPOS, redraw, position);
     }
     int GetRangeMin() const { return static_cast<int>(SendMessage(TBM_GETRANGEMIN)); }
     int GetRangeMax() const { return static_cast<int>(SendMessage(TBM_GETRANGEMAX)); }

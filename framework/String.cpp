@@ -324,7 +324,7 @@ CString& CString::MakeLower()
     return *this;
 }
 
-void CString::Format(LPCTSTR format, ...)
+void CString::FormatArguments(LPCTSTR format, ...)
 {
     va_list args;
     va_start(args, format);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // TCHAR text with value semantics. A null LPCTSTR is taken as "" everywhere. Positions and counts are
 // ints like the Win32 calls they feed; out-of-range positions are clamped, except GetAt/SetAt, which
@@ -75,8 +76,12 @@ public:
 
     // printf-style: flags, width and precision (also '*'), the length modifiers hh h l ll L z j t, and the
     // conversions d i u o x X c s e E f F g G a A p %. %s and %c take TCHAR text; a null %s prints "(null)".
-    // %n is never honoured. Anything else is copied as it stands.
-    void Format(LPCTSTR format, ...);
+    // %n is never honoured. Anything else is copied as it stands. A CString argument is passed as its text.
+    template <typename... Args>
+    void Format(LPCTSTR format, const Args&... args)
+    {
+        FormatArguments(format, AsArgument(args)...);
+    }
     void FormatV(LPCTSTR format, va_list args);
 
     // The string with this id in the program's own resources; false (and empty) when there is none.
@@ -87,9 +92,19 @@ public:
     LPTSTR GetBuffer(int minLength = 0);
     void ReleaseBuffer(int newLength = -1);
 
+    // For the standard library and the UTF-8 conversions.
     const Text& Str() const { return m_text; }
 
 private:
+    static LPCTSTR AsArgument(const CString& text) { return text; }
+    template <typename T>
+    static const T& AsArgument(const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "only numbers, characters and pointers can be formatted");
+        return value;
+    }
+    void FormatArguments(LPCTSTR format, ...);
+
     static View ViewOf(LPCTSTR text) { return text ? View(text) : View(); }
     size_t CheckedIndex(int index) const;
 

@@ -12,6 +12,5 @@ public:
     void UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR toolId = 0);
     // Hands a mouse message of the tool's window to the tooltip, which shows and hides itself from them.
     void RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
-    void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, activate); }
     int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 };

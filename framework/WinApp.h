@@ -40,6 +40,7 @@ public:
     UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
+    // Writes create the keys they need; a null entry or value writes nothing and returns FALSE.
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     // On success *data is a new[] buffer of exactly the stored size, owned by the caller (delete[]).
     BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE* data, UINT* bytes);

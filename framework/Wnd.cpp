@@ -1,6 +1,7 @@
 #include "framework/Wnd.h"
 
 #include "framework/Gdi.h"
+#include "framework/Menu.h"
 #include "framework/WindowAttachment.h"
 #include "framework/WindowMap.h"
 
@@ -391,4 +392,9 @@ CDC* CWnd::GetDC()
 int CWnd::ReleaseDC(CDC* dc)
 {
     return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
 }

@@ -152,7 +152,8 @@ public:
         return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                                                    reinterpret_cast<LPARAM>(icon)));
     }
-    HMENU GetSystemMenu(BOOL revert) const { return ::GetSystemMenu(m_hWnd, revert); }
+    // A wrapper that does not own the menu; null when the window has no system menu.
+    CMenu* GetSystemMenu(BOOL revert) const;
     BOOL OpenClipboard() { return ::OpenClipboard(m_hWnd); }
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC timerProc = nullptr)
     {
@@ -186,13 +187,10 @@ protected:
     void OnTimer(UINT_PTR) { Default(); }
     int OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
     void OnDestroy() { Default(); }
-    void OnClose() { Default(); }
     void OnSysCommand(UINT, LPARAM) { Default(); }
     void OnLButtonDown(UINT, CPoint) { Default(); }
     void OnLButtonUp(UINT, CPoint) { Default(); }
-    void OnLButtonDblClk(UINT, CPoint) { Default(); }
     void OnRButtonDown(UINT, CPoint) { Default(); }
-    void OnRButtonUp(UINT, CPoint) { Default(); }
     void OnMouseMove(UINT, CPoint) { Default(); }
     BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
     BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
@@ -201,9 +199,7 @@ protected:
     void OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
     void OnMove(int, int) { Default(); }
     void OnMoving(UINT, LPRECT) { Default(); }
-    void OnSize(UINT, int, int) { Default(); }
     void OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
-    void OnContextMenu(CWnd*, CPoint) { Default(); }
 
     WNDPROC m_pfnSuper = nullptr; // the window's procedure before this object took it over
 

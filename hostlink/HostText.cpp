@@ -39,8 +39,10 @@ std::u16string ReadHostWindowText(HWND window, int maxChars)
 
 std::u16string ReadHostEditLine(HWND edit, int maxChars)
 {
-    // The first character of the buffer tells the edit how many characters it may copy.
-    const int capacity = std::clamp(maxChars, 1, 0xFFFF);
+    // The first character of the buffer tells the edit how many characters it may copy. Wine 8 copies a
+    // foreign edit's answer back as that many bytes, not characters: with twice the room the whole
+    // text arrives, and the result is cut to maxChars below.
+    const int capacity = std::clamp(2 * maxChars, 1, 0xFFFF);
     std::vector<char16_t> buffer(static_cast<size_t>(capacity), u'\0');
     buffer[0] = static_cast<char16_t>(capacity);
     const LRESULT copied = SendMessageW(edit, EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer.data()));

@@ -17,11 +17,23 @@ void DemoLink::OnClicked()
     ++m_clicks;
 }
 
+BEGIN_MESSAGE_MAP(DemoDialog, CDialog)
+    ON_WM_HSCROLL()
+    ON_CONTROL(STN_CLICKED, IDC_DEMO_LINK, &DemoDialog::OnLinkClicked)
+END_MESSAGE_MAP()
+
+void DemoDialog::OnHScroll(UINT code, UINT position, CScrollBar* bar)
+{
+    m_lastScrollBar = bar;
+    m_lastScrollCode = code;
+    CDialog::OnHScroll(code, position, bar);
+}
+
 BOOL DemoDialog::OnInitDialog()
 {
     // The template carries no list items: they are filled before the first exchange selects one.
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_DEMO_COMBO));
-    for (LPCTSTR style : {TEXT("Standard"), TEXT("Portrait"), TEXT("Paysage"), TEXT("Neutre"), TEXT("Fidèle")})
+    for (LPCTSTR style : {TEXT("Aucun"), TEXT("Léger"), TEXT("Moyen"), TEXT("Fort"), TEXT("Très fort")})
         combo->AddString(style);
     CDialog::OnInitDialog();
 

@@ -41,6 +41,10 @@ public:
     CScrollBar m_scroll;
     CSpinButtonCtrl m_spin;
 
+    int m_linkClicksSeenHere = 0; // stays 0: the link takes its clicks itself
+    CWnd* m_lastScrollBar = nullptr;
+    UINT m_lastScrollCode = 0;
+
     // Run at the end of OnInitDialog, and after each OnOK.
     std::function<void(DemoDialog&)> m_onInit;
     std::function<void(DemoDialog&)> m_afterOK;
@@ -49,4 +53,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnLinkClicked() { ++m_linkClicksSeenHere; }
+
+    DECLARE_MESSAGE_MAP()
 };

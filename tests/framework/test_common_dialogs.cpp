@@ -3,6 +3,7 @@
 #include "framework/CommonDialogs.h"
 #include "framework/TextConvert.h"
 #include "framework/WinThread.h"
+#include "framework/Wnd.h"
 #include "tests/framework/tahoma.h"
 
 #include <colordlg.h>
@@ -268,7 +269,7 @@ protected:
 TEST_F(FileDialogs, OpenReturnsTheTypedFile)
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
-                       TEXT("Recipe Files (*.vrd)|*.vrd||"), owner);
+                       TEXT("Recipe Files (*.vrd)|*.vrd||"), CWnd::FromHandle(owner));
     dialog.m_ofn.lpstrInitialDir = folder;
     DialogAnswerer answerer(TypeAndPress(TEXT("b été.vrd")));
     ASSERT_EQ(dialog.DoModal(), IDOK);

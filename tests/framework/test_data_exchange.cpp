@@ -133,7 +133,7 @@ TEST(DataExchange, RadioGroupIndexWithMinusOneForNone)
 
 TEST(DataExchange, RefusedIntegerKeepsTheDialogOpenWithTheFocusOnTheEdit)
 {
-    CWinApp app(TEXT("Larkspur"));
+    CWinApp app(TEXT("Produit"));
     MessageBoxWatcher watcher(GetCurrentThreadId());
     DemoDialog dialog;
     int attempts = 0;
@@ -164,7 +164,7 @@ TEST(DataExchange, RefusedIntegerKeepsTheDialogOpenWithTheFocusOnTheEdit)
 
     EXPECT_TRUE(watcher.Answered());
     EXPECT_EQ(watcher.Text(), u"Tapez un nombre entier.");
-    EXPECT_EQ(watcher.Title(), u"Larkspur");
+    EXPECT_EQ(watcher.Title(), u"Produit");
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(focusAfterRefusal, IDC_DEMO_NUMBER);
     // Fields before the refused one were taken, the ones after it were not.
@@ -177,7 +177,7 @@ TEST(DataExchange, RefusedIntegerKeepsTheDialogOpenWithTheFocusOnTheEdit)
 
 TEST(DataExchange, RangeCheckRefusesAnOutOfRangeSlider)
 {
-    CWinApp app(TEXT("Larkspur"));
+    CWinApp app(TEXT("Produit"));
     MessageBoxWatcher watcher(GetCurrentThreadId());
     DemoDialog dialog;
     BOOL saved = TRUE;

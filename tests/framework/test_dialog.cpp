@@ -2,7 +2,9 @@
 
 #include "core_resource.h"
 #include "framework/Framework.h"
+#include "framework/WinThread.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -328,4 +330,181 @@ TEST(ModelessDialog, HandlesEscInsideAnotherDialogsModalLoop)
 
     ::DestroyWindow(listWindow);
     EXPECT_EQ(deletions, 1);
+}
+
+namespace {
+// Consumes Alt+F4 for every window when asked to.
+class AltF4App : public CWinApp
+{
+public:
+    explicit AltF4App(bool consume) : CWinApp(TEXT("Clavier")), m_consume(consume) {}
+    int m_altF4Seen = 0;
+
+    BOOL ProcessMessageFilter(int code, LPMSG msg) override
+    {
+        if (msg->message != WM_SYSKEYDOWN || msg->wParam != VK_F4)
+            return CWinApp::ProcessMessageFilter(code, msg);
+        ++m_altF4Seen;
+        return m_consume;
+    }
+
+private:
+    bool m_consume;
+};
+
+constexpr LPARAM kAltDown = 0x20000001;
+}
+
+TEST(ModalLoop, FilterDecidesWhetherAltF4ClosesTheDialog)
+{
+    const struct
+    {
+        bool consumed;
+        INT_PTR result;
+    } cases[] = {{true, IDOK}, {false, IDCANCEL}};
+    for (const auto& c : cases) {
+        AltF4App app(c.consumed);
+        ScriptedDialog dialog;
+        dialog.m_onInit = [](ScriptedDialog& self) {
+            ::PostMessage(Item(self, IDC_CORE_EDIT1), WM_SYSKEYDOWN, VK_F4, kAltDown);
+            // The first tick comes once the queue holds no posted message: whatever Alt+F4 set off is done.
+            self.SetTimer(1, 10);
+            return TRUE;
+        };
+        dialog.m_onTimer = [](ScriptedDialog& self, UINT_PTR) { self.EndDialog(IDOK); };
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.consumed;
+        EXPECT_EQ(app.m_altF4Seen, 1);
+    }
+}
+
+namespace {
+// Upper-cases its first edit from the edit's own change notification, which raises it again.
+class UppercasingDialog : public ScriptedDialog
+{
+public:
+    int m_changes = 0;
+    int m_deepest = 0;
+
+protected:
+    void OnEditChange()
+    {
+        ++m_changes;
+        ++m_depth;
+        m_deepest = std::max(m_deepest, m_depth);
+        const HWND edit = Item(*this, IDC_CORE_EDIT1);
+        if (TextOf(edit) == u"abc")
+            ::SetWindowText(edit, TEXT("ABC"));
+        --m_depth;
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_depth = 0;
+};
+
+BEGIN_MESSAGE_MAP(UppercasingDialog, ScriptedDialog)
+    ON_EN_CHANGE(IDC_CORE_EDIT1, &UppercasingDialog::OnEditChange)
+END_MESSAGE_MAP()
+}
+
+TEST(MessageMap, ChangeNotificationsMayNest)
+{
+    UppercasingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_SMALL));
+    ::SetWindowText(Item(dialog, IDC_CORE_EDIT1), TEXT("abc"));
+    EXPECT_EQ(TextOf(Item(dialog, IDC_CORE_EDIT1)), u"ABC");
+    EXPECT_EQ(dialog.m_changes, 2);
+    EXPECT_EQ(dialog.m_deepest, 2);
+    dialog.DestroyWindow();
+}
+
+namespace {
+// Takes status messages that worker threads send, the way a task list does.
+class StatusListDialog : public CDialog
+{
+public:
+    std::vector<std::pair<DWORD, WPARAM>> m_received; // handling thread, record
+
+protected:
+    LRESULT OnStatus(WPARAM record, LPARAM)
+    {
+        m_received.emplace_back(GetCurrentThreadId(), record);
+        return 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(StatusListDialog, CDialog)
+    ON_MESSAGE(WM_APP + 1, &StatusListDialog::OnStatus)
+END_MESSAGE_MAP()
+}
+
+TEST(ModelessDialog, MessagesSentByAWorkerAreHandledOnTheDialogsThread)
+{
+    StatusListDialog list;
+    ASSERT_TRUE(list.Create(IDD_CORE_MODELESS, CWnd::GetDesktopWindow()));
+    ScriptedDialog modal;
+    WinThread worker;
+    LRESULT results = 0;
+    modal.m_onInit = [&](ScriptedDialog& self) {
+        const HWND listWindow = list.m_hWnd;
+        const HWND modalWindow = self.m_hWnd;
+        worker.Start([&results, listWindow, modalWindow] {
+            for (WPARAM record = 1; record <= 3; ++record)
+                results += ::SendMessage(listWindow, WM_APP + 1, record, 0);
+            ::PostMessage(modalWindow, WM_TEST_STEP, 0, 0);
+        });
+        return TRUE;
+    };
+    modal.m_onStep = [](ScriptedDialog& self, WPARAM) { self.EndDialog(IDOK); };
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    worker.Join();
+    const DWORD ui = GetCurrentThreadId();
+    const std::vector<std::pair<DWORD, WPARAM>> expected{{ui, 1}, {ui, 2}, {ui, 3}};
+    EXPECT_EQ(list.m_received, expected);
+    EXPECT_EQ(results, 0);
+    list.DestroyWindow();
+}
+
+namespace {
+// An edit that sees the loop's messages before its dialog does, and may keep them.
+class RelayingEdit : public CEdit
+{
+public:
+    bool m_keep = false;
+    std::vector<UINT> m_seen;
+
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message != WM_KEYDOWN)
+            return FALSE;
+        m_seen.push_back(static_cast<UINT>(msg->wParam));
+        return m_keep;
+    }
+};
+}
+
+TEST(ModalLoop, PreTranslateRunsFromTheControlUpToItsDialog)
+{
+    const struct
+    {
+        bool controlKeepsIt;
+        INT_PTR result;
+    } cases[] = {{false, IDCANCEL}, {true, IDOK}};
+    for (const auto& c : cases) {
+        ScriptedDialog dialog;
+        RelayingEdit edit;
+        edit.m_keep = c.controlKeepsIt;
+        dialog.m_onInit = [&](ScriptedDialog& self) {
+            edit.SubclassDlgItem(IDC_CORE_EDIT1, &self);
+            edit.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+            self.SetTimer(1, 10);
+            return TRUE;
+        };
+        dialog.m_onTimer = [](ScriptedDialog& self, UINT_PTR) { self.EndDialog(IDOK); };
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.controlKeepsIt;
+        EXPECT_EQ(edit.m_seen, std::vector<UINT>{VK_ESCAPE});
+    }
 }

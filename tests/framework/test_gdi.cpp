@@ -1,6 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/Gdi.h"
+#include "framework/Wnd.h"
 #include "tests/framework/geometry_print.h"
 #include "tests/framework/tahoma.h"
 
@@ -335,7 +336,7 @@ TEST_F(PaintedWindow, PaintDcPaintsTheUpdateRegionAndValidatesIt)
 
 TEST_F(PaintedWindow, OwnerDrawnItemsDrawThroughAWrapperOfTheirDc)
 {
-    CClientDC dc(button);
+    CClientDC dc(CWnd::FromHandle(button));
     ExpectPixels(dc, {{{0, 0}, kOwnerDrawn}, {{29, 19}, kOwnerDrawn}});
     CClientDC parent(window);
     EXPECT_EQ(parent.GetPixel(59, 39), kPainted);

@@ -2,6 +2,7 @@
 
 #include "framework/Menu.h"
 #include "framework/TextConvert.h"
+#include "framework/Wnd.h"
 #include "tests/framework/ui_resource.h"
 
 #include <vector>
@@ -165,10 +166,10 @@ TEST(CMenu, TrackPopupMenuSendsTheChosenCommandToItsOwner)
     ASSERT_NE(owner, nullptr);
     SetForegroundWindow(owner);
 
-    const struct { std::vector<WPARAM> keys; std::vector<WPARAM> commands; } cases[] = {
-        {{VK_DOWN, VK_RETURN}, {IDM_UI_FIRST}},
-        {{VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {IDM_UI_THIRD}},
-        {{VK_DOWN, VK_ESCAPE}, {}},
+    const struct { std::vector<WPARAM> keys; std::vector<WPARAM> commands; bool ownerAsObject; } cases[] = {
+        {{VK_DOWN, VK_RETURN}, {IDM_UI_FIRST}, false},
+        {{VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {IDM_UI_THIRD}, true},
+        {{VK_DOWN, VK_ESCAPE}, {}, false},
     };
     for (const auto& c : cases) {
         CMenu menu;
@@ -176,7 +177,10 @@ TEST(CMenu, TrackPopupMenuSendsTheChosenCommandToItsOwner)
         g_commands.clear();
         for (WPARAM key : c.keys)
             PostMessageW(owner, WM_KEYDOWN, key, 0);
-        EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_BOTTOMALIGN, 220, 220, owner));
+        CMenu* popup = menu.GetSubMenu(0);
+        const UINT flags = TPM_RIGHTBUTTON | TPM_BOTTOMALIGN;
+        EXPECT_TRUE(c.ownerAsObject ? popup->TrackPopupMenu(flags, 220, 220, CWnd::FromHandle(owner))
+                                    : popup->TrackPopupMenu(flags, 220, 220, owner));
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);

@@ -40,6 +40,7 @@ TEST(CString, FormatsLikePrintfWithTcharText)
         {Formatted(TEXT("%c%c"), TEXT('é'), TEXT('!')), u"é!"},
         {Formatted(TEXT("%.3f %e %g"), 2.5, 1500.0, 0.5), u"2.500 1.500000e+03 0.5"},
         {Formatted(TEXT("%s"), nullText), u"(null)"},
+        {Formatted(TEXT("%s|%-4s|"), CString(TEXT("été")), CString(TEXT("a"))), u"été|a   |"},
         {Formatted(TEXT("100%")), u"100%"},
         {Formatted(TEXT("%q%d"), 1), u"%q1"},
         {Formatted(TEXT("%n%d"), 2), u"%n2"},

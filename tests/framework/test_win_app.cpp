@@ -66,12 +66,16 @@ TEST_F(WinAppProfile, IntegersRoundTripAsDwords)
 TEST_F(WinAppProfile, StringsKeepTheirCharactersAndAreStoredAsRegSz)
 {
     for (LPCTSTR text : {TEXT("Style|§*§|C:\\styles\\a.pf2"), TEXT("Légende"), TEXT("")}) {
-        ASSERT_TRUE(app.WriteProfileString(TEXT("Picture Styles"), TEXT("1"), text));
-        EXPECT_EQ(app.GetProfileString(TEXT("Picture Styles"), TEXT("1"), TEXT("default")), text);
+        ASSERT_TRUE(app.WriteProfileString(TEXT("Lists"), TEXT("1"), text));
+        EXPECT_EQ(app.GetProfileString(TEXT("Lists"), TEXT("1"), TEXT("default")), text);
         DWORD type = 0;
-        const auto raw = StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\Picture Styles"), TEXT("1"), &type);
+        const auto raw = StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\Lists"), TEXT("1"), &type);
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-        EXPECT_EQ(raw.size(), (std::u16string(text).size() + 1) * sizeof(TCHAR));
+        // UTF-16 with its terminator: "§" is the one code unit 0x00A7.
+        ASSERT_EQ(raw.size(), (std::u16string(text).size() + 1) * sizeof(TCHAR));
+        const auto* stored = reinterpret_cast<const char16_t*>(raw.data());
+        EXPECT_EQ(std::u16string(stored, raw.size() / sizeof(TCHAR) - 1), text);
+        EXPECT_EQ(stored[raw.size() / sizeof(TCHAR) - 1], u'\0');
     }
 }
 
@@ -82,27 +86,27 @@ TEST_F(WinAppProfile, SixtyByteBinaryReadsBackExactly)
     font.lfHeight = -11;
     font.lfWeight = FW_BOLD;
     lstrcpyA(font.lfFaceName, "Tahoma");
-    ASSERT_TRUE(app.WriteProfileBinary(TEXT("DazaRAZ"), TEXT("Font"), reinterpret_cast<const BYTE*>(&font),
+    ASSERT_TRUE(app.WriteProfileBinary(TEXT("Fonts"), TEXT("Font"), reinterpret_cast<const BYTE*>(&font),
                                        sizeof(font)));
 
     LPBYTE data = nullptr;
     UINT bytes = 0;
-    ASSERT_TRUE(app.GetProfileBinary(TEXT("DazaRAZ"), TEXT("Font"), &data, &bytes));
+    ASSERT_TRUE(app.GetProfileBinary(TEXT("Fonts"), TEXT("Font"), &data, &bytes));
     const std::unique_ptr<BYTE[]> owned(data);
     ASSERT_EQ(bytes, 60u);
     EXPECT_EQ(std::memcmp(data, &font, 60), 0);
     DWORD type = 0;
-    EXPECT_EQ(StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\DazaRAZ"), TEXT("Font"), &type).size(), 60u);
+    EXPECT_EQ(StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\Fonts"), TEXT("Font"), &type).size(), 60u);
     EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
 }
 
 TEST_F(WinAppProfile, ShorterStoredBinaryGivesOnlyTheStoredBytes)
 {
     const BYTE three[] = {1, 2, 3};
-    ASSERT_TRUE(app.WriteProfileBinary(TEXT("DazaRAZ"), TEXT("Font"), three, 3));
+    ASSERT_TRUE(app.WriteProfileBinary(TEXT("Fonts"), TEXT("Font"), three, 3));
     LPBYTE data = nullptr;
     UINT bytes = 99;
-    ASSERT_TRUE(app.GetProfileBinary(TEXT("DazaRAZ"), TEXT("Font"), &data, &bytes));
+    ASSERT_TRUE(app.GetProfileBinary(TEXT("Fonts"), TEXT("Font"), &data, &bytes));
     const std::unique_ptr<BYTE[]> owned(data);
     EXPECT_EQ(bytes, 3u);
     EXPECT_EQ(std::memcmp(data, three, 3), 0);
@@ -130,12 +134,12 @@ TEST_F(WinAppProfile, ProfileNameIsTheAppNameAtTheTimeTheKeyIsSet)
 {
     EXPECT_EQ(app.GetProfileName(), TEXT("Profile"));
     app.SetAppName(TEXT("Renamed"));
-    ASSERT_TRUE(app.WriteProfileInt(TEXT("General"), TEXT("NbUses"), 3));
+    ASSERT_TRUE(app.WriteProfileInt(TEXT("General"), TEXT("Starts"), 3));
 
     DWORD type = 0;
-    EXPECT_EQ(StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\General"), TEXT("NbUses"), &type).size(),
+    EXPECT_EQ(StoredValue(TEXT("Software\\FrameworkProfileTest\\Profile\\General"), TEXT("Starts"), &type).size(),
               sizeof(DWORD));
-    EXPECT_TRUE(StoredValue(TEXT("Software\\FrameworkProfileTest\\Renamed\\General"), TEXT("NbUses"), &type).empty());
+    EXPECT_TRUE(StoredValue(TEXT("Software\\FrameworkProfileTest\\Renamed\\General"), TEXT("Starts"), &type).empty());
     EXPECT_EQ(app.GetProfileName(), TEXT("Profile"));
 }
 
@@ -170,7 +174,7 @@ TEST(AppMessageBox, TitleIsTheAppNameOfTheMomentAlsoOnAWorkerThread)
     {
         LPCTSTR name;
         bool onWorker;
-    } cases[] = {{TEXT("Larkspur"), false}, {TEXT("Ostrawind"), true}};
+    } cases[] = {{TEXT("Produit"), false}, {TEXT("Société"), true}};
     for (const auto& c : cases) {
         app.SetAppName(c.name);
         int result = 0;
@@ -196,19 +200,19 @@ TEST(AppMessageBox, TitleIsTheAppNameOfTheMomentAlsoOnAWorkerThread)
 
 TEST(AppName, ReadersOnOtherThreadsAlwaysSeeAWholeName)
 {
-    CWinApp app(TEXT("Ostrawind"));
+    CWinApp app(TEXT("Société"));
     std::atomic<int> torn{0};
     std::vector<std::unique_ptr<WinThread>> readers;
     for (int i = 0; i < 3; ++i)
         readers.push_back(std::make_unique<WinThread>([&] {
             for (int read = 0; read < 20000; ++read) {
                 const CString name = app.GetAppName();
-                if (name != TEXT("Ostrawind") && name != TEXT("Larkspur, a much longer name than the other"))
+                if (name != TEXT("Société") && name != TEXT("Produit, un nom bien plus long que l’autre"))
                     ++torn;
             }
         }));
     for (int write = 0; write < 20000; ++write)
-        app.SetAppName(write % 2 ? TEXT("Ostrawind") : TEXT("Larkspur, a much longer name than the other"));
+        app.SetAppName(write % 2 ? TEXT("Société") : TEXT("Produit, un nom bien plus long que l’autre"));
     readers.clear();
     EXPECT_EQ(torn, 0);
 }

@@ -4,6 +4,7 @@
 #include "core_resource.h"
 #include "framework/Framework.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,14 @@ protected:
         Log(TEXT("syscommand %u"), id);
     }
     void OnMove(int x, int y) { Log(TEXT("move %d,%d"), x, y); }
-    void OnMenuCommand() { Log(TEXT("command 32774")); }
-    void OnRangeNotify() { Log(TEXT("selchange 1033")); }
+    void OnMenuCommand() { Log(TEXT("command 40001")); }
+    void OnRangeNotify() { Log(TEXT("selchange 2001")); }
     LRESULT OnNotifyMessage(WPARAM wParam, LPARAM lParam)
     {
         Log(TEXT("user %d %d"), static_cast<int>(wParam), static_cast<int>(lParam));
         return 77;
     }
+    LRESULT OnThrowingMessage(WPARAM, LPARAM) { throw std::runtime_error("handler failed"); }
     void OnHScroll(UINT code, UINT position, CScrollBar* bar)
     {
         Log(TEXT("hscroll %u %u %s"), code, position, bar ? TEXT("bar") : TEXT("none"));
@@ -79,9 +81,10 @@ BEGIN_MESSAGE_MAP(RecordingWindow, CWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_MOVE()
     ON_WM_HSCROLL()
-    ON_COMMAND(32774, &RecordingWindow::OnMenuCommand)
-    ON_CBN_SELCHANGE(1033, &RecordingWindow::OnRangeNotify)
+    ON_COMMAND(40001, &RecordingWindow::OnMenuCommand)
+    ON_CBN_SELCHANGE(2001, &RecordingWindow::OnRangeNotify)
     ON_MESSAGE(WM_APP + 1, &RecordingWindow::OnNotifyMessage)
+    ON_MESSAGE(WM_APP + 2, &RecordingWindow::OnThrowingMessage)
 END_MESSAGE_MAP()
 }
 
@@ -112,8 +115,8 @@ TEST(WindowObject, TypedEntriesReceiveTheirArguments)
         {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-2, 0), 0, u"down 1 -2,0"},
         {WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(300, 400), TRUE, u"wheel 4 -120 300,400"},
         {WM_SYSCOMMAND, SC_MINIMIZE, 0, 0, u"syscommand 61472"},
-        {WM_COMMAND, MAKEWPARAM(32774, 0), 0, 0, u"command 32774"},
-        {WM_COMMAND, MAKEWPARAM(1033, CBN_SELCHANGE), 0, 0, u"selchange 1033"},
+        {WM_COMMAND, MAKEWPARAM(40001, 0), 0, 0, u"command 40001"},
+        {WM_COMMAND, MAKEWPARAM(2001, CBN_SELCHANGE), 0, 0, u"selchange 2001"},
         {WM_APP + 1, 5, -3, 77, u"user 5 -3"},
         {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40), 0, 0, u"hscroll 5 40 none"},
     };
@@ -130,7 +133,7 @@ TEST(WindowObject, CommandsWithoutAnEntryAreNotTaken)
     RecordingWindow window;
     ASSERT_TRUE(window.CreatePopup());
     window.m_log.clear();
-    for (WPARAM command : {MAKEWPARAM(32775, 0), MAKEWPARAM(1033, CBN_SETFOCUS), MAKEWPARAM(1034, CBN_SELCHANGE)})
+    for (WPARAM command : {MAKEWPARAM(40002, 0), MAKEWPARAM(2001, CBN_SETFOCUS), MAKEWPARAM(2002, CBN_SELCHANGE)})
         window.SendMessage(WM_COMMAND, command, 0);
     EXPECT_TRUE(window.m_log.empty());
 }
@@ -338,6 +341,7 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
     dialog.m_link.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     dialog.m_link.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(dialog.m_link.m_clicks, 1);
+    EXPECT_EQ(dialog.m_linkClicksSeenHere, 0);
 
     CClientDC dc(dialog.m_hWnd);
     const struct
@@ -353,5 +357,63 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
         EXPECT_EQ(brush == dialog.m_link.m_brush, c.colouredByTheControl);
         EXPECT_EQ(::GetTextColor(dc.m_hDC) == DemoLink::kTextColor, c.colouredByTheControl);
     }
+    dialog.DestroyWindow();
+}
+
+TEST(WindowObject, AnExceptionStopsAtTheWindowProcedure)
+{
+    RecordingWindow window;
+    ASSERT_TRUE(window.CreatePopup());
+    EXPECT_EQ(window.SendMessage(WM_APP + 2), 0);
+    window.m_log.clear();
+    EXPECT_EQ(window.SendMessage(WM_APP + 1, 1, 2), 77) << "the window still works";
+    EXPECT_EQ(window.m_log.size(), 1u);
+}
+
+TEST(Reflection, TrackbarArrivesAsTheScrollBarOfTheScrollHandler)
+{
+    DemoDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_DEMO));
+    dialog.m_slider.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(dialog.m_lastScrollBar, static_cast<CWnd*>(&dialog.m_slider));
+    EXPECT_EQ(dialog.m_lastScrollCode, static_cast<UINT>(TB_LINEDOWN));
+    EXPECT_EQ(dialog.m_slider.GetPos(), 8);
+    dialog.DestroyWindow();
+}
+
+TEST(ToolTip, ToolTextCanBeReplaced)
+{
+    DemoDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_DEMO));
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&dialog.m_link));
+    ASSERT_TRUE(tip.AddTool(&dialog.m_link, TEXT("Ouvrir"), nullptr, 1));
+    EXPECT_EQ(tip.GetToolCount(), 1);
+    tip.UpdateTipText(TEXT("Ouvrir le site"), &dialog.m_link, 1);
+
+    TCHAR text[80] = {};
+    TTTOOLINFO info{};
+    info.cbSize = sizeof(info);
+    info.hwnd = dialog.m_link.m_hWnd;
+    info.uId = 1;
+    info.lpszText = text;
+    tip.SendMessage(TTM_GETTEXT, 80, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(std::u16string(text), u"Ouvrir le site");
+    tip.DestroyWindow();
+    dialog.DestroyWindow();
+}
+
+TEST(Slider, NarrowedRangePlacesTheThumbForTheKeptPosition)
+{
+    DemoDialog dialog; // exchanges position 7 in the default range 0..100, then narrows it to 0..10
+    ASSERT_TRUE(dialog.Create(IDD_CORE_DEMO));
+    EXPECT_EQ(dialog.m_slider.GetPos(), 7);
+    RECT channel{};
+    RECT thumb{};
+    dialog.m_slider.SendMessage(TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    dialog.m_slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const double centre = (thumb.left + thumb.right) / 2.0;
+    const double fraction = (centre - channel.left) / (channel.right - channel.left);
+    EXPECT_NEAR(fraction, 0.7, 0.1);
     dialog.DestroyWindow();
 }

@@ -1,0 +1,132 @@
+#include "app/CorvaleDlg.h"
+
+#include "framework/DataExchange.h"
+#include "framework/MessageMap.h"
+#include "framework/WinApp.h"
+#include "postprocess/BatchHook.h"
+#include "resources/MainWindowIds.h"
+
+BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_WM_CTLCOLOR()
+    ON_WM_TIMER()
+    ON_WM_DESTROY()
+    ON_WM_RBUTTONDOWN()
+    ON_COMMAND(ID_REFRESH, &CCorvaleDlg::OnRefresh)
+    ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
+    ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
+    ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
+    ON_BN_CLICKED(IDC_EXECUTE_BATCH, &CCorvaleDlg::OnBnClickedExecuteBatch)
+    ON_BN_CLICKED(IDC_OPTIONS, &CCorvaleDlg::OnBnClickedOptions)
+    ON_MESSAGE(WM_BATCH_HOOK_REPORT, &CCorvaleDlg::OnBatchHookReport)
+    ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
+    ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
+END_MESSAGE_MAP()
+
+CCorvaleDlg::CCorvaleDlg(CWnd* parent)
+    : CTrayDialog(IDD_CORVALE_DIALOG, parent),
+      m_histogram(&m_chkO, &m_chkU, &m_chkStats, &m_chkRed, &m_chkGreen, &m_chkBlue, &m_chkLuminance,
+                  &m_btnUndoLevels, &m_font, &g_bFrench)
+{
+    for (RecipeSlot& slot : m_recipeSlots)
+        slot.Clear();
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+CCorvaleDlg::~CCorvaleDlg()
+{
+    for (const auto& [id, bitmap] : m_hButtonImages)
+        DeleteObject(bitmap);
+}
+
+std::vector<std::pair<int, CWnd*>> CCorvaleDlg::ControlMembers()
+{
+    return {
+        {IDC_EXECUTE_BATCH, &m_btnExecuteBatch}, {IDC_OPTIONS, &m_btnOptions},
+        {IDC_ORVIK, &m_btnOrvik},
+        {IDC_CAM_TO, &m_btnCamTo}, {IDC_FILE_TO, &m_btnFileTo}, {IDC_TO_FILE, &m_btnToFile},
+        {IDC_COPY_RECIPE, &m_btnCopyRecipe}, {IDC_PASTE_RECIPE, &m_btnPasteRecipe},
+        {IDC_PASTE_RECIPE_ALL, &m_btnPasteRecipeAll}, {IDC_RECIPES, &m_cbRecipes},
+        {IDC_SAVE_SNAPSHOT1, &m_btnSaveSnapshot1}, {IDC_SAVE_SNAPSHOT2, &m_btnSaveSnapshot2},
+        {IDC_SAVE_SNAPSHOT3, &m_btnSaveSnapshot3}, {IDC_SAVE_SNAPSHOT4, &m_btnSaveSnapshot4},
+        {IDC_SAVE_SNAPSHOT5, &m_btnSaveSnapshot5},
+        {IDC_RESTORE_SNAPSHOT1, &m_btnRestoreSnapshot1}, {IDC_RESTORE_SNAPSHOT2, &m_btnRestoreSnapshot2},
+        {IDC_RESTORE_SNAPSHOT3, &m_btnRestoreSnapshot3}, {IDC_RESTORE_SNAPSHOT4, &m_btnRestoreSnapshot4},
+        {IDC_RESTORE_SNAPSHOT5, &m_btnRestoreSnapshot5},
+        {IDC_DELETE_SNAPSHOT1, &m_btnDeleteSnapshot1}, {IDC_DELETE_SNAPSHOT2, &m_btnDeleteSnapshot2},
+        {IDC_DELETE_SNAPSHOT3, &m_btnDeleteSnapshot3}, {IDC_DELETE_SNAPSHOT4, &m_btnDeleteSnapshot4},
+        {IDC_DELETE_SNAPSHOT5, &m_btnDeleteSnapshot5},
+        {IDC_SNAPSHOT_LEFT, &m_picSnapshotLeft}, {IDC_SNAPSHOT_RIGHT, &m_picSnapshotRight},
+        {IDC_PICTURE_STYLE, &m_cbPictureStyle},
+        {IDC_ADD_PICTURE_STYLE, &m_btnAddPictureStyle}, {IDC_DEL_PICTURE_STYLE, &m_btnDelPictureStyle},
+        {IDC_RULE, &m_btnRule}, {IDC_ADD_RATIO, &m_btnAddRatio}, {IDC_DEL_RATIO, &m_btnDelRatio},
+        {IDC_GUIDE_DIAGS, &m_chkDiags}, {IDC_GUIDE_THIRDS, &m_chkThirds}, {IDC_GUIDE_GOLDEN, &m_chkGolden},
+        {IDC_GUIDE_SPIRAL, &m_btnGuideSpiral}, {IDC_GUIDE_TRIANGLE, &m_btnGuideTriangle},
+        {IDC_GUIDE_RECT, &m_btnGuideRect},
+        {IDC_RED, &m_chkRed}, {IDC_GREEN, &m_chkGreen}, {IDC_BLUE, &m_chkBlue}, {IDC_LUMINANCE, &m_chkLuminance},
+        {IDC_O, &m_chkO}, {IDC_U, &m_chkU}, {IDC_RGB, &m_chkRgb}, {IDC_STATS, &m_chkStats}, {IDC_X, &m_chkX},
+        {IDC_UNDO_LEVELS, &m_btnUndoLevels},
+        {IDC_WHITE_POINT_LEFT, &m_btnWhitePointLeft}, {IDC_BLACK_POINT_RIGHT, &m_btnBlackPointRight},
+        {IDC_BLACK_POINT_LEFT, &m_btnBlackPointLeft}, {IDC_WHITE_POINT_RIGHT, &m_btnWhitePointRight},
+        {IDC_LEVELS_FULL_RANGE, &m_btnLevelsFullRange}, {IDC_COPY, &m_btnCopy}, {IDC_PASTE, &m_btnPaste},
+        {IDC_SAVING_BLACKS, &m_btnSavingBlacks}, {IDC_BEST_WHITE_POINT, &m_btnBestWhitePoint},
+        {IDC_BEST_BLACK_POINT, &m_btnBestBlackPoint}, {IDC_AE_GRAY, &m_btnAeGray}, {IDC_AE_WHITE, &m_btnAeWhite},
+        {IDC_AE_CG, &m_btnAeCg},
+        {IDC_PREVIEW_GRAY, &m_chkGray}, {IDC_ALERT_PLUS, &m_chkAlertPlus}, {IDC_ALERT_MINUS, &m_chkAlertMinus},
+        {IDC_ALL_CHANNELS, &m_radAllChannels}, {IDC_LOUPE, &m_chkLoupe},
+        {IDC_SLIDER_CYAN_RED, &m_sliderCyanRed}, {IDC_SLIDER_MAGENTA_GREEN, &m_sliderMagentaGreen},
+        {IDC_SLIDER_YELLOW_BLUE, &m_sliderYellowBlue},
+        {IDC_EDIT_CYAN_RED, &m_editCyanRed}, {IDC_EDIT_MAGENTA_GREEN, &m_editMagentaGreen},
+        {IDC_EDIT_YELLOW_BLUE, &m_editYellowBlue},
+        {IDC_SPIN_CYAN_RED, &m_spinCyanRed}, {IDC_SPIN_MAGENTA_GREEN, &m_spinMagentaGreen},
+        {IDC_SPIN_YELLOW_BLUE, &m_spinYellowBlue},
+        {IDC_RESET_CYAN_RED, &m_btnResetCyanRed}, {IDC_RESET_MAGENTA_GREEN, &m_btnResetMagentaGreen},
+        {IDC_RESET_YELLOW_BLUE, &m_btnResetYellowBlue},
+        {IDC_LABEL_CYAN, &m_lblCyan}, {IDC_LABEL_MAGENTA, &m_lblMagenta}, {IDC_LABEL_YELLOW, &m_lblYellow},
+        {IDC_LABEL_RED, &m_lblRed}, {IDC_LABEL_GREEN, &m_lblGreen}, {IDC_LABEL_BLUE, &m_lblBlue},
+        {IDC_LABEL_EDIT_RED, &m_lblEditRed}, {IDC_LABEL_EDIT_GREEN, &m_lblEditGreen},
+        {IDC_LABEL_EDIT_BLUE, &m_lblEditBlue},
+        {IDCANCEL, &m_btnCancel},
+    };
+}
+
+void CCorvaleDlg::DoDataExchange(CDataExchange* dx)
+{
+    CTrayDialog::DoDataExchange(dx);
+    for (const auto& [id, member] : ControlMembers())
+        DDX_Control(dx, id, *member);
+    DDX_Radio(dx, IDC_ORIENTATION1, m_nOrientationRadio);
+}
+
+void CCorvaleDlg::OnShowBatch()
+{
+    m_batch.ShowBatchWindow();
+}
+
+void CCorvaleDlg::OnCbnSetfocusPictureStyle()
+{
+    m_nFocusMode = 6;
+    m_nWheelSnapshot = 0;
+}
+
+void CCorvaleDlg::OnCbnSetfocusRecipe()
+{
+    m_nFocusMode = 49;
+    m_nWheelSnapshot = 0;
+}
+
+void CCorvaleDlg::OnOK()
+{
+}
+
+void CCorvaleDlg::OnCancel()
+{
+    OnOK();
+}
+
+void CCorvaleDlg::OnTrayLButtonDown(CPoint point)
+{
+    ScreenToClient(&point);
+    OnTrayRButtonDown(point);
+}

@@ -1,0 +1,124 @@
+#include "app/CorvaleApp.h"
+#include "app/CorvaleDlg.h"
+#include "app/HostStart.h"
+#include "recipes/PictureStyleItems.h"
+#include "resources/MainWindowIds.h"
+
+int g_nTimerTicks = 0;
+bool g_bHostMenuRead = false;
+
+void CCorvaleDlg::OnTimer(UINT_PTR timerId)
+{
+    if (timerId == IDT_REFRESH)
+    {
+        OnRefresh();
+        KillTimer(IDT_REFRESH);
+        Default();
+        return;
+    }
+    // No tick may start while this one runs: the timer is armed again only after the work.
+    KillTimer(m_nTimerId);
+    if (g_nTimerTicks % 2 == 1)
+        m_batch.Execute();
+    if (g_nTimerTicks == 5)
+    {
+        g_nTimerTicks = 0;
+        switch (ScanForHostProcess())
+        {
+        case HostProcessScan::Found: m_bHostRunning = true; break;
+        case HostProcessScan::NotFound:
+            // Only a host that was seen can be missed; one never found keeps the program waiting.
+            if (m_bHostRunning)
+                OnQuit();
+            break;
+        case HostProcessScan::Failed: break;
+        }
+    }
+    else
+        ++g_nTimerTicks;
+    OnPaint();
+    ArmHeartbeat();
+    Default();
+}
+
+void CCorvaleDlg::OnPaint()
+{
+    if (IsIconic())
+    {
+        CPaintDC dc(m_hWnd);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        CRect client;
+        GetClientRect(&client);
+        const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+        return;
+    }
+    if (!g_bHostMenuRead)
+        g_bHostMenuRead = DetectHostLanguage();
+    AttachToHostBatchDialog();
+    CTrayDialog::OnPaint();
+}
+
+HCURSOR CCorvaleDlg::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+HBRUSH CCorvaleDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
+{
+    CTrayDialog::OnCtlColor(dc, control, ctlColor);
+    const int id = control ? control->GetDlgCtrlID() : 0;
+    const HWND parent = control ? ::GetParent(control->m_hWnd) : nullptr;
+    // The edit part of a drop-down list is a child of the list, not of the dialog.
+    const int listId = parent && parent != m_hWnd ? ::GetDlgCtrlID(parent) : id;
+    if (ctlColor == CTLCOLOR_EDIT || ctlColor == CTLCOLOR_LISTBOX || ctlColor == CTLCOLOR_STATIC)
+    {
+        if (listId == IDC_PICTURE_STYLE || listId == IDC_RECIPES)
+        {
+            dc->SetTextColor(RGB(0, 0, 0));
+            dc->SetBkColor(RGB(254, 255, 255));
+        }
+    }
+    switch (id)
+    {
+    case IDC_RED:
+    case IDC_GREEN:
+    case IDC_BLUE:
+    case IDC_O:
+    case IDC_U:
+    case IDC_LUMINANCE:
+    case IDC_STATS:
+        return m_brushVisibleWhite;
+    default:
+        return m_brushTransparent;
+    }
+}
+
+void CCorvaleDlg::OnRefresh()
+{
+    CRect area;
+    GetWindowRect(&area);
+    ScreenToClient(&area);
+    CDC* dc = GetDC();
+    if (!dc)
+        return;
+    dc->FillSolidRect(&area, RGB(255, 255, 255));
+    m_histogram.Show(this, false);
+    if (m_bRgb && m_bPanelArmed && m_bPanelPinned)
+        m_histogram.Show(this, true);
+    ReleaseDC(dc);
+}
+
+void CCorvaleDlg::OnQuit()
+{
+    KillTimer(m_nTimerId);
+    CTrayDialog::OnOK();
+}
+
+void CCorvaleDlg::OnDestroy()
+{
+    DeleteCustomPictureStyleItems(m_cbPictureStyle);
+    CTrayDialog::OnDestroy();
+    theApp.m_hwndKeyFilter = nullptr;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <windows.h>
+
+#include "framework/String.h"
+
+#include <vector>
+
+// The most output files one batch may queue.
+constexpr int kMaxBatchFiles = 10000;
+
+// The full paths of the files that the host's batch conversion in hostDialog is going to write, in the
+// order it writes them, read from the dialog's file list, output folder, format and renaming fields.
+// None (empty, count 0) when there is no dialog, a field is missing, the list is empty, or more than
+// kMaxBatchFiles names would result (that last case tells the user).
+std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count);

@@ -1,0 +1,17 @@
+#pragma once
+#include <windows.h>
+
+// What a task-list row says about its file. The window keeps the status of each row beside its text,
+// so rows are counted and found by status, whatever language their text was written in.
+enum class BatchRowStatus : int
+{
+    Waiting,
+    Processing,
+    OK,
+    Cancelled,
+};
+
+// The texts are constants; only the choice of language changes. Batch::AddTask sets it from the
+// language flag, and every row written afterwards, by any thread, uses it.
+void SetBatchStatusLanguage(bool french);
+LPCTSTR BatchStatusText(BatchRowStatus status);

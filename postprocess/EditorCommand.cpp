@@ -1,0 +1,3 @@
+#include "postprocess/EditorCommand.h"
+
+TCHAR g_szEditorCommand[255] = {};

@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "settings/Language.h"
+
+bool g_bFrench = false;

@@ -1,0 +1,178 @@
+#include "tests/support/gtest_native.h"
+
+#include "tests/app/ProgramUnderTest.h"
+#include "hostsim/HostSimSession.h"
+
+#include <algorithm>
+
+// The program beside the simulated host: starting it, bringing it to the front, ending with it.
+namespace {
+
+constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
+// Six heartbeat ticks are about three seconds; the rest is room for the work of those ticks.
+constexpr DWORD kHostGoneBound = 5000;
+
+bool HasEvent(const std::vector<hostsim::LogEvent>& events, const std::string& window, const std::string& event)
+{
+    return std::any_of(events.begin(), events.end(),
+                       [&](const hostsim::LogEvent& e) { return e.window == window && e.event == event; });
+}
+
+class ProgramWithHost : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EndHostProcesses();
+        RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+    }
+    void TearDown() override
+    {
+        EndHostProcesses();
+        RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+    }
+};
+using hostsim::Session;
+
+TEST_F(ProgramWithHost, StartsTheHostThroughItsInstallFolderOnlyWhenNoneRuns)
+{
+    Session host("", Session::Start::ByTheProgram);
+    ProgramUnderTest first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(host.WaitForHost(10000)) << "the program started no host";
+    EXPECT_EQ(CountHostProcesses(), 1);
+
+    // A second instance finds the host running and starts none.
+    ProgramUnderTest second;
+    ASSERT_TRUE(second.Start());
+    EXPECT_FALSE(second.WaitForExit(1000));
+    EXPECT_EQ(CountHostProcesses(), 1);
+    EXPECT_FALSE(HasEvent(host.Events(), "host", "refused"));
+}
+
+// The install folder is read as a string value and the executable's name follows it directly.
+TEST_F(ProgramWithHost, AnUnusableInstallFolderStartsNoHost)
+{
+    struct Case
+    {
+        DWORD type;
+        std::u16string text; // for REG_SZ
+        DWORD number;        // for REG_DWORD
+    };
+    const Case cases[] = {
+        {REG_DWORD, u"", 5},
+        {REG_SZ, u"C:\\HostSim", 0}, // no final backslash: "C:\HostSimDPPViewer.exe" does not exist
+        {REG_SZ, u"", 0},
+    };
+    for (const Case& c : cases)
+    {
+        RegistryValueAside installPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
+        if (c.type == REG_DWORD)
+            RegSetKeyValueW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Canon\\DPP", u"InstallPath", REG_DWORD, &c.number,
+                            sizeof(c.number));
+        else
+            RegSetKeyValueW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Canon\\DPP", u"InstallPath", REG_SZ, c.text.c_str(),
+                            DWORD((c.text.size() + 1) * sizeof(char16_t)));
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start());
+        EXPECT_FALSE(program.WaitForExit(1000));
+        EXPECT_EQ(CountHostProcesses(), 0) << c.type;
+    }
+}
+
+TEST_F(ProgramWithHost, EndsSoonAfterTheHostHasGone)
+{
+    for (const char* ending : {"quit", "crash"})
+    {
+        Session host("", Session::Start::ByTheProgram);
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(host.WaitForHost(10000));
+        EXPECT_FALSE(program.WaitForExit(1000)) << ending;
+        host.Command(ending);
+        EXPECT_TRUE(program.WaitForExit(kHostGoneBound)) << "still running after the host's " << ending;
+    }
+}
+
+TEST_F(ProgramWithHost, WatchesAHostFoundAfterTheStart)
+{
+    ProgramUnderTest program;
+    {
+        RegistryValueAside noInstallPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
+        ASSERT_TRUE(program.Start());
+        // The install folder stays away until the start has looked for it.
+        EXPECT_FALSE(program.WaitForExit(1000));
+    }
+    Session host("");
+    ASSERT_TRUE(host.Started());
+    EXPECT_FALSE(program.WaitForExit(kHostGoneBound)) << "a running host ended the program";
+    host.Command("quit");
+    EXPECT_TRUE(program.WaitForExit(kHostGoneBound));
+}
+
+TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
+{
+    struct Case
+    {
+        const char* scenario;
+        const char* front;  // the window that must be activated
+        bool restored;      // the edit window was minimised and comes back
+    };
+    const Case cases[] = {
+        {"[crop]\nopen=1\n[edit]\nopen=1\n", "crop", false},
+        {"[edit]\nopen=1\n", "edit", false},
+        {"[edit]\nopen=1\n", "edit", true},
+        {"", "main", false},
+    };
+    for (const Case& c : cases)
+    {
+        Session host(c.scenario);
+        ASSERT_TRUE(host.Started());
+        if (c.restored)
+        {
+            host.Command("minimize edit");
+            ASSERT_EQ(host.Dump("edit.minimized"), "1");
+        }
+        host.Mark("program");
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start());
+        const auto activated = host.WaitFor(c.front, "activate", 5000,
+                                            [](const hostsim::LogEvent& e) { return e.Field("state") != "0"; });
+        EXPECT_TRUE(activated.has_value()) << c.front;
+        for (const char* other : {"crop", "edit", "main"})
+        {
+            if (std::string(other) != c.front)
+            {
+                const auto events = host.EventsSince("program");
+                const bool activatedOther =
+                    std::any_of(events.begin(), events.end(), [&](const hostsim::LogEvent& e) {
+                        return e.window == other && e.event == "activate" && e.Field("state") != "0";
+                    });
+                EXPECT_FALSE(activatedOther) << other << " came to the front instead of " << c.front;
+            }
+        }
+        if (c.restored)
+        {
+            EXPECT_TRUE(host.WaitFor("edit", "restore").has_value());
+            EXPECT_EQ(host.Dump("edit.minimized"), "0");
+        }
+        program.Quit();
+        EXPECT_TRUE(program.WaitForExit(5000));
+    }
+}
+
+// Another process's menus cannot be read under Wine, so the detection never reads the host's menu
+// here and the program stays English beside a French host (in-process tests cover the switch).
+TEST_F(ProgramWithHost, StaysEnglishBesideAFrenchHostWhoseMenuItCannotRead)
+{
+    Session host("[host]\nlang=fr\n");
+    ASSERT_TRUE(host.Started());
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(program.WaitForExit(1500)); // a few ticks of detection
+    TCHAR caption[32] = {};
+    GetDlgItemText(program.MainWindow(), 1010, caption, 32);
+    EXPECT_EQ(std::u16string(caption), u"Thirds");
+}
+
+} // namespace

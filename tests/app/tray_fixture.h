@@ -1,0 +1,2 @@
+#pragma once
+#define IDD_TRAY_FIXTURE 300

@@ -1,0 +1,6 @@
+#include "tests/hostsim/HostSimSession.h"
+
+std::u16string MakeTestFolder(const std::u16string& name)
+{
+    return hostsim::FreshTempFolder(name);
+}
