@@ -21,15 +21,16 @@ std::string Joined(const std::vector<std::string>& lines)
 }
 }
 
-class OptionsLayout : public testing::TestWithParam<bool> {
+// Runs with the language flag set (French) and cleared (English).
+class InEachLanguage : public testing::TestWithParam<bool> {
 protected:
+    void SetUp() override { g_bFrench = GetParam(); }
     void TearDown() override { g_bFrench = false; }
 };
 
-TEST_P(OptionsLayout, NothingIsClippedOrOverlapping)
+TEST_P(InEachLanguage, NothingIsClippedOrOverlapping)
 {
     const bool french = GetParam();
-    g_bFrench = french;
     PostParams settings = PostParams::Defaults();
     settings.WatermarkEnable = 1;
     EditInDialog(settings, [&](HWND dialog) {
@@ -45,9 +46,6 @@ TEST_P(OptionsLayout, NothingIsClippedOrOverlapping)
         EXPECT_EQ(Joined(FindLayoutFaults(dialog)), "") << "with the widest values";
     });
 }
-
-INSTANTIATE_TEST_SUITE_P(BothLanguages, OptionsLayout, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "French" : "English"; });
 
 namespace {
 struct Caption {
@@ -86,15 +84,9 @@ const Caption kCaptions[] = {
 };
 }
 
-class OptionsLanguage : public testing::TestWithParam<bool> {
-protected:
-    void TearDown() override { g_bFrench = false; }
-};
-
-TEST_P(OptionsLanguage, CaptionsFollowTheLanguageFlag)
+TEST_P(InEachLanguage, CaptionsFollowTheLanguageFlag)
 {
     const bool french = GetParam();
-    g_bFrench = french;
     PostParams settings = PostParams::Defaults();
     settings.ShadowTransparency = 3;
     settings.ShadowBlur = 2;
@@ -111,5 +103,5 @@ TEST_P(OptionsLanguage, CaptionsFollowTheLanguageFlag)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, OptionsLanguage, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Options, InEachLanguage, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "French" : "English"; });
