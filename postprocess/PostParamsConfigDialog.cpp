@@ -72,6 +72,7 @@ constexpr ColorPicker kColorPickers[] = {
 
 constexpr int kMarginEdits[] = {IDC_CANEVAS_LEFT, IDC_CANEVAS_RIGHT, IDC_CANEVAS_TOP, IDC_CANEVAS_BOTTOM};
 constexpr int kNumberCap = 999;
+constexpr int kTrackbarTop = 10;
 // The record keeps the two texts for the steps within this many characters.
 constexpr int kRecordTextLimit = 253;
 
@@ -209,9 +210,9 @@ void CPostParamsConfigDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_RESIZE_ENABLE, p.ResizeEnable);
     DDX_Text(pDX, IDC_BORDER_THICKNESS, p.BorderThickness);
     DDX_Slider(pDX, IDC_SHADOW_TRANSPARENCY, p.ShadowTransparency);
-    DDV_MinMaxInt(pDX, p.ShadowTransparency, 0, 10);
+    DDV_MinMaxInt(pDX, p.ShadowTransparency, 0, kTrackbarTop);
     DDX_Slider(pDX, IDC_SHADOW_BLUR, p.ShadowBlur);
-    DDV_MinMaxInt(pDX, p.ShadowBlur, 0, 10);
+    DDV_MinMaxInt(pDX, p.ShadowBlur, 0, kTrackbarTop);
     DDX_Text(pDX, IDC_SHADOW_DISTANCE, p.ShadowDistance);
     DDX_Radio(pDX, IDC_SHADOW_ANGLE_FIRST, p.ShadowAngle);
     DDX_Check(pDX, IDC_SHADOW_RELATIVE, p.ShadowRelative);
@@ -244,9 +245,9 @@ void CPostParamsConfigDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_RESIZE_KEEP_RATIO, p.ResizeKeepRatio);
     DDX_Check(pDX, IDC_RESIZE_UNIT, p.ResizeUnit);
     DDX_Slider(pDX, IDC_RESIZE_SHARPENING, p.ResizeSharpeningLevel);
-    DDV_MinMaxInt(pDX, p.ResizeSharpeningLevel, 0, 10);
+    DDV_MinMaxInt(pDX, p.ResizeSharpeningLevel, 0, kTrackbarTop);
     DDX_Slider(pDX, IDC_WATERMARK_SIZE, p.WatermarkSize);
-    DDV_MinMaxInt(pDX, p.WatermarkSize, 0, 10);
+    DDV_MinMaxInt(pDX, p.WatermarkSize, 0, kTrackbarTop);
 }
 
 BOOL CPostParamsConfigDialog::OnInitDialog()
@@ -257,36 +258,35 @@ BOOL CPostParamsConfigDialog::OnInitDialog()
     if (g_bFrench)
         TranslateToFrench();
 
-    SetRanges({IDC_BORDER_THICKNESS_SPIN}, 0, kNumberCap);
+    LimitSpins({IDC_BORDER_THICKNESS_SPIN});
     ApplyGroupRule(kBorder);
 
-    SetRanges({IDC_SHADOW_DISTANCE_SPIN}, 0, kNumberCap);
-    SetRanges({IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR}, 0, 10);
+    LimitSpins({IDC_SHADOW_DISTANCE_SPIN});
+    LimitTrackbars({IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR});
     ApplyGroupRule(kShadow);
     UpdateTransparencyLabel();
     UpdateBlurLabel();
     UpdateAngleLabel(m_params.ShadowAngle);
 
-    SetRanges({IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN, IDC_CANEVAS_BOTTOM_SPIN}, 0,
-              kNumberCap);
-    SetRanges({IDC_WATERMARK_SIZE}, 0, 10);
+    LimitSpins({IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN, IDC_CANEVAS_BOTTOM_SPIN});
+    LimitTrackbars({IDC_WATERMARK_SIZE});
     ApplyGroupRule(kCanevas);
     UpdateWatermarkSizeLabel();
 
-    SetRanges({IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN, IDC_FRAME_OUTER_SPIN}, 0, kNumberCap);
+    LimitSpins({IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN, IDC_FRAME_OUTER_SPIN});
     ApplyGroupRule(kFrame);
 
-    SetRanges({IDC_DATE_SHIFT_SPIN}, 0, kNumberCap);
+    LimitSpins({IDC_DATE_SHIFT_SPIN});
     UpdateDateSample();
     ApplyGroupRule(kDate);
 
-    SetRanges({IDC_LEGEND_SHIFT_SPIN}, 0, kNumberCap);
+    LimitSpins({IDC_LEGEND_SHIFT_SPIN});
     ApplyGroupRule(kLegend);
 
-    SetRanges({IDC_WATERMARK_SHIFT_SPIN}, 0, kNumberCap);
+    LimitSpins({IDC_WATERMARK_SHIFT_SPIN});
     ApplyGroupRule(kWatermark);
 
-    SetRanges({IDC_RESIZE_SHARPENING}, 0, 10);
+    LimitTrackbars({IDC_RESIZE_SHARPENING});
     ApplyGroupRule(kResize);
     UpdateSharpeningLabel();
 
@@ -303,16 +303,17 @@ void CPostParamsConfigDialog::FillLists()
         ::SendDlgItemMessage(m_hWnd, IDC_RESIZE_METHOD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
 }
 
-void CPostParamsConfigDialog::SetRanges(std::initializer_list<int> controlIds, int low, int high)
+void CPostParamsConfigDialog::LimitSpins(std::initializer_list<int> spinIds)
 {
-    for (int id : controlIds) {
-        TCHAR className[32] = {};
-        ::GetClassName(Item(id), className, 32);
-        if (CString(className) == TEXT("msctls_updown32"))
-            ::SendDlgItemMessage(m_hWnd, id, UDM_SETRANGE32, low, high);
-        else
-            ::SendDlgItemMessage(m_hWnd, id, TBM_SETRANGE, TRUE, MAKELPARAM(low, high));
-    }
+    for (int id : spinIds)
+        ::SendDlgItemMessage(m_hWnd, id, UDM_SETRANGE32, 0, kNumberCap);
+}
+
+// The trackbars got their positions from the exchange while their range was still the default.
+void CPostParamsConfigDialog::LimitTrackbars(std::initializer_list<int> trackbarIds)
+{
+    for (int id : trackbarIds)
+        ::SendDlgItemMessage(m_hWnd, id, TBM_SETRANGE, TRUE, MAKELPARAM(0, kTrackbarTop));
 }
 
 void CPostParamsConfigDialog::TranslateToFrench()

@@ -2,6 +2,8 @@
 #include "framework/Framework.h"
 #include "postprocess/PostParams.h"
 
+#include <initializer_list>
+
 // Set while the user drags the options dialog; from then on it no longer follows the host's batch
 // dialog. Cleared when the dialog is destroyed, so every opening snaps again.
 extern bool g_bOptionsMovedByUser;
@@ -57,7 +59,8 @@ private:
     void UpdateAngleLabel(int angle);
     void UpdateDateSample();
     void FillLists();
-    void SetRanges(std::initializer_list<int> controlIds, int low, int high);
+    void LimitSpins(std::initializer_list<int> spinIds);
+    void LimitTrackbars(std::initializer_list<int> trackbarIds);
     void CapAt999(int editId);
     void CopyMarginToOthers(int editId);
     void ApplyResizePartnerRule(int changedId, int partnerId);

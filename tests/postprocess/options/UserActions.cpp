@@ -158,6 +158,12 @@ bool WaitForTopLeft(HWND window, POINT expected)
 }
 }
 
+void BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 POINT TopLeft(HWND window)
 {
     RECT r;
@@ -180,27 +186,41 @@ COLORREF ScreenColorOf(HWND control, COLORREF awaited)
     return seen;
 }
 
+namespace {
+// Presses the left button on the window's caption and holds it until the window's thread runs its
+// move loop. Input from other programs can take the press away (a window of theirs in front, or
+// holding the mouse): then the user lets go and presses again.
+bool GrabCaption(HWND window, POINT grip)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const DWORD start = GetTickCount();
+        do {
+            BringToFront(window);
+            Sleep(10);
+        } while (WindowFromPoint(grip) != window && GetTickCount() - start < kPatience);
+        MouseTo(grip);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        const DWORD pressed = GetTickCount();
+        while (GetGUIThreadInfo(thread, &info) && !(info.flags & GUI_INMOVESIZE) && GetTickCount() - pressed < 2000)
+            Sleep(10);
+        if (info.flags & GUI_INMOVESIZE)
+            return true;
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        Sleep(100);
+    }
+    return false;
+}
+}
+
 bool DragByCaption(HWND window, int dx, int dy)
 {
     const POINT start = TopLeft(window);
     const POINT grip{start.x + 60, start.y + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-    // The user first brings the window to the front, over whatever else lies under the pointer
-    // (another process's window may still be settling its place).
-    const DWORD begin = GetTickCount();
-    do {
-        SetForegroundWindow(window);
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        Sleep(10);
-    } while (WindowFromPoint(grip) != window && GetTickCount() - begin < kPatience);
-
-    MouseTo(grip);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    // The drag starts once the window's thread runs its move loop.
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    while (GetGUIThreadInfo(thread, &info) && !(info.flags & GUI_INMOVESIZE) && GetTickCount() - begin < kPatience)
-        Sleep(10);
+    if (!GrabCaption(window, grip))
+        return false;
     constexpr int kSteps = 4;
     for (int step = 1; step <= kSteps; ++step) {
         MouseTo({grip.x + dx * step / kSteps, grip.y + dy * step / kSteps});
@@ -299,10 +319,20 @@ void AnswerOpenFileDialog(std::u16string_view path)
 
 void CancelAllUntilClosed(HWND window)
 {
+    const auto ownedByWindow = [window](HWND w) {
+        for (; w; w = GetWindow(w, GW_OWNER))
+            if (w == window)
+                return true;
+        return false;
+    };
     const DWORD start = GetTickCount();
-    while (IsWindow(window) && IsWindowVisible(window) && GetTickCount() - start < kPatience) {
-        // The topmost dialog first: a nested modal one must end before its owner can.
-        if (HWND top = WaitForTopLevel([](HWND w) { return ClassOf(w) == u"#32770"; }))
+    while (IsWindow(window) && GetTickCount() - start < kPatience) {
+        // The topmost one first: a nested modal dialog must end before its owner can.
+        HWND top = nullptr;
+        Search search{[&](HWND w) { return ClassOf(w) == u"#32770" && ownedByWindow(w); }};
+        EnumWindows(TakeFirstMatch, reinterpret_cast<LPARAM>(&search));
+        top = search.found;
+        if (top)
             PostMessage(top, WM_COMMAND, IDCANCEL, 0);
         Sleep(50);
     }

@@ -33,6 +33,8 @@ void ChooseListItem(HWND dialog, int comboId, int index);
 
 // Drags a window by its caption with the mouse, by (dx, dy) pixels; true once it got there.
 bool DragByCaption(HWND window, int dx, int dy);
+// Puts a window in front of every other, as the user sees it.
+void BringToFront(HWND window);
 // A window's top-left corner on the screen.
 POINT TopLeft(HWND window);
 // The colour the screen shows at the centre of a control, once it shows this colour (or after 10 s).

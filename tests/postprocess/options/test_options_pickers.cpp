@@ -29,12 +29,6 @@ const ColorCase kColorCases[] = {
     {IDC_LEGEND_COLOR, IDC_LEGEND_SWATCH, &PostParams::LegendColor, RGB(200, 10, 200)},
 };
 
-void ShowInFront(HWND dialog)
-{
-    SetForegroundWindow(dialog);
-    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 std::u16string FaceOf(const LOGFONTA& font)
 {
     return std::u16string(font.lfFaceName, font.lfFaceName + strlen(font.lfFaceName));
@@ -47,7 +41,7 @@ TEST(OptionsPickers, EachColourButtonPaintsItsSwatchAndSetsItsColour)
     for (const ColorCase& c : kColorCases)
         settings.*c.field = 0x808080;
     const PostParams result = EditInDialog(settings, [](HWND dialog) {
-        ShowInFront(dialog);
+        BringToFront(dialog);
         for (const ColorCase& c : kColorCases) {
             EXPECT_EQ(ScreenColorOf(GetDlgItem(dialog, c.swatch), 0x808080), 0x808080u) << "swatch " << c.swatch;
             ClickLater(dialog, c.button);

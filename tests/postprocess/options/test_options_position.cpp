@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "OptionsTestSupport.h"
-#include "StandInHost.h"
+#include "HostBatchDialog.h"
 #include "UserActions.h"
 #include "postprocess/PostParamsConfigDialog.h"
 
@@ -24,23 +24,24 @@ testing::AssertionResult IsAt(HWND window, int x, int y)
 
 TEST(OptionsDialogPosition, FollowsTheHostBatchDialogUntilTheUserDragsIt)
 {
-    StandInHost host(200, 150);
-    ASSERT_NE(host.BatchDialog(), nullptr);
+    HostBatchDialog host;
+    ASSERT_NE(host.Window(), nullptr);
+    const POINT snap{host.TopLeft().x + 30, host.TopLeft().y + 30};
 
-    EditInDialog(AllStepsOn(), [](HWND dialog) {
-        EXPECT_TRUE(IsAt(dialog, 230, 180)) << "opening";
-        MoveWithoutDragging(dialog, 500, 400);
-        EXPECT_TRUE(IsAt(dialog, 230, 180)) << "a move the user did not make snaps back";
+    EditInDialog(AllStepsOn(), [&](HWND dialog) {
+        EXPECT_TRUE(IsAt(dialog, snap.x, snap.y)) << "opening";
+        MoveWithoutDragging(dialog, snap.x + 300, snap.y + 200);
+        EXPECT_TRUE(IsAt(dialog, snap.x, snap.y)) << "a move the user did not make snaps back";
 
         ASSERT_TRUE(DragByCaption(dialog, 120, 90));
         EXPECT_TRUE(g_bOptionsMovedByUser);
-        EXPECT_TRUE(IsAt(dialog, 350, 270)) << "dropped where the user let go";
-        MoveWithoutDragging(dialog, 600, 500);
-        EXPECT_TRUE(IsAt(dialog, 600, 500)) << "no snapping after the drag";
+        EXPECT_TRUE(IsAt(dialog, snap.x + 120, snap.y + 90)) << "dropped where the user let go";
+        MoveWithoutDragging(dialog, snap.x + 300, snap.y + 200);
+        EXPECT_TRUE(IsAt(dialog, snap.x + 300, snap.y + 200)) << "no snapping after the drag";
     });
     EXPECT_FALSE(g_bOptionsMovedByUser);
 
-    EditInDialog(AllStepsOn(), [](HWND dialog) { EXPECT_TRUE(IsAt(dialog, 230, 180)) << "the next opening"; });
+    EditInDialog(AllStepsOn(), [&](HWND dialog) { EXPECT_TRUE(IsAt(dialog, snap.x, snap.y)) << "the next opening"; });
 }
 
 TEST(OptionsDialogPosition, WithoutHostBatchDialogStaysAtTheTemplatePosition)

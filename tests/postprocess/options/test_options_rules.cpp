@@ -94,15 +94,42 @@ TEST(OptionsDialogRules, StepsSwitchedOffAtOpeningShowTheirControlsDisabled)
     });
 }
 
-TEST(OptionsDialogRules, EveryNumberEditIsCappedAt999)
+namespace {
+constexpr int kNumberEdits[] = {IDC_BORDER_THICKNESS, IDC_SHADOW_DISTANCE, IDC_FRAME_SIZE,   IDC_FRAME_INNER,
+                                IDC_FRAME_OUTER,      IDC_DATE_SHIFT,      IDC_LEGEND_SHIFT, IDC_WATERMARK_SHIFT,
+                                IDC_CANEVAS_TOP,      IDC_CANEVAS_BOTTOM,  IDC_CANEVAS_LEFT, IDC_CANEVAS_RIGHT};
+
+void PressKey(HWND dialog, int controlId, WPARAM key)
 {
-    const int edits[] = {IDC_BORDER_THICKNESS, IDC_SHADOW_DISTANCE, IDC_FRAME_SIZE,     IDC_FRAME_INNER,
-                         IDC_FRAME_OUTER,      IDC_DATE_SHIFT,      IDC_LEGEND_SHIFT,   IDC_WATERMARK_SHIFT,
-                         IDC_CANEVAS_TOP,      IDC_CANEVAS_BOTTOM,  IDC_CANEVAS_LEFT,   IDC_CANEVAS_RIGHT};
+    SendDlgItemMessage(dialog, controlId, WM_KEYDOWN, key, 0);
+    SendDlgItemMessage(dialog, controlId, WM_KEYUP, key, 0);
+}
+}
+
+TEST(OptionsDialogRules, UpDownArrowsCountWholeNumbersFrom0To999)
+{
     PostParams settings = AllStepsOn();
     settings.CanevasSameSize = 0;
     EditInDialog(settings, [&](HWND dialog) {
-        for (int edit : edits) {
+        for (int edit : kNumberEdits) {
+            TypeInto(dialog, edit, u"998");
+            PressKey(dialog, edit, VK_UP);
+            PressKey(dialog, edit, VK_UP);
+            EXPECT_EQ(ItemText(dialog, edit), u"999") << "edit " << edit;
+            TypeInto(dialog, edit, u"1");
+            PressKey(dialog, edit, VK_DOWN);
+            PressKey(dialog, edit, VK_DOWN);
+            EXPECT_EQ(ItemText(dialog, edit), u"0") << "edit " << edit;
+        }
+    });
+}
+
+TEST(OptionsDialogRules, EveryNumberEditIsCappedAt999)
+{
+    PostParams settings = AllStepsOn();
+    settings.CanevasSameSize = 0;
+    EditInDialog(settings, [&](HWND dialog) {
+        for (int edit : kNumberEdits) {
             TypeInto(dialog, edit, u"1234");
             EXPECT_EQ(ItemText(dialog, edit), u"999") << "edit " << edit;
             TypeInto(dialog, edit, u"998");
