@@ -67,14 +67,17 @@ write_scenario() {
 }
 
 # Waits until the task-list window lists every file and each row reads "OK". While the window is on
-# screen, each look is also a screenshot; the last one is kept as $2.
-# Fails when the program ends or the time runs out.
+# screen, each look is also a screenshot; the last one is kept as $2. Fails when the program ends, shows
+# a message box, or the time runs out.
 wait_for_all_ok() {
   local expected=$1 shot=$2 program_pid=$3 seconds=$4
-  local frame="$shot.frame.png" state rows ok start=$SECONDS
+  local frame="$shot.frame.png" state message rows ok shown=-1 start=$SECONDS
   rm -f "$shot"
   while :; do
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended while the batch was running"
+    if message=$(demo_user message "$program_name"); then
+      fail "the program says: $message"
+    fi
     state=$(demo_user tasklist "$tasklist_title" 2>/dev/null) || state=""
     rows=$(grep -c '^row ' <<<"$state" || true)
     ok=$(grep -c $'\tOK$' <<<"$state" || true)
@@ -82,7 +85,10 @@ wait_for_all_ok() {
       # shellcheck disable=SC2046
       crop "$frame" "$shot" $(sed -n 's/^rect //p' <<<"$state")
     fi
-    echo "run: task list: $ok of $expected OK"
+    if [ "$ok" -ne "$shown" ] && [ "$rows" -gt 0 ]; then
+      echo "run: $ok of $rows files finished"
+      shown=$ok
+    fi
     [ "$rows" -eq "$expected" ] && [ "$ok" -eq "$expected" ] && break
     ((SECONDS - start < seconds)) \
       || fail "after ${seconds} s only $ok of $expected rows of \"$tasklist_title\" read OK:"$'\n'"$state"
