@@ -14,7 +14,10 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_WM_RBUTTONDOWN()
     ON_COMMAND(ID_REFRESH, &CCorvaleDlg::OnRefresh)
     ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
+    ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
     ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
+    ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
+    ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
 END_MESSAGE_MAP()
 
 CCorvaleDlg::CCorvaleDlg(CWnd* parent)
@@ -90,6 +93,23 @@ void CCorvaleDlg::DoDataExchange(CDataExchange* dx)
     for (const auto& [id, member] : ControlMembers())
         DDX_Control(dx, id, *member);
     DDX_Radio(dx, IDC_ORIENTATION1, m_nOrientationRadio);
+}
+
+void CCorvaleDlg::OnShowBatch()
+{
+    m_batch.ShowBatchWindow();
+}
+
+void CCorvaleDlg::OnCbnSetfocusPictureStyle()
+{
+    m_nFocusMode = 6;
+    m_nWheelSnapshot = 0;
+}
+
+void CCorvaleDlg::OnCbnSetfocusRecipe()
+{
+    m_nFocusMode = 49;
+    m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnOK()

@@ -8,6 +8,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
+#include "postprocess/Batch.h"
 #include "postprocess/PostParams.h"
 #include "recipes/RecipeSlot.h"
 #include "settings/Language.h"
@@ -66,7 +67,13 @@ public:
     // Menu commands and what the heartbeat calls.
     void OnRefresh();
     void OnQuit();
+    void OnShowBatch();
+    // The two drop-down lists taking the focus choose what the arrows and the wheel act on.
+    void OnCbnSetfocusPictureStyle();
+    void OnCbnSetfocusRecipe();
 
+    // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
+    Batch m_batch;
     // Loaded from the registry when the window object is built.
     PostParams m_postParams;
     CPoint m_ptLoupeOffset;

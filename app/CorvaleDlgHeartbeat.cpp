@@ -18,6 +18,8 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
     }
     // No tick may start while this one runs: the timer is armed again only after the work.
     KillTimer(m_nTimerId);
+    if (g_nTimerTicks % 2 == 1)
+        m_batch.Execute();
     if (g_nTimerTicks == 5)
     {
         g_nTimerTicks = 0;

@@ -2,11 +2,14 @@
 #include "app/CorvaleDlg.h"
 #include "app/HostStart.h"
 #include "app/Utilities.h"
+#include "postprocess/BatchDialog.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
 #include "recipes/PictureStyleItems.h"
 #include "recipes/RecipeFolder.h"
 #include "resources/MainWindowIds.h"
+
+#include <new>
 
 namespace {
 
@@ -76,6 +79,9 @@ BOOL CCorvaleDlg::OnInitDialog()
     // first exchange.
     AddBuiltInPictureStyles(::GetDlgItem(m_hWnd, IDC_PICTURE_STYLE));
     CTrayDialog::OnInitDialog();
+
+    // Modeless and hidden, owned by the desktop; the queue destroys it.
+    g_pBatchDialog = new (std::nothrow) CBatchDialog(CWnd::GetDesktopWindow());
 
     m_radAllChannels.SetCheck(BST_CHECKED);
 

@@ -63,4 +63,5 @@ void CCorvaleDlg::SetLanguage(bool french)
         return;
     for (const FrenchCaption& entry : kFrenchCaptions)
         ::SetDlgItemText(m_hWnd, entry.control, entry.caption);
+    m_batch.TranslateBatchWindow();
 }

@@ -6,8 +6,11 @@
 //
 //   wine-run postprocess_bench.exe.so [rounds]
 #include "postprocess/FinishImage.h"
+#include "postprocess/ImageFile.h"
+#include "postprocess/ImagePolicy.h"
 #include "tests/postprocess/ConvertReference.h"
 #include "tests/postprocess/NativeProcess.h"
+#include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
@@ -74,7 +77,10 @@ std::string WriteLimitsOnlyPolicy(const TempFolder& folder)
                    "  <policy domain=\"resource\" name=\"width\" value=\"64KP\"/>\n"
                    "  <policy domain=\"resource\" name=\"height\" value=\"64KP\"/>\n"
                    "</policymap>\n");
-    return ToNativePath(policyFolder);
+    const std::string native = ConfigurationFolderPath(policyFolder);
+    if (native.empty())
+        throw std::runtime_error("the limits policy folder has no native form");
+    return native;
 }
 
 void Benchmark(const char* title, const PostParams& params, const TempFolder& folder, const std::string& source, int rounds,
@@ -107,7 +113,11 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
         }
     }
     const double inProcess = Median(variants[0].seconds);
-    std::printf("\n%s (%zu convert commands, %d rounds)\n", title, commands.size(), rounds);
+    variants[0].prepare();
+    variants[0].run();
+    const PixelDifference difference = ComparePixels(ReadImageFile(work), ReadImageFile(theirs));
+    std::printf("\n%s (%zu convert commands, %d rounds; outputs differ in %zu pixels)\n", title, commands.size(), rounds,
+                difference.differingPixels);
     for (const Variant& v : variants) {
         std::printf("  %-24s median %7.3f s  (", v.name.c_str(), Median(v.seconds));
         for (double s : v.seconds)
@@ -131,6 +141,7 @@ int main(int argc, char** argv)
         Benchmark("Default settings", PostParams::Defaults(), folder, source, rounds, limits);
         Benchmark("All steps on, resize first", AllStepsOn(folder.File(u"mark.png"), true), folder, source, rounds, limits);
         Benchmark("All steps on, resize last", AllStepsOn(folder.File(u"mark.png"), false), folder, source, rounds, limits);
+        DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "benchmark failed: %s\n", failure.what());

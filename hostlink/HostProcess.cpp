@@ -33,11 +33,3 @@ std::vector<DWORD> ListProcessIds()
         ids.resize(ids.size() * 2);
     }
 }
-
-bool IsHostProcessRunning()
-{
-    for (DWORD id : ListProcessIds())
-        if (id != 0 && IsHostProcess(id))
-            return true;
-    return false;
-}

@@ -12,6 +12,3 @@ bool IsHostProcess(DWORD processId);
 
 // Every process identifier the system lists; the buffer grows until the whole list fits.
 std::vector<DWORD> ListProcessIds();
-
-// True when any running process passes IsHostProcess.
-bool IsHostProcessRunning();

@@ -10,12 +10,13 @@
 
 namespace {
 
+// The owner is checked first: the tests may send messages, and only the host is sent any.
 template <class Test>
 HWND FindFirstTopLevel(const TCHAR* className, Test&& test)
 {
     for (HWND window = FindWindowEx(nullptr, nullptr, className, nullptr); window;
          window = FindWindowEx(nullptr, window, className, nullptr)) {
-        if (test(window) && IsHostWindow(window))
+        if (IsHostWindow(window) && test(window))
             return window;
     }
     return nullptr;

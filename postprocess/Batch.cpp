@@ -25,8 +25,8 @@ void ShowBox(LPCTSTR text)
 
 void ShowMissingWindow()
 {
-    ShowBox(g_bFrench ? TEXT("Impossible de trouver la fenêtre de la liste des tâches !")
-                      : TEXT("Unable to find batch window !"));
+    ShowBox(Localized(TEXT("Unable to find batch window !"),
+                      TEXT("Impossible de trouver la fenêtre de la liste des tâches !")));
 }
 
 // The list error boxes: where it happened, then the list's own message.

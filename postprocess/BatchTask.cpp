@@ -7,8 +7,8 @@ BatchTask::BatchTask(const CString* files, int fileCount, PostParams settings)
     : paths(kMaxFiles), state(kMaxFiles, kWaiting), lastSize(kMaxFiles, 0), params(settings)
 {
     if (fileCount > kMaxFiles) {
-        AfxMessageBox(g_bFrench ? TEXT("Trop de fichiers pour le traitement par lot !")
-                                : TEXT("Too much files for the batch !"),
+        AfxMessageBox(Localized(TEXT("Too much files for the batch !"),
+                                TEXT("Trop de fichiers pour le traitement par lot !")),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -26,8 +26,7 @@ std::u16string MessageText(const char* message)
 void ResizeWithSharpening(Magick::Image& image, const PostParams& params)
 {
     ApplyResize(image, params);
-    if (params.ResizeSharpeningLevel != 0)
-        ApplySharpen(image, params);
+    ApplySharpen(image, params);
 }
 
 void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& format, bool french)

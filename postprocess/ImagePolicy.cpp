@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -24,12 +25,9 @@ bool Load()
     const std::u16string folder = PolicyFolder();
     if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
-    std::string nativeFolder;
-    try {
-        nativeFolder = ToNativePath(folder);
-    } catch (const std::runtime_error&) {
+    const std::string nativeFolder = ConfigurationFolderPath(folder);
+    if (nativeFolder.empty())
         return false;
-    }
     // The library reads its policy once, on first use, from the folders of this variable first;
     // dropping the policy read so far makes the next use read ours.
     setenv("MAGICK_CONFIGURE_PATH", nativeFolder.c_str(), 1);
@@ -44,6 +42,21 @@ bool Load()
 }
 
 } // namespace
+
+std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
+{
+    std::string native;
+    try {
+        native = ToNativePath(windowsFolder);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    char resolved[PATH_MAX];
+    if (!realpath(native.c_str(), resolved))
+        return {};
+    const std::string path(resolved);
+    return path.find(':') == std::string::npos ? path : std::string();
+}
 
 bool LoadImagePolicy()
 {

@@ -1,6 +1,12 @@
 #pragma once
+#include <string>
 
 // Puts the program's own image-library policy in force: the folder "magick" beside the executable
 // holds it. Call it before other threads use the library; later calls do nothing. False when the
 // policy file is missing (the library then keeps the system's policy).
 bool LoadImagePolicy();
+
+// A Windows folder in the form the library accepts in its list of configuration folders: the
+// native path with every link resolved (under Wine the drive links carry a colon, the list's
+// separator). Empty when the folder does not exist or has no such form.
+std::string ConfigurationFolderPath(const std::u16string& windowsFolder);

@@ -43,8 +43,8 @@ DWORD WINAPI ProcessImageThread(LPVOID workItem)
         // the work item and the worker's place are given back all the same.
     }
     if (!HeapFree(GetProcessHeap(), 0, item)) {
-        ShowFinishMessage(g_bFrench ? TEXT("HeapFree : la mémoire n'a pas pu être libérée !")
-                                    : TEXT("HeapFree : Memory not released !"));
+        ShowFinishMessage(Localized(TEXT("HeapFree : Memory not released !"),
+                                    TEXT("HeapFree : la mémoire n'a pas pu être libérée !")));
     }
     EnterCriticalSection(&g_csRunningWorkers);
     --g_nRunningWorkers;

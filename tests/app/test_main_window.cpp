@@ -138,21 +138,27 @@ protected:
     }
     void TearDown() override
     {
-        if (m_dialog)
-            m_dialog->DestroyWindow();
-        m_dialog.reset();
+        if (TheMainWindow().m_hWnd)
+            TheMainWindow().DestroyWindow();
         RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
     }
+    // The window is made afresh for every test; the object lives for the whole test program, since
+    // the process may build its one batch queue only once.
     CCorvaleDlg& Open()
     {
-        m_dialog = std::make_unique<CCorvaleDlg>(nullptr);
-        EXPECT_TRUE(m_dialog->Create(IDD_CORVALE_DIALOG, nullptr));
-        return *m_dialog;
+        CCorvaleDlg& dialog = TheMainWindow();
+        if (dialog.m_hWnd)
+            dialog.DestroyWindow();
+        EXPECT_TRUE(dialog.Create(IDD_CORVALE_DIALOG, nullptr));
+        return dialog;
+    }
+    static CCorvaleDlg& TheMainWindow()
+    {
+        static CCorvaleDlg* dialog = new CCorvaleDlg(nullptr);
+        return *dialog;
     }
     // The first paint decides the language once a host menu could be read.
     void WaitForLanguageDecision() { EXPECT_TRUE(PumpUntil([] { return g_bHostMenuRead; })); }
-
-    std::unique_ptr<CCorvaleDlg> m_dialog;
 };
 
 struct CaptionCase
@@ -310,6 +316,26 @@ TEST_F(MainWindow, ClosingRemovesTheTrayIcon)
     dialog.DestroyWindow();
     EXPECT_FALSE(dialog.IsTrayIconShown());
     EXPECT_EQ(theApp.m_hwndKeyFilter, nullptr);
+}
+
+TEST_F(MainWindow, TheDropDownListsTakingTheFocusChooseTheFocusMode)
+{
+    CCorvaleDlg& dialog = Open();
+    struct Case
+    {
+        CComboBox* list;
+        int focusMode;
+    };
+    const Case cases[] = {{&dialog.m_cbPictureStyle, 6}, {&dialog.m_cbRecipes, 49}};
+    for (const Case& c : cases)
+    {
+        dialog.m_nFocusMode = 0;
+        dialog.m_nWheelSnapshot = 3;
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.list->GetDlgCtrlID(), CBN_SETFOCUS),
+                           reinterpret_cast<LPARAM>(c.list->m_hWnd));
+        EXPECT_EQ(dialog.m_nFocusMode, c.focusMode);
+        EXPECT_EQ(dialog.m_nWheelSnapshot, 0);
+    }
 }
 
 TEST_F(MainWindow, StartStatesOfTheInitialisation)

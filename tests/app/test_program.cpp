@@ -45,6 +45,25 @@ std::set<std::u16string> Names(HKEY root, LPCTSTR key, bool subkeys)
     return names;
 }
 
+// Icons in Wine's own system tray window, which stands in for the notification area here.
+int TrayIconCount()
+{
+    HWND tray = FindWindow(TEXT("__winex11_standalone_tray"), nullptr);
+    int count = 0;
+    for (HWND icon = tray ? FindWindowEx(tray, nullptr, TEXT("__winex11_tray_icon"), nullptr) : nullptr; icon;
+         icon = FindWindowEx(tray, icon, TEXT("__winex11_tray_icon"), nullptr))
+        ++count;
+    return count;
+}
+
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    for (int i = 0; i < 300 && !condition(); ++i)
+        Sleep(10);
+    return condition();
+}
+
 // Runs without a host: no install folder is known and none runs.
 class ProgramWithoutHost : public testing::Test
 {
@@ -154,6 +173,17 @@ TEST_F(ProgramWithoutHost, EnterEscAndCloseLeaveItRunningAndQuitEndsIt)
 
     program.Quit();
     EXPECT_TRUE(program.WaitForExit(5000));
+}
+
+TEST_F(ProgramWithoutHost, ShowsItsIconWhileItRuns)
+{
+    const int before = TrayIconCount();
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start());
+    EXPECT_TRUE(Eventually([&] { return TrayIconCount() == before + 1; }));
+    program.Quit();
+    ASSERT_TRUE(program.WaitForExit(5000));
+    EXPECT_TRUE(Eventually([&] { return TrayIconCount() == before; }));
 }
 
 TEST_F(ProgramWithoutHost, NeverEndsForWantOfAHostItHasNeverSeen)

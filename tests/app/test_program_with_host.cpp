@@ -29,24 +29,17 @@ protected:
     void TearDown() override
     {
         EndHostProcesses();
-        SetEnvironmentVariableW(u"DPPVIEWER_LOG", nullptr);
         RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
     }
-    // The host the program starts inherits this log through the environment.
-    std::u16string LogForHostStartedByProgram()
-    {
-        const std::u16string log = hostsim::FreshTempFolder(u"program") + u"\\events.log";
-        SetEnvironmentVariableW(u"DPPVIEWER_LOG", log.c_str());
-        return log;
-    }
 };
+using hostsim::Session;
 
 TEST_F(ProgramWithHost, StartsTheHostThroughItsInstallFolderOnlyWhenNoneRuns)
 {
-    const std::u16string log = LogForHostStartedByProgram();
+    Session host("", Session::Start::ByTheProgram);
     ProgramUnderTest first;
     ASSERT_TRUE(first.Start());
-    ASSERT_TRUE(hostsim::WaitForControlWindow(10000)) << "the program started no host";
+    ASSERT_TRUE(host.WaitForHost(10000)) << "the program started no host";
     EXPECT_EQ(CountHostProcesses(), 1);
 
     // A second instance finds the host running and starts none.
@@ -54,7 +47,7 @@ TEST_F(ProgramWithHost, StartsTheHostThroughItsInstallFolderOnlyWhenNoneRuns)
     ASSERT_TRUE(second.Start());
     EXPECT_FALSE(second.WaitForExit(1000));
     EXPECT_EQ(CountHostProcesses(), 1);
-    EXPECT_FALSE(HasEvent(hostsim::ReadLog(log), "host", "refused"));
+    EXPECT_FALSE(HasEvent(host.Events(), "host", "refused"));
 }
 
 // The install folder is read as a string value and the executable's name follows it directly.
@@ -91,12 +84,12 @@ TEST_F(ProgramWithHost, EndsSoonAfterTheHostHasGone)
 {
     for (const char* ending : {"quit", "crash"})
     {
-        LogForHostStartedByProgram();
+        Session host("", Session::Start::ByTheProgram);
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start());
-        ASSERT_TRUE(hostsim::WaitForControlWindow(10000));
+        ASSERT_TRUE(host.WaitForHost(10000));
         EXPECT_FALSE(program.WaitForExit(1000)) << ending;
-        hostsim::SendCommand(ending);
+        host.Command(ending);
         EXPECT_TRUE(program.WaitForExit(kHostGoneBound)) << "still running after the host's " << ending;
     }
 }
@@ -107,8 +100,10 @@ TEST_F(ProgramWithHost, WatchesAHostFoundAfterTheStart)
     {
         RegistryValueAside noInstallPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
         ASSERT_TRUE(program.Start());
+        // The install folder stays away until the start has looked for it.
+        EXPECT_FALSE(program.WaitForExit(1000));
     }
-    hostsim::Session host("");
+    Session host("");
     ASSERT_TRUE(host.Started());
     EXPECT_FALSE(program.WaitForExit(kHostGoneBound)) << "a running host ended the program";
     host.Command("quit");
@@ -131,7 +126,7 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
     };
     for (const Case& c : cases)
     {
-        hostsim::Session host(c.scenario);
+        Session host(c.scenario);
         ASSERT_TRUE(host.Started());
         if (c.restored)
         {
@@ -170,7 +165,7 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
 // here and the program stays English beside a French host (in-process tests cover the switch).
 TEST_F(ProgramWithHost, StaysEnglishBesideAFrenchHostWhoseMenuItCannotRead)
 {
-    hostsim::Session host("[host]\nlang=fr\n");
+    Session host("[host]\nlang=fr\n");
     ASSERT_TRUE(host.Started());
     ProgramUnderTest program;
     ASSERT_TRUE(program.Start());

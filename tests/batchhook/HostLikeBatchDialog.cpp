@@ -5,25 +5,31 @@
 namespace {
 
 HWND AddControl(HWND parent, const HostLikeBatchFields& fields, int id, const TCHAR* className, DWORD style,
-                const std::u16string& text = {})
+                const std::u16string& text = {}, RECT place = {0, 0, 200, 100})
 {
     if (std::find(fields.omit.begin(), fields.omit.end(), id) != fields.omit.end())
         return nullptr;
-    return CreateWindowEx(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 200, 100, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandle(nullptr), nullptr);
+    return CreateWindowEx(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                          place.right, place.bottom, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandle(nullptr), nullptr);
 }
 
 } // namespace
 
 HostLikeBatchDialog::HostLikeBatchDialog(const HostLikeBatchFields& fields)
 {
-    m_dialog = CreateWindowEx(0, TEXT("#32770"), TEXT("Batch process"), WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
-                              GetModuleHandle(nullptr), nullptr);
-    if (HWND list = AddControl(m_dialog, fields, 1751, TEXT("ListBox"), LBS_HASSTRINGS)) {
+    // No caption or border: client and window coordinates coincide.
+    m_dialog = CreateWindowEx(0, TEXT("#32770"), TEXT("Batch process"), WS_POPUP, 100, 100, 600, 500, nullptr,
+                              nullptr, GetModuleHandle(nullptr), nullptr);
+    if (HWND start = AddControl(m_dialog, fields, 1, TEXT("Button"), BS_PUSHBUTTON, fields.startCaption,
+                                {380, 440, 100, 28}))
+        EnableWindow(start, fields.startEnabled);
+    if (HWND list = AddControl(m_dialog, fields, 1751, TEXT("ListBox"), LBS_HASSTRINGS, {}, {10, 40, 300, 300})) {
         for (const auto& source : fields.sources)
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(source.c_str()));
     }
-    AddControl(m_dialog, fields, 1753, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder);
+    AddControl(m_dialog, fields, 1753, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder, {330, 40, 250, 22});
+    AddControl(m_dialog, fields, 1793, TEXT("Static"), 0, u"Output folder:", {336, 20, 100, 16});
     if (HWND combo = AddControl(m_dialog, fields, 1757, TEXT("ComboBox"), CBS_DROPDOWNLIST)) {
         for (const TCHAR* item : {TEXT("JPEG"), TEXT("TIFF"), TEXT("TIFF 16-bit"), TEXT("TIFF + JPEG"),
                                   TEXT("TIFF 16-bit + JPEG")})
@@ -36,6 +42,15 @@ HostLikeBatchDialog::HostLikeBatchDialog(const HostLikeBatchFields& fields)
     AddControl(m_dialog, fields, 1782, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameName);
     AddControl(m_dialog, fields, 1783, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameStart);
     AddControl(m_dialog, fields, 1795, TEXT("Edit"), ES_AUTOHSCROLL, fields.suffix);
+    if (HWND handOff = AddControl(m_dialog, fields, 1790, TEXT("Button"), BS_AUTOCHECKBOX, u"Hand over to editor"))
+        SendMessage(handOff, BM_SETCHECK, fields.editorHandOff ? BST_CHECKED : BST_UNCHECKED, 0);
+    AddControl(m_dialog, fields, 1791, TEXT("Edit"), ES_AUTOHSCROLL, fields.editorPath);
+}
+
+void HostLikeBatchDialog::Show()
+{
+    ShowWindow(m_dialog, SW_SHOW);
+    SetForegroundWindow(m_dialog);
 }
 
 HostLikeBatchDialog::~HostLikeBatchDialog()

@@ -1,48 +1,44 @@
 #pragma once
-#include "hostsim/HostSimClient.h"
+#include "hostsim/HostSimSession.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-// The simulated host, started the way the program starts it, with its event log in a file of this
-// test run. Tests drive it through its control channel and assert on the events it logs.
+// The simulated host of a test suite, started the way the program starts it. Tests drive it through
+// its control channel and assert on the events it logs after a case's mark.
 class SimulatedHost
 {
 public:
-    SimulatedHost();
-    SimulatedHost(const SimulatedHost&) = delete;
-    SimulatedHost& operator=(const SimulatedHost&) = delete;
-    ~SimulatedHost();
+    SimulatedHost() : m_session("") {}
 
-    bool Ready() const { return m_ready; }
-    DWORD ProcessId() const { return GetProcessId(m_process); }
+    bool Ready() const { return m_session.Started(); }
+    DWORD ProcessId() const { return GetProcessId(m_session.Process()); }
 
     // A control command ("open edit", "page 3", "set main.title ..."); true when the host did it.
-    bool Do(const std::string& command);
+    bool Do(const std::string& command) { return m_session.Command(command).ok; }
     // Closes every window but the main window and restores the defaults the cases change.
     void Reset();
     // The handle the host logged when it opened `window` last ("main", "edit", "crop", ...).
-    HWND Opened(const std::string& window);
-    // Waits, within a bound, for the host to log the opening of `window` after event `since`.
-    HWND WaitOpened(const std::string& window, unsigned long since);
+    HWND Opened(const std::string& window) const;
 
-    // Logs a marker and returns its sequence number; Since() lists what the host logged after it.
-    unsigned long Mark(const std::string& text);
-    std::vector<hostsim::LogEvent> Since(unsigned long seq);
+    // Starts a case: what the host logs from now on belongs to it.
+    void Mark(const std::string& text);
+    std::vector<hostsim::LogEvent> SinceMark() const { return m_session.EventsSince(m_mark); }
+    // Waits, within a bound, for the host to log the opening of `window` in this case.
+    HWND WaitOpened(const std::string& window);
     // Returns once the host has handled every message posted to it so far: a command posted to its
-    // main window after them comes back through its log last.
+    // main window after them reaches its log last.
     void SettlePosted();
 
     // Makes a window the foreground window and waits, within a bound, until it is.
     bool BringToFront(HWND window);
 
 private:
-    std::u16string m_log;
-    HANDLE m_process = nullptr;
-    bool m_ready = false;
+    hostsim::Session m_session;
+    std::string m_mark;
 };
 
-// Command ids that hostsim ignores, posted to settle the queue.
+// A command id the simulated host does not act on, posted to settle its queue.
 inline constexpr WORD kSettleCommand = 39999;

@@ -10,6 +10,17 @@
 
 namespace {
 
+HWND g_probe = nullptr;
+
+// A question to the look-alike's file-type combo shows in the probe's title, which another process
+// reads without sending a message.
+LRESULT CALLBACK CountQuestions(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == CB_GETCURSEL || message == CB_GETLBTEXT || message == CB_GETLBTEXTLEN)
+        SetWindowText(g_probe, kProbeAskedTitle);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 void MakeTextProbe()
 {
     WNDCLASSEX cls{};
@@ -18,8 +29,9 @@ void MakeTextProbe()
     cls.hInstance = GetModuleHandle(nullptr);
     cls.lpszClassName = kTextProbeClass;
     RegisterClassEx(&cls);
-    HWND probe = CreateWindowEx(0, kTextProbeClass, u"probe", WS_POPUP | WS_VISIBLE, 0, 900, 300, 200, nullptr,
+    HWND probe = CreateWindowEx(0, kTextProbeClass, kProbeTitle, WS_POPUP | WS_VISIBLE, 0, 900, 300, 200, nullptr,
                                 nullptr, cls.hInstance, nullptr);
+    g_probe = probe;
     SetWindowText(shapes::Child(probe, TEXT("Edit"), kProbeEdit, WS_BORDER), kProbeEditText);
     HWND combo = shapes::Child(probe, TEXT("ComboBox"), kProbeCombo, CBS_DROPDOWNLIST);
     HWND list = shapes::Child(probe, TEXT("ListBox"), kProbeList);
@@ -38,8 +50,8 @@ void MakeLookalikes()
     shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, true);
     shapes::MakeColourDialog(0);
     shapes::MakeBatchDialog();
-    shapes::MakeFileDialog(u"Recipe file (*.vrd)", true);
     MakeTextProbe();
+    SetWindowSubclass(GetDlgItem(shapes::MakeFileDialog(u"Recipe file (*.vrd)", true), 1136), CountQuestions, 1, 0);
     // Topmost, so that they come before any window of the host in every enumeration.
     for (HWND window : shapes::VisibleTopLevelWindowsOf(GetCurrentProcessId()))
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

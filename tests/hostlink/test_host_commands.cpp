@@ -9,7 +9,6 @@
 #include <commctrl.h>
 
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -70,8 +69,6 @@ public:
                 return kind;
         return Window::None;
     }
-    HWND WindowOf(Window kind) const { return m_windows.count(kind) ? m_windows.at(kind) : nullptr; }
-    HWND Tabs() const { return m_palette.tabs; }
 
     std::vector<FakeHost::Event> Commands()
     {

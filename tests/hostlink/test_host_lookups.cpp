@@ -3,6 +3,7 @@
 #include "hostlink/HostWindows.h"
 #include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/ForeignProcess.h"
+#include "tests/hostlink/ForeignTexts.h"
 #include "tests/hostlink/HostShapes.h"
 
 #include <functional>
@@ -210,6 +211,19 @@ TEST_F(HostLookups, EachLookupFindsTheHostWindowAndRefusesLookAlikes)
         }
         EXPECT_EQ(c.lookup(), expected);
     }
+}
+
+TEST_F(HostLookups, ALookAlikeFromAnotherProcessIsNeverAskedAnything)
+{
+    HWND probe = FindWindow(kTextProbeClass, nullptr);
+    ASSERT_NE(probe, nullptr);
+    FakeHost host;
+    Build(host, [](Named&) { shapes::MakeFileDialog(u"Picture style file (*.pf2)", true); });
+    EXPECT_FALSE(FindHostFileDialog(u"(*.vrd)").found);
+    EXPECT_TRUE(FindHostFileDialog(u"(*.pf2)").found);
+    TCHAR title[16] = {};
+    GetWindowText(probe, title, 16);
+    EXPECT_EQ(std::u16string(title), kProbeTitle);
 }
 
 TEST_F(HostLookups, PaletteControlCountsAsDisabledOnlyOnTheTitledToolPalette)

@@ -39,14 +39,13 @@ TEST(HostProcess, ProcessesThatCannotBeOpenedAreNotTheHost)
     EXPECT_TRUE(IsHostProcess(GetCurrentProcessId())); // this program's own name carries the host's
 }
 
-TEST(HostProcess, TheScanListsEveryRunningProcessAndFindsTheHost)
+TEST(HostProcess, TheScanListsEveryRunningProcess)
 {
     ForeignProcess other(u"hostlink_other.exe", ForeignProcess::Mode::Idle);
     ASSERT_TRUE(other.Ready());
     const std::vector<DWORD> ids = ListProcessIds();
     EXPECT_NE(std::find(ids.begin(), ids.end(), GetCurrentProcessId()), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), other.Id()), ids.end());
-    EXPECT_TRUE(IsHostProcessRunning());
 }
 
 } // namespace

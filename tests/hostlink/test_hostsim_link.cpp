@@ -12,6 +12,7 @@
 #include "tests/hostlink/ProgramWindow.h"
 #include "tests/hostlink/SimulatedHost.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ TEST_F(AgainstSimulatedHost, TheHostProcessIsRecognised)
 {
     EXPECT_TRUE(IsHostProcess(s_sim->ProcessId()));
     EXPECT_FALSE(IsHostProcess(s_lookalikes->Id()));
-    EXPECT_TRUE(IsHostProcessRunning());
+    const std::vector<DWORD> ids = ListProcessIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), s_sim->ProcessId()), ids.end());
 }
 
 struct SimLookupCase
@@ -117,10 +119,10 @@ TEST_F(AgainstSimulatedHost, EachLookupFindsTheHostsWindowAndNotTheLookAlike)
     for (const SimLookupCase& c : kSimLookups) {
         SCOPED_TRACE(c.description);
         s_sim->Reset();
-        const unsigned long since = s_sim->Mark(c.description);
+        s_sim->Mark(c.description);
         ASSERT_TRUE(Prepare(c.commands));
         if (c.opens) {
-            ASSERT_NE(s_sim->WaitOpened(c.opens, since), nullptr);
+            ASSERT_NE(s_sim->WaitOpened(c.opens), nullptr);
         }
         HWND expected = c.expected ? s_sim->Opened(c.expected) : nullptr;
         if (c.expected) {
@@ -167,7 +169,7 @@ TEST_F(AgainstSimulatedHost, TrackbarStepsAreTheHostsKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " to " << c.target);
         ASSERT_TRUE(s_sim->Do("set trackbar 2500 " + std::to_string(c.start)));
-        const unsigned long since = s_sim->Mark("trackbar");
+        s_sim->Mark("trackbar");
         SetHostTrackbarPos(c.target, trackbar);
 
         const bool reachable = c.target >= kHostTrackbarMin && c.target <= kHostTrackbarMax;
@@ -175,7 +177,7 @@ TEST_F(AgainstSimulatedHost, TrackbarStepsAreTheHostsKeys)
         const char* key = c.target >= c.start ? "VK_RIGHT" : "VK_LEFT";
         int keys = 0;
         int position = c.start;
-        for (const hostsim::LogEvent& e : s_sim->Since(since)) {
+        for (const hostsim::LogEvent& e : s_sim->SinceMark()) {
             if (e.window != "palette" || e.event != "key")
                 continue;
             ++keys;
@@ -213,11 +215,11 @@ struct Logged
     std::vector<int> pagesShown;
 };
 
-Logged ReadBack(SimulatedHost& host, unsigned long since)
+Logged ReadBack(SimulatedHost& host)
 {
     host.SettlePosted();
     Logged logged;
-    for (const hostsim::LogEvent& e : host.Since(since)) {
+    for (const hostsim::LogEvent& e : host.SinceMark()) {
         if (e.event == "command" && e.window != "control" && e.Field("id") != std::to_string(kSettleCommand))
             logged.commands.push_back(
                 {e.window, std::stoi(e.Field("id")), e.Field("flag"), e.Field("via"), e.Field("fg")});
@@ -291,9 +293,9 @@ TEST_F(AgainstSimulatedHost, ShortcutCommandsArriveAtTheWindowTheirRuleNames)
         s_sim->Reset();
         ASSERT_TRUE(Prepare(c.commands));
         ASSERT_TRUE(s_sim->BringToFront(program.Handle()));
-        const unsigned long since = s_sim->Mark(c.description);
+        s_sim->Mark(c.description);
         ForwardHostShortcut(c.shortcut);
-        ExpectCommand(ReadBack(*s_sim, since), c.expected, "sent", false);
+        ExpectCommand(ReadBack(*s_sim), c.expected, "sent", false);
         EXPECT_EQ(GetForegroundWindow(), program.Handle()) << "shortcuts leave the foreground alone";
     }
 }
@@ -336,13 +338,13 @@ TEST_F(AgainstSimulatedHost, SourceButtonsCommandTheHostAndClickItsPaletteTabs)
         ProgramWindow program;
         ASSERT_TRUE(Prepare(c.commands));
         ASSERT_TRUE(s_sim->BringToFront(c.mainInFront ? s_sim->Opened("main") : program.Handle()));
-        const unsigned long since = s_sim->Mark(c.description);
+        s_sim->Mark(c.description);
         int focusMode = 0;
         int wheelSnapshot = 2;
         RunSourceButton(c.button, program.Handle(), focusMode, wheelSnapshot, program.Bitmaps());
 
         const bool cam = c.button == SourceButton::CamTo;
-        const Logged logged = ReadBack(*s_sim, since);
+        const Logged logged = ReadBack(*s_sim);
         ExpectCommand(logged, c.expected, "sent", true);
         EXPECT_EQ(focusMode, cam ? 28 : 27);
         EXPECT_EQ(wheelSnapshot, c.proceeds ? (cam ? 7 : 6) : 2);
@@ -377,9 +379,9 @@ TEST_F(AgainstSimulatedHost, ToFileStoresTheStateOnlyWithAnEditWindowAndAlwaysCl
         ASSERT_TRUE(Prepare(c.commands));
         int focusMode = 0;
         int wheelSnapshot = 4;
-        const unsigned long since = s_sim->Mark(c.description);
+        s_sim->Mark(c.description);
         RunToFileButton(focusMode, wheelSnapshot);
-        ExpectCommand(ReadBack(*s_sim, since), c.expected, "sent", true);
+        ExpectCommand(ReadBack(*s_sim), c.expected, "sent", true);
         EXPECT_EQ(focusMode, 21);
         EXPECT_EQ(wheelSnapshot, 0);
     }
@@ -408,10 +410,10 @@ TEST_F(AgainstSimulatedHost, RecipeButtonsPostToTheEditWindowElseTheMainWindow)
         s_sim->Reset();
         ASSERT_TRUE(Prepare(c.commands));
         ASSERT_TRUE(s_sim->BringToFront(program.Handle()));
-        const unsigned long since = s_sim->Mark(c.description);
+        s_sim->Mark(c.description);
         RunRecipeButton(c.button, program.Handle());
         // Posted: the host reads it after the program's window has come back to the front.
-        ExpectCommand(ReadBack(*s_sim, since), c.expected, "posted", false);
+        ExpectCommand(ReadBack(*s_sim), c.expected, "posted", false);
         EXPECT_EQ(GetForegroundWindow(), program.Handle());
     }
 }

@@ -15,7 +15,8 @@ BOOL CALLBACK FindApplicationBox(HWND window, LPARAM context)
     GetWindowThreadProcessId(window, &process);
     TCHAR className[16] = {}, title[32] = {};
     GetClassName(window, className, 16);
-    GetWindowText(window, title, 32);
+    // Never a message: the thread that owns the window may be busy without pumping.
+    InternalGetWindowText(window, title, 32);
     if (process == search.process && std::u16string(className) == u"#32770" && std::u16string(title) == u"Larkspur" &&
         IsWindowVisible(window)) {
         search.found = window;

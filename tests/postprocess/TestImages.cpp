@@ -96,13 +96,20 @@ std::string MakeWatermarkPng(int columns, int rows)
 
 TempFolder::TempFolder()
 {
+    // Wine reuses process ids from one program to the next: a folder left by an earlier program is
+    // passed over.
     static int counter = 0;
     TCHAR base[MAX_PATH];
     const DWORD length = GetTempPath(MAX_PATH, base);
-    const std::string unique = "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
-    m_path = std::u16string(base, length) + std::u16string(unique.begin(), unique.end());
-    if (!CreateDirectory(m_path.c_str(), nullptr))
-        throw std::runtime_error("cannot create the test folder");
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string unique = "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+        m_path = std::u16string(base, length) + std::u16string(unique.begin(), unique.end());
+        if (CreateDirectory(m_path.c_str(), nullptr))
+            return;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    throw std::runtime_error("cannot create the test folder");
 }
 
 std::vector<std::u16string> TempFolder::FileNames() const

@@ -20,19 +20,35 @@ struct EqualityCase
 {
     const char* name;
     std::function<PostParams(const std::u16string& watermark)> settings;
+    const char16_t* extension;
 };
+
+PostParams ShadowThenDateOnCanvas(const std::u16string&)
+{
+    // The date is read from the image after the shadow's extra encoding.
+    PostParams p = PostParams::Defaults();
+    p.ShadowEnable = 1;
+    p.DateFormat = 2;
+    return p;
+}
 
 class ConvertEquality : public testing::TestWithParam<EqualityCase> {};
 
 TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
 {
     TempFolder folder;
-    const std::u16string source = folder.File(u"source.jpg");
+    const std::u16string extension = GetParam().extension;
+    const std::u16string source = folder.File(u"source" + extension);
     const std::u16string watermark = folder.File(u"mark.png");
     WriteFileBytes(source, MakeJpeg(1200, 800, "2011:12:31 10:00:00"));
+    if (extension == u".tif") {
+        Magick::Image photo = ReadImageFile(source);
+        const Magick::Blob tiff = EncodeImage(photo, "TIFF");
+        WriteFileBytes(source, std::string(static_cast<const char*>(tiff.data()), tiff.length()));
+    }
     WriteFileBytes(watermark, MakeWatermarkPng(300, 200));
-    const std::u16string ours = folder.File(u"ours.jpg");
-    const std::u16string theirs = folder.File(u"theirs.jpg");
+    const std::u16string ours = folder.File(u"ours" + extension);
+    const std::u16string theirs = folder.File(u"theirs" + extension);
     WriteFileBytes(ours, ReadFileBytes(source));
     const PostParams params = GetParam().settings(watermark);
     MessageBoxWatcher boxes;
@@ -51,9 +67,11 @@ TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ConvertEquality,
-                         testing::Values(EqualityCase{"Defaults", [](const std::u16string&) { return PostParams::Defaults(); }},
-                                         EqualityCase{"AllOnResizeFirst", [](const std::u16string& w) { return AllStepsOn(w, true); }},
-                                         EqualityCase{"AllOnResizeLast", [](const std::u16string& w) { return AllStepsOn(w, false); }}),
+                         testing::Values(EqualityCase{"Defaults", [](const std::u16string&) { return PostParams::Defaults(); }, u".jpg"},
+                                         EqualityCase{"AllOnResizeFirst", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".jpg"},
+                                         EqualityCase{"AllOnResizeLast", [](const std::u16string& w) { return AllStepsOn(w, false); }, u".jpg"},
+                                         EqualityCase{"ShadowThenDateOnCanvas", ShadowThenDateOnCanvas, u".jpg"},
+                                         EqualityCase{"AllOnResizeFirstTiff", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".tif"}),
                          [](const testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
 
 } // namespace

@@ -30,14 +30,13 @@ PostParams AllStepsOn()
 void WithUser(const std::function<void()>& openDialog, const std::function<void(HWND dialog)>& user)
 {
     WinThread userThread([&] {
-        HWND dialog = WaitForDialogWithControl(IDC_BORDER_ENABLE);
+        HWND dialog = WaitForDialogWithControl(IDC_BORDER_ENABLE, u"Button");
         if (!dialog) {
             ADD_FAILURE() << "the options dialog did not come up";
             return;
         }
         user(dialog);
-        if (IsWindow(dialog) && IsWindowVisible(dialog))
-            PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        CancelAllUntilClosed(dialog);
     });
     openDialog();
     userThread.Join();

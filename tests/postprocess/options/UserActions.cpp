@@ -38,17 +38,20 @@ HWND WaitForTopLevel(const std::function<bool(HWND)>& match)
     return nullptr;
 }
 
-bool IsDialog(HWND window)
+std::u16string ClassOf(HWND window)
 {
-    TCHAR name[16] = {};
-    GetClassName(window, name, 16);
-    return std::u16string_view(name) == u"#32770";
+    TCHAR name[64] = {};
+    GetClassName(window, name, 64);
+    return name;
 }
 }
 
-HWND WaitForDialogWithControl(int controlId)
+HWND WaitForDialogWithControl(int controlId, std::u16string_view controlClass)
 {
-    return WaitForTopLevel([&](HWND w) { return IsDialog(w) && GetDlgItem(w, controlId) != nullptr; });
+    return WaitForTopLevel([&](HWND w) {
+        HWND control = GetDlgItem(w, controlId);
+        return ClassOf(w) == u"#32770" && control && (controlClass.empty() || ClassOf(control) == controlClass);
+    });
 }
 
 HWND WaitForWindowTitled(std::u16string_view title)
@@ -162,6 +165,21 @@ POINT TopLeft(HWND window)
     return {r.left, r.top};
 }
 
+COLORREF ScreenColorOf(HWND control, COLORREF awaited)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    const DWORD start = GetTickCount();
+    COLORREF seen = GetPixel(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    while (seen != awaited && GetTickCount() - start < kPatience) {
+        Sleep(10);
+        seen = GetPixel(screen, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    ReleaseDC(nullptr, screen);
+    return seen;
+}
+
 bool DragByCaption(HWND window, int dx, int dy)
 {
     const POINT start = TopLeft(window);
@@ -196,7 +214,7 @@ bool DragByCaption(HWND window, int dx, int dy)
 std::u16string AnswerMessageBox()
 {
     // A message box is a dialog whose text is the static control 0xFFFF.
-    HWND box = WaitForDialogWithControl(0xFFFF);
+    HWND box = WaitForDialogWithControl(0xFFFF, u"Static");
     if (!box)
         return u"(no message box)";
     const std::u16string text = ItemText(box, 0xFFFF);
@@ -205,21 +223,56 @@ std::u16string AnswerMessageBox()
     return text;
 }
 
-void AnswerColorDialog(COLORREF color)
+namespace {
+void MixColor(HWND dialog, COLORREF color)
 {
-    HWND dialog = WaitForDialogWithControl(COLOR_RED);
-    if (!dialog)
-        return;
     SetDlgItemInt(dialog, COLOR_RED, GetRValue(color), FALSE);
     SetDlgItemInt(dialog, COLOR_GREEN, GetGValue(color), FALSE);
     SetDlgItemInt(dialog, COLOR_BLUE, GetBValue(color), FALSE);
+}
+
+void CloseWithOk(HWND dialog)
+{
     Click(dialog, IDOK);
     WaitUntilClosed(dialog);
+}
+}
+
+void AnswerColorDialog(COLORREF color)
+{
+    if (HWND dialog = WaitForDialogWithControl(COLOR_RED, u"Edit")) {
+        MixColor(dialog, color);
+        CloseWithOk(dialog);
+    }
+}
+
+void AnswerColorDialogAddingCustom(COLORREF color)
+{
+    if (HWND dialog = WaitForDialogWithControl(COLOR_RED, u"Edit")) {
+        MixColor(dialog, color);
+        Click(dialog, COLOR_ADD);
+        CloseWithOk(dialog);
+    }
+}
+
+void AnswerColorDialogWithFirstCustom()
+{
+    HWND dialog = WaitForDialogWithControl(COLOR_RED, u"Edit");
+    if (!dialog)
+        return;
+    // The custom colours are boxes drawn in this frame; a click in its top-left corner takes the first.
+    RECT frame;
+    GetWindowRect(GetDlgItem(dialog, COLOR_CUSTOM1), &frame);
+    POINT box{frame.left + 6, frame.top + 6};
+    ScreenToClient(dialog, &box);
+    SendMessage(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x, box.y));
+    SendMessage(dialog, WM_LBUTTONUP, 0, MAKELPARAM(box.x, box.y));
+    CloseWithOk(dialog);
 }
 
 void AnswerFontDialog(std::u16string_view face, int points)
 {
-    HWND dialog = WaitForDialogWithControl(cmb1);
+    HWND dialog = WaitForDialogWithControl(cmb1, u"ComboBox");
     if (!dialog)
         return;
     const std::u16string faceText(face);
@@ -235,7 +288,7 @@ void AnswerFontDialog(std::u16string_view face, int points)
 
 void AnswerOpenFileDialog(std::u16string_view path)
 {
-    HWND dialog = WaitForDialogWithControl(cmb13);
+    HWND dialog = WaitForDialogWithControl(cmb13, u"ComboBoxEx32");
     if (!dialog)
         return;
     const std::u16string pathText(path);
@@ -244,9 +297,20 @@ void AnswerOpenFileDialog(std::u16string_view path)
     WaitUntilClosed(dialog);
 }
 
-void CancelDialogWithControl(int controlId)
+void CancelAllUntilClosed(HWND window)
 {
-    HWND dialog = WaitForDialogWithControl(controlId);
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window) && GetTickCount() - start < kPatience) {
+        // The topmost dialog first: a nested modal one must end before its owner can.
+        if (HWND top = WaitForTopLevel([](HWND w) { return ClassOf(w) == u"#32770"; }))
+            PostMessage(top, WM_COMMAND, IDCANCEL, 0);
+        Sleep(50);
+    }
+}
+
+void CancelDialogWithControl(int controlId, std::u16string_view controlClass)
+{
+    HWND dialog = WaitForDialogWithControl(controlId, controlClass);
     if (!dialog)
         return;
     PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -7,8 +7,9 @@
 // What a user does with the windows of this process, done from a thread of its own while the
 // program's modal loop runs. The waits are guards against a window that never comes, not measures.
 
-// The first visible top-level dialog of this process that holds the control; null after 10 s.
-HWND WaitForDialogWithControl(int controlId);
+// The first visible top-level dialog of this process that holds the control, of the window class
+// given (any when empty); null after 10 s.
+HWND WaitForDialogWithControl(int controlId, std::u16string_view controlClass = {});
 // The first visible top-level window of this process with this title; null after 10 s.
 HWND WaitForWindowTitled(std::u16string_view title);
 // True once the window is gone (after at most 10 s).
@@ -34,13 +35,21 @@ void ChooseListItem(HWND dialog, int comboId, int index);
 bool DragByCaption(HWND window, int dx, int dy);
 // A window's top-left corner on the screen.
 POINT TopLeft(HWND window);
+// The colour the screen shows at the centre of a control, once it shows this colour (or after 10 s).
+COLORREF ScreenColorOf(HWND control, COLORREF awaited);
 
 // The text of the message box of this process that comes up next, which is then closed with OK.
 std::u16string AnswerMessageBox();
 
 // The system's common dialogs, answered as a user would.
 void AnswerColorDialog(COLORREF color);
+// Mixes the colour, adds it to the custom colours and closes the dialog with OK.
+void AnswerColorDialogAddingCustom(COLORREF color);
+// Takes the first custom colour the dialog offers and closes it with OK.
+void AnswerColorDialogWithFirstCustom();
 void AnswerFontDialog(std::u16string_view face, int points);
 void AnswerOpenFileDialog(std::u16string_view path);
+// Cancels every dialog this process still shows, the nested ones first, until the window is gone.
+void CancelAllUntilClosed(HWND window);
 // Closes the next dialog that holds the control with Cancel.
-void CancelDialogWithControl(int controlId);
+void CancelDialogWithControl(int controlId, std::u16string_view controlClass);

@@ -1,0 +1,237 @@
+#include "tests/support/gtest_native.h"
+
+#include "framework/TextConvert.h"
+#include "postprocess/BatchHook.h"
+#include "postprocess/EditorCommand.h"
+#include "tests/batchhook/HostLikeBatchDialog.h"
+#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestImages.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// This program's module name contains the host's, so the host lookups accept its own dialogs.
+
+namespace {
+
+// The main window's part the hook drives: an overlay at the screen origin with the two buttons.
+class Overlay
+{
+public:
+    Overlay()
+    {
+        window.CreateEx(WS_EX_TOOLWINDOW, nullptr, TEXT("overlay"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 900),
+                        nullptr, 0);
+        executeBatch.Create(TEXT("BUTTON"), TEXT("Execute Batch"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 80, 20),
+                            &window, 1105);
+        options.Create(TEXT("BUTTON"), TEXT("Options..."), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 80, 20), &window,
+                       1106);
+    }
+    ~Overlay() { window.DestroyWindow(); }
+
+    void Run() { AttachBatchButtons({&window, &executeBatch, &options}, nullptr); }
+    CRect PlaceOf(CWnd& button) const
+    {
+        CRect rect;
+        button.GetWindowRect(&rect);
+        return rect;
+    }
+    int PendingReports()
+    {
+        int count = 0;
+        MSG msg;
+        while (PeekMessage(&msg, window.m_hWnd, WM_BATCH_HOOK_REPORT, WM_BATCH_HOOK_REPORT, PM_REMOVE))
+            ++count;
+        return count;
+    }
+
+    CWnd window;
+    CButton executeBatch;
+    CButton options;
+};
+
+std::u16string TextOf(HWND window)
+{
+    TCHAR text[256] = {};
+    GetWindowText(window, text, 256);
+    return text;
+}
+
+void ResetHookState()
+{
+    g_bBatchButtonsShown = false;
+    g_bEditorHandOff = false;
+    g_szEditorCommand[0] = TEXT('\0');
+}
+
+int PostedStartClicks(HWND start)
+{
+    int downs = 0;
+    MSG msg;
+    while (PeekMessage(&msg, start, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE))
+        downs += msg.message == WM_LBUTTONDOWN ? 1 : 0;
+    return downs;
+}
+
+} // namespace
+
+class BatchHook : public testing::Test
+{
+protected:
+    void SetUp() override { ResetHookState(); }
+    CWinApp app{TEXT("Larkspur")};
+};
+
+TEST_F(BatchHook, ButtonsComeUpDisabledThenFollowTheHostStartButton)
+{
+    Overlay overlay;
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}});
+    host.Show();
+
+    overlay.Run();
+    EXPECT_TRUE(g_bBatchButtonsShown);
+    EXPECT_TRUE(overlay.executeBatch.IsWindowVisible());
+    EXPECT_TRUE(overlay.options.IsWindowVisible());
+    EXPECT_FALSE(overlay.executeBatch.IsWindowEnabled()) << "disabled on the run it comes up";
+    EXPECT_EQ(TextOf(overlay.executeBatch), u"Larkspur Execute");
+    // At the start button's height, from the list's left edge, as wide as the start button; Options
+    // ends at the list's right edge and is 10 pixels narrower.
+    EXPECT_EQ(overlay.PlaceOf(overlay.executeBatch), CRect(110, 540, 210, 568));
+    EXPECT_EQ(overlay.PlaceOf(overlay.options), CRect(320, 540, 410, 568));
+    CRect label;
+    GetWindowRect(host.Control(1793), &label);
+    EXPECT_EQ(label.left, 430) << "the folder label is aligned with the folder edit";
+
+    overlay.Run();
+    EXPECT_TRUE(overlay.executeBatch.IsWindowEnabled());
+    EnableWindow(host.Control(1), FALSE);
+    overlay.Run();
+    EXPECT_FALSE(overlay.executeBatch.IsWindowEnabled());
+    EXPECT_TRUE(overlay.options.IsWindowEnabled()) << "Options is never disabled";
+}
+
+TEST_F(BatchHook, ButtonsHideWhileAnotherWindowIsInFront)
+{
+    Overlay overlay;
+    auto host = std::make_unique<HostLikeBatchDialog>(HostLikeBatchFields{.sources = {u"IMG_1.CR2"}});
+    host->Show();
+    overlay.Run();
+    ASSERT_TRUE(overlay.executeBatch.IsWindowVisible());
+
+    HWND other = CreateWindowEx(0, TEXT("#32770"), TEXT("other"), WS_POPUP | WS_VISIBLE, 700, 700, 100, 100, nullptr,
+                                nullptr, GetModuleHandle(nullptr), nullptr);
+    SetForegroundWindow(other);
+    overlay.Run();
+    EXPECT_FALSE(overlay.executeBatch.IsWindowVisible());
+    EXPECT_FALSE(overlay.options.IsWindowVisible());
+
+    SetForegroundWindow(overlay.window);
+    overlay.Run();
+    EXPECT_TRUE(overlay.executeBatch.IsWindowVisible()) << "the main window in front brings them back";
+    DestroyWindow(other);
+
+    host.reset();
+    overlay.Run();
+    EXPECT_FALSE(overlay.executeBatch.IsWindowVisible()) << "no host batch dialog";
+}
+
+TEST_F(BatchHook, MissingHandOffCheckBoxIsReportedOncePerDialogWithTheButtonsHidden)
+{
+    Overlay overlay;
+    {
+        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .omit = {1790}});
+        host.Show();
+        overlay.Run();
+        overlay.Run();
+        EXPECT_EQ(overlay.PendingReports(), 1);
+        EXPECT_FALSE(overlay.executeBatch.IsWindowVisible());
+    }
+    HostLikeBatchDialog another({.sources = {u"IMG_1.CR2"}, .omit = {1790}});
+    another.Show();
+    overlay.Run();
+    EXPECT_EQ(overlay.PendingReports(), 1) << "a new host dialog is reported again";
+}
+
+TEST_F(BatchHook, HandOffIsTickedAgainAtTheNextRun)
+{
+    Overlay overlay;
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}});
+    host.Show();
+    g_bEditorHandOff = true;
+    overlay.Run();
+    EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(g_bEditorHandOff);
+}
+
+TEST_F(BatchHook, RefusalsStartNothing)
+{
+    TempFolder folder;
+    const std::u16string base = folder.Path();
+    CloseHandle(CreateFile((base + u"\\IMG_2.JPG").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const std::u16string longFolder = base + u"\\" + std::u16string(240 - base.size(), u'l');
+    CreateDirectory(longFolder.c_str(), nullptr);
+
+    const struct
+    {
+        const char* what;
+        HostLikeBatchFields fields;
+        std::u16string message;
+    } cases[] = {
+        {"an output exists", {.sources = {u"IMG_1.CR2", u"IMG_2.CR2"}, .folder = base},
+         u"Can not execute batch because a file with the same name exists already in the specified folder !"},
+        {"no output folder", {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\missing"},
+         u"Can not execute batch because the folder doesn't exist !"},
+        {"a path too long for a work item", {.sources = {u"IMG_0000000001.CR2"}, .folder = longFolder},
+         u"Can not execute batch because an output path is longer than 253 characters !"},
+        {"no editor path", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {1791}}, u"Photoshop Path not found"},
+        {"no hand-off check box", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {1790}},
+         u"Transfer to Photoshop checkbox not found"},
+    };
+    for (const auto& c : cases) {
+        HostLikeBatchDialog host(c.fields);
+        host.Show();
+        MessageBoxWatcher watcher;
+        EXPECT_FALSE(StartHostBatch(PostParams()).has_value()) << c.what;
+        EXPECT_EQ(watcher.Texts(), std::vector<std::u16string>{c.message}) << c.what;
+        EXPECT_EQ(PostedStartClicks(host.Control(1)), 0) << c.what;
+    }
+    RemoveDirectory(longFolder.c_str());
+    DeleteFile((base + u"\\IMG_2.JPG").c_str());
+}
+
+TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
+{
+    TempFolder folder;
+    const std::u16string editor = folder.Path() + u"\\editor.exe";
+    CloseHandle(CreateFile(editor.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
+                              .editorPath = editor});
+    host.Show();
+
+    // The wait dispatches nothing, so this process's own dialog cannot close meanwhile.
+    EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+    EXPECT_EQ(PostedStartClicks(host.Control(1)), 2) << "two clicks on the host's start button";
+    EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(g_bEditorHandOff);
+    EXPECT_EQ(std::u16string(g_szEditorCommand), editor);
+}
+
+TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
+{
+    TempFolder folder;
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
+                              .editorPath = u"\"C:\\editor.exe\" --evil"});
+    host.Show();
+    std::vector<std::u16string> shown;
+    {
+        MessageBoxWatcher watcher;
+        EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+        shown = watcher.Texts();
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(u"quotes"), std::u16string::npos);
+    EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
+    EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
+    EXPECT_TRUE(g_bEditorHandOff);
+}
