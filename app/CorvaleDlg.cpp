@@ -3,6 +3,7 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
+#include "postprocess/BatchHook.h"
 #include "resources/MainWindowIds.h"
 
 BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
@@ -16,6 +17,9 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
     ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
     ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
+    ON_BN_CLICKED(IDC_EXECUTE_BATCH, &CCorvaleDlg::OnBnClickedExecuteBatch)
+    ON_BN_CLICKED(IDC_OPTIONS, &CCorvaleDlg::OnBnClickedOptions)
+    ON_MESSAGE(WM_BATCH_HOOK_REPORT, &CCorvaleDlg::OnBatchHookReport)
     ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
     ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
 END_MESSAGE_MAP()

@@ -175,6 +175,11 @@ private:
     void ScanRecipes();
     void LoadCustomPictureStyles();
     void OnBnClickedX();
+    // Over the host's batch dialog (CorvaleDlgBatch.cpp).
+    void AttachToHostBatchDialog();
+    void OnBnClickedExecuteBatch();
+    void OnBnClickedOptions();
+    LRESULT OnBatchHookReport(WPARAM, LPARAM);
     void SetRedOn();
     void SetGreenOn();
     void SetBlueOn();

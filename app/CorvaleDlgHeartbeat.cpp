@@ -56,6 +56,7 @@ void CCorvaleDlg::OnPaint()
     }
     if (!g_bHostMenuRead)
         g_bHostMenuRead = DetectHostLanguage();
+    AttachToHostBatchDialog();
     CTrayDialog::OnPaint();
 }
 
