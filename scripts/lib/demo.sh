@@ -45,10 +45,21 @@ make_samples() {
 # Capture date of sample i: one day apart.
 sample_date() { printf '2026:06:%02d 10:%02d:00' "$1" "$((1 + 7 * $1 % 50))"; }
 
-# A scenario for the simulated host: its batch dialog lists the samples and writes JPEG into the output
-# folder; each written image carries its sample's capture date.
+# The Windows name of the output folder for the host's batch dialog. The program reads it from the
+# host's folder edit, which Wine hands to another process cut to 36 characters; a drive letter of the
+# prefix for the folder's parent keeps the name short wherever the folder is.
+host_output_folder() {
+  local output=$1 prefix=${WINEPREFIX:-$build/wineprefix}
+  ln -sfn "$(dirname "$output")" "$prefix/dosdevices/r:" || fail "cannot map drive R: in $prefix"
+  local folder="R:\\$(basename "$output")"
+  [ ${#folder} -le 36 ] || fail "the output folder's name $(basename "$output") is too long for the host (at most 33 characters)"
+  printf '%s' "$folder"
+}
+
+# A scenario for the simulated host: its batch dialog lists the samples and writes JPEG into the folder
+# (a Windows path); each written image carries its sample's capture date.
 write_scenario() {
-  local scenario=$1 output=$2
+  local scenario=$1 folder=$2
   shift 2
   local sources="" i=0 sample
   for sample in "$@"; do
@@ -57,7 +68,7 @@ write_scenario() {
   {
     echo "[batch]"
     echo "sources=\"$sources\""
-    echo "folder=\"$(windows_path "$output")\""
+    echo "folder=\"$folder\""
     echo "format=0"
     for sample in "$@"; do
       i=$((i + 1))
@@ -92,7 +103,7 @@ wait_for_all_ok() {
     [ "$rows" -eq "$expected" ] && [ "$ok" -eq "$expected" ] && break
     ((SECONDS - start < seconds)) \
       || fail "after ${seconds} s only $ok of $expected rows of \"$tasklist_title\" read OK:"$'\n'"$state"
-    sleep 0.3
+    sleep ${RUN_POLL:-0.3}
   done
   rm -f "$frame"
 }
@@ -103,21 +114,18 @@ crop() {
   convert "$from" -crop "${w}x${h}+${x}+${y}" +repage "$to"
 }
 
-# A screenshot of an image as ImageMagick's viewer shows it on the display.
+# A screenshot of an image as ImageMagick's viewer shows it in the top-left corner of the display.
 show_image() {
-  local image=$1 shot=$2 viewer title
-  title="Finished image $(basename "$image")"
-  display -title "$title" -geometry +0+0 -resize '1600x1000>' "$image" &
+  local image=$1 shot=$2 fit='1600x1000>' viewer w h
+  read -r w h < <(convert "$image" -resize "$fit" -format '%w %h\n' info:) || fail "cannot read $image"
+  display -title "$(basename "$image")" -geometry +0+0 -resize "$fit" "$image" &
   viewer=$!
-  for _ in $(seq 1 50); do
-    import -window "$title" "$shot.part" 2>/dev/null && break
-    sleep 0.1
-  done
-  # Once mapped, give the viewer a moment to paint before the picture counts.
-  sleep 0.5
-  import -window "$title" "$shot.part" 2>/dev/null
+  # The viewer has no way to say it has painted; it takes well under a second.
+  sleep 1.5
+  kill -0 "$viewer" 2>/dev/null || fail "ImageMagick's viewer could not show $image"
+  import -window root "$shot.screen.png" || fail "cannot take a screenshot of $DISPLAY"
   kill "$viewer" 2>/dev/null || true
   wait "$viewer" 2>/dev/null || true
-  [ -s "$shot.part" ] || fail "cannot take a screenshot of $image on the display"
-  mv "$shot.part" "$shot"
+  crop "$shot.screen.png" "$shot" 0 0 "$w" "$h"
+  rm -f "$shot.screen.png"
 }
