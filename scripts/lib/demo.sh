@@ -103,7 +103,7 @@ wait_for_all_ok() {
     [ "$rows" -eq "$expected" ] && [ "$ok" -eq "$expected" ] && break
     ((SECONDS - start < seconds)) \
       || fail "after ${seconds} s only $ok of $expected rows of \"$tasklist_title\" read OK:"$'\n'"$state"
-    sleep ${RUN_POLL:-0.3}
+    sleep 0.3
   done
   rm -f "$frame"
 }
