@@ -20,7 +20,7 @@ check() {
   fi
 }
 no_host_left() { ! "$build/wine-run" "$build/hostsim/dppctl.exe.so" ping </dev/null >/dev/null 2>&1; }
-size_of() { identify -format '%w %h' "$1" 2>/dev/null; }
+size_of() { identify -format '%w %h\n' "$1" 2>/dev/null; }
 larger_than_host_output() {
   local w h
   read -r w h < <(size_of "$1") || return 1
