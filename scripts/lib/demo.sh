@@ -45,10 +45,21 @@ make_samples() {
 # Capture date of sample i: one day apart.
 sample_date() { printf '2026:06:%02d 10:%02d:00' "$1" "$((1 + 7 * $1 % 50))"; }
 
-# A scenario for the simulated host: its batch dialog lists the samples and writes JPEG into the output
-# folder; each written image carries its sample's capture date.
+# The Windows name of the output folder for the host's batch dialog. The program reads it from the
+# host's folder edit, which Wine hands to another process cut to 36 characters; a drive letter of the
+# prefix for the folder's parent keeps the name short wherever the folder is.
+host_output_folder() {
+  local output=$1 prefix=${WINEPREFIX:-$build/wineprefix}
+  ln -sfn "$(dirname "$output")" "$prefix/dosdevices/r:" || fail "cannot map drive R: in $prefix"
+  local folder="R:\\$(basename "$output")"
+  [ ${#folder} -le 36 ] || fail "the output folder's name $(basename "$output") is too long for the host (at most 33 characters)"
+  printf '%s' "$folder"
+}
+
+# A scenario for the simulated host: its batch dialog lists the samples and writes JPEG into the folder
+# (a Windows path); each written image carries its sample's capture date.
 write_scenario() {
-  local scenario=$1 output=$2
+  local scenario=$1 folder=$2
   shift 2
   local sources="" i=0 sample
   for sample in "$@"; do
@@ -57,7 +68,7 @@ write_scenario() {
   {
     echo "[batch]"
     echo "sources=\"$sources\""
-    echo "folder=\"$(windows_path "$output")\""
+    echo "folder=\"$folder\""
     echo "format=0"
     for sample in "$@"; do
       i=$((i + 1))
@@ -67,14 +78,17 @@ write_scenario() {
 }
 
 # Waits until the task-list window lists every file and each row reads "OK". While the window is on
-# screen, each look is also a screenshot; the last one is kept as $2.
-# Fails when the program ends or the time runs out.
+# screen, each look is also a screenshot; the last one is kept as $2. Fails when the program ends, shows
+# a message box, or the time runs out.
 wait_for_all_ok() {
   local expected=$1 shot=$2 program_pid=$3 seconds=$4
-  local frame="$shot.frame.png" state rows ok start=$SECONDS
+  local frame="$shot.frame.png" state message rows ok shown=-1 start=$SECONDS
   rm -f "$shot"
   while :; do
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended while the batch was running"
+    if message=$(demo_user message "$program_name"); then
+      fail "the program says: $message"
+    fi
     state=$(demo_user tasklist "$tasklist_title" 2>/dev/null) || state=""
     rows=$(grep -c '^row ' <<<"$state" || true)
     ok=$(grep -c $'\tOK$' <<<"$state" || true)
@@ -82,7 +96,10 @@ wait_for_all_ok() {
       # shellcheck disable=SC2046
       crop "$frame" "$shot" $(sed -n 's/^rect //p' <<<"$state")
     fi
-    echo "run: task list: $ok of $expected OK"
+    if [ "$ok" -ne "$shown" ] && [ "$rows" -gt 0 ]; then
+      echo "run: $ok of $rows files finished"
+      shown=$ok
+    fi
     [ "$rows" -eq "$expected" ] && [ "$ok" -eq "$expected" ] && break
     ((SECONDS - start < seconds)) \
       || fail "after ${seconds} s only $ok of $expected rows of \"$tasklist_title\" read OK:"$'\n'"$state"
@@ -97,21 +114,18 @@ crop() {
   convert "$from" -crop "${w}x${h}+${x}+${y}" +repage "$to"
 }
 
-# A screenshot of an image as ImageMagick's viewer shows it on the display.
+# A screenshot of an image as ImageMagick's viewer shows it in the top-left corner of the display.
 show_image() {
-  local image=$1 shot=$2 viewer title
-  title="Finished image $(basename "$image")"
-  display -title "$title" -geometry +0+0 -resize '1600x1000>' "$image" &
+  local image=$1 shot=$2 fit='1600x1000>' viewer w h
+  read -r w h < <(convert "$image" -resize "$fit" -format '%w %h\n' info:) || fail "cannot read $image"
+  display -title "$(basename "$image")" -geometry +0+0 -resize "$fit" "$image" &
   viewer=$!
-  for _ in $(seq 1 50); do
-    import -window "$title" "$shot.part" 2>/dev/null && break
-    sleep 0.1
-  done
-  # Once mapped, give the viewer a moment to paint before the picture counts.
-  sleep 0.5
-  import -window "$title" "$shot.part" 2>/dev/null
+  # The viewer has no way to say it has painted; it takes well under a second.
+  sleep 1.5
+  kill -0 "$viewer" 2>/dev/null || fail "ImageMagick's viewer could not show $image"
+  import -window root "$shot.screen.png" || fail "cannot take a screenshot of $DISPLAY"
   kill "$viewer" 2>/dev/null || true
   wait "$viewer" 2>/dev/null || true
-  [ -s "$shot.part" ] || fail "cannot take a screenshot of $image on the display"
-  mv "$shot.part" "$shot"
+  crop "$shot.screen.png" "$shot" 0 0 "$w" "$h"
+  rm -f "$shot.screen.png"
 }

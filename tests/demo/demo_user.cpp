@@ -6,6 +6,7 @@
 //   demo_user click <caption> [--wait <ms>]    the same, then clicks the middle of the button
 //   demo_user tasklist <title>                 the task-list window: "visible 0|1", "rect x y w h" and
 //                                              one "row <file><TAB><status>" line per row
+//   demo_user message <title>                  the texts of a visible dialog box with that title
 // Exit code: 0 done, 1 not found (within the wait) or the click could not reach the button, 2 usage.
 #include <windows.h>
 #include <shellapi.h>
@@ -162,10 +163,26 @@ int PrintTaskList(const std::u16string& title)
     return 0;
 }
 
+// A message box's text is a static control; read with WM_GETTEXT, which crosses processes.
+int PrintMessage(const std::u16string& title)
+{
+    HWND box = FindTopLevel(title, true);
+    if (!box || ClassName(box) != u"#32770")
+        return 1;
+    for (HWND child : Children(box))
+        if (ClassName(child) == u"Static") {
+            char16_t text[1024] = {};
+            SendMessageW(child, WM_GETTEXT, WPARAM(std::size(text)), reinterpret_cast<LPARAM>(text));
+            if (text[0])
+                std::printf("%s\n", Utf8(text).c_str());
+        }
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: demo_user window <title> | button <caption> | click <caption> [--wait <ms>]\n"
-                         "       demo_user tasklist <title>\n");
+                         "       demo_user tasklist <title> | message <title>\n");
     return 2;
 }
 
@@ -194,6 +211,8 @@ int main()
 
     if (verb == u"tasklist")
         return PrintTaskList(name);
+    if (verb == u"message")
+        return PrintMessage(name);
     if (verb == u"window") {
         HWND window = WaitFor([&] { return FindTopLevel(name, true); }, waitMs);
         if (!window) {
