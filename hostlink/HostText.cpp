@@ -39,14 +39,13 @@ std::u16string ReadHostWindowText(HWND window, int maxChars)
 
 std::u16string ReadHostEditLine(HWND edit, int maxChars)
 {
-    // The first character of the buffer tells the edit how many characters it may copy. Wine 8 copies a
-    // foreign edit's answer back as that many bytes, not characters: with twice the room the whole
-    // text arrives, and the result is cut to maxChars below.
-    const int capacity = std::clamp(2 * maxChars, 1, 0xFFFF);
-    std::vector<char16_t> buffer(static_cast<size_t>(capacity), u'\0');
-    buffer[0] = static_cast<char16_t>(capacity);
-    const LRESULT copied = SendMessageW(edit, EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer.data()));
-    return Prefix(buffer, std::min<LRESULT>(copied, maxChars));
+    // Wine 8 copies a foreign edit's EM_GETLINE answer back only in part, so the line is taken from the
+    // whole text: for the host's single-line edits the two are the same.
+    std::u16string text = ReadHostWindowText(edit, maxChars);
+    const size_t lineEnd = text.find_first_of(u"\r\n");
+    if (lineEnd != std::u16string::npos)
+        text.erase(lineEnd);
+    return text;
 }
 
 void WriteHostEdit(HWND edit, const std::u16string& text)

@@ -10,7 +10,7 @@
 // WM_GETTEXT, at most maxChars characters.
 std::u16string ReadHostWindowText(HWND window, int maxChars);
 
-// EM_GETLINE of line 0, at most maxChars characters.
+// Line 0 of an edit, at most maxChars characters.
 std::u16string ReadHostEditLine(HWND edit, int maxChars);
 
 // Replaces the whole text of an edit (EM_SETSEL 0, -1, then EM_REPLACESEL).

@@ -1,0 +1,198 @@
+#include "tests/support/gtest_native.h"
+
+#include "framework/Geometry.h"
+#include "framework/NativePath.h"
+#include "framework/TextConvert.h"
+#include "hostsim/HostSimSession.h"
+#include "tests/app/ProgramUnderTest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The program beside the simulated host: the buttons over the host's batch dialog, and what a click on
+// "Execute Batch" does on both sides.
+
+namespace {
+
+constexpr int IDC_EXECUTE_BATCH = 1105;
+
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > milliseconds)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+struct TopLevelSearch
+{
+    DWORD process;
+    const std::u16string& title;
+    HWND owner;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param)
+{
+    auto& s = *reinterpret_cast<TopLevelSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    TCHAR text[64] = {};
+    InternalGetWindowText(window, text, 64);
+    if (pid == s.process && text == s.title && IsWindowVisible(window) &&
+        (!s.owner || GetWindow(window, GW_OWNER) == s.owner)) {
+        s.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible top-level window of the process with that title (and that owner, when one is given).
+HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr)
+{
+    TopLevelSearch search{process, title, owner};
+    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string ReadFile(const std::u16string& path)
+{
+    std::ifstream file(ToNativePath(path));
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+CRect ScreenRect(HWND window)
+{
+    CRect rect;
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+std::string Scenario(const std::u16string& folder, const std::string& extra = {})
+{
+    return "[batch]\nopen=1\nsources=C:\\raw\\IMG_0001.CR2|C:\\raw\\IMG_0002.CR2\nfolder=" + ToUtf8(folder) +
+           "\nformat=0\nchunk_ms=20\n" + extra;
+}
+
+// The program started beside a host that opens its batch dialog on the given scenario.
+class ProgramBesideHost
+{
+public:
+    explicit ProgramBesideHost(const std::string& scenario)
+        : host(scenario, hostsim::Session::Start::ByTheProgram)
+    {
+        started = program.Start() && host.WaitForHost(20000);
+        hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
+        if (hostDialog)
+            SetForegroundWindow(hostDialog);
+    }
+
+    HWND ExecuteBatchButton() const { return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH); }
+    bool ButtonReady() const
+    {
+        return WaitUntil([&] { return IsWindowVisible(ExecuteBatchButton()) && IsWindowEnabled(ExecuteBatchButton()); },
+                         5000);
+    }
+    void ClickExecuteBatch() const { PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0); }
+
+    hostsim::Session host;
+    ProgramUnderTest program;
+    bool started = false;
+    HWND hostDialog = nullptr;
+};
+
+} // namespace
+
+TEST(ExecuteBatchWithHost, ButtonsSitOverTheHostDialogAndTheBatchIsFinishedAndOpenedInTheEditor)
+{
+    const std::u16string folder = hostsim::FreshTempFolder(u"execute-batch");
+    // The editor stand-in logs each start beside itself, here in the test's own folder.
+    const std::u16string editor = folder + u"\\editor\\editor.exe";
+    CreateDirectory((folder + u"\\editor").c_str(), nullptr);
+    ASSERT_TRUE(CopyFile(FromNativePath(EDITOR_PROBE).c_str(), editor.c_str(), FALSE));
+    const std::u16string output = folder + u"\\out";
+    CreateDirectory(output.c_str(), nullptr);
+
+    ProgramBesideHost run(Scenario(output, "editor=1\neditor_path=" + ToUtf8(editor) + "\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(run.hostDialog, nullptr);
+    ASSERT_TRUE(run.ButtonReady());
+
+    const CRect button = ScreenRect(run.ExecuteBatchButton());
+    const CRect start = ScreenRect(GetDlgItem(run.hostDialog, 1));
+    const CRect list = ScreenRect(GetDlgItem(run.hostDialog, 1751));
+    EXPECT_EQ(button.top, start.top);
+    EXPECT_EQ(button.bottom, start.bottom);
+    EXPECT_EQ(button.left, list.left);
+    EXPECT_EQ(button.Width(), start.Width());
+
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    const auto started = run.host.WaitFor("batch", "batch-start", 5000);
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->Field("editor"), "0") << "the program unticks the host's hand-off before the start";
+
+    for (const auto& event : run.host.EventsSince("click"))
+        EXPECT_NE(event.event, "host-editor-handoff");
+
+    // Each image is finished and then opened in the editor once, with the image as its only argument.
+    std::string editorLog;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            editorLog = ReadFile(folder + u"\\editor\\editor_log.txt");
+            return std::count(editorLog.begin(), editorLog.end(), '\n') == 2;
+        },
+        30000))
+        << editorLog;
+    EXPECT_NE(editorLog.find(ToUtf8(output) + "\\IMG_0001.JPG\n"), std::string::npos) << editorLog;
+    EXPECT_NE(editorLog.find(ToUtf8(output) + "\\IMG_0002.JPG\n"), std::string::npos) << editorLog;
+
+    // The next time the host's batch dialog is open, its hand-off is ticked again.
+    run.host.Command("open batch");
+    EXPECT_TRUE(WaitUntil([&] { return run.host.Dump("batch.fields.1790") == "1"; }, 5000));
+}
+
+TEST(ExecuteBatchWithHost, AnExistingOutputIsRefusedInABoxOfTheHostDialogAndNothingStarts)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-exists");
+    CloseHandle(CreateFile((output + u"\\IMG_0002.JPG").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ProgramBesideHost run(Scenario(output));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); },
+                          5000));
+    TCHAR text[256] = {};
+    GetDlgItemText(box, 0xFFFF, text, 256);
+    EXPECT_EQ(std::u16string(text),
+              u"Can not execute batch because a file with the same name exists already in the specified folder !");
+    PostMessage(box, WM_COMMAND, IDOK, 0);
+    Sleep(1000);
+    for (const auto& event : run.host.EventsSince("click"))
+        EXPECT_NE(event.event, "batch-start");
+}
+
+TEST(ExecuteBatchWithHost, AHostDialogThatNeverClosesQueuesNothing)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-never");
+    ProgramBesideHost run(Scenario(output, "close=never\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
+    // The program waits 3 s for the dialog to close, then gives up without a task.
+    Sleep(5000);
+    EXPECT_EQ(FindTopLevel(run.program.ProcessId(), u"Larkspur Batch"), nullptr) << "no task list shown";
+}
