@@ -5,7 +5,7 @@
 namespace {
 
 const std::array<LinkTarget, 5> kAboutLarkspurLinks{{
-    {IDC_LARKSPUR_CONTACT, TEXT("mailto:contact@larkspur.example.org")},
+    {IDC_LARKSPUR_CONTACT, TEXT("mailto:lark@example.org")},
     {IDC_LARKSPUR_SITE_EN, TEXT("https://larkspur.example.org/en/")},
     {IDC_LARKSPUR_SITE_FR, TEXT("https://larkspur.example.org/fr/")},
     {IDC_LARKSPUR_IMAGE_LIB, TEXT("https://imagemagick.org/")},
@@ -18,7 +18,7 @@ const std::array<LinkTarget, 2> kLarkspurHelpLinks{{
 }};
 
 const std::array<LinkTarget, 6> kAboutOrvikLinks{{
-    {IDC_ORVIK_CONTACT, TEXT("mailto:contact@orvik.example.org")},
+    {IDC_ORVIK_CONTACT, TEXT("mailto:orvik@example.org")},
     {IDC_ORVIK_SITE, TEXT("https://orvik.example.org/")},
     {IDC_ORVIK_ICONS_1, TEXT("https://orvik.example.org/icons/1/")},
     {IDC_ORVIK_ICONS_2, TEXT("https://orvik.example.org/icons/2/")},

@@ -2,7 +2,7 @@
 
 #include "framework/CommonDialogs.h"
 #include "hostlink/HostWindows.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 #include "postprocess/PostParamsConfigCaptions.h"
 #include "resources/OptionsResource.h"
 

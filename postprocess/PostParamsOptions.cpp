@@ -1,7 +1,7 @@
 #include "postprocess/PostParamsOptions.h"
 
 #include "postprocess/FileSize.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 #include "postprocess/PostParamsConfigDialog.h"
 
 void EditPostParamsInOptionsDialog(PostParams& settings)

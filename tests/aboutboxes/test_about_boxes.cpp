@@ -94,6 +94,6 @@ TEST(AboutBoxes, LinkWithoutTextShowsItsTarget)
     std::u16string shown;
     RunAndInspect(about, [&](HWND window) { shown = TextOf(GetDlgItem(window, IDC_LARKSPUR_CONTACT)); });
     // The template gives the text; the link keeps it and only the target changes.
-    EXPECT_EQ(shown, u"contact@larkspur.example.org");
+    EXPECT_EQ(shown, u"lark@example.org");
     EXPECT_EQ(std::u16string(static_cast<LPCTSTR>(about.Link(0).GetURL())), u"mailto:someone@example.org");
 }

@@ -8,9 +8,6 @@
 #include "postprocess/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
 
-// The main window defines the language flag; these tests stand in for it.
-bool g_bFrench = false;
-
 namespace {
 CWinApp theTestApp(TEXT("Larkspur"));
 constexpr TCHAR kRegistryKey[] = TEXT("Ostrawind Options Test");

@@ -2,7 +2,7 @@
 
 #include "OptionsTestSupport.h"
 #include "UserActions.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 #include "postprocess/PostParamsOptions.h"
 #include "resources/OptionsResource.h"
 #include "tests/postprocess/MessageBoxWatcher.h"

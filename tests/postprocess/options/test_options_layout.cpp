@@ -4,7 +4,7 @@
 #include "OptionsTestSupport.h"
 #include "Screenshot.h"
 #include "UserActions.h"
-#include "postprocess/LanguageFlag.h"
+#include "settings/Language.h"
 #include "resources/OptionsResource.h"
 
 #include <string>
