@@ -38,6 +38,17 @@ public:
     explicit CCorvaleDlg(CWnd* parent = nullptr);
     ~CCorvaleDlg() override;
 
+    // The host commands of the keyboard shortcuts.
+    void HostCmdCtrlT();
+    void HostCmdCtrlLeft();
+    void HostCmdCtrlRight();
+    void HostCmdCtrlZ();
+    void HostCmdCtrlUp();
+    void HostCmdCtrlDown();
+    void HostCmdAltQ();
+    void HostCmdAltC();
+    void HostCmdAltS();
+
     // Settings store: one read and one write per value.
     int LoadShowStats();
     void SaveShowStats(int value);
@@ -190,6 +201,14 @@ private:
     void ScanRecipes();
     void LoadCustomPictureStyles();
     void OnBnClickedX();
+    // Commands the host runs for the main window's buttons and shortcuts (CorvaleDlgHostCommands.cpp).
+    void OnBnClickedCamTo();
+    void OnBnClickedFileTo();
+    void OnBnClickedToFile();
+    void OnBnClickedCopyRecipe();
+    void OnBnClickedPasteRecipe();
+    void OnBnClickedPasteRecipeAll();
+    HBITMAP LoadedButtonImage(int bitmapId) const;
     // Over the host's batch dialog (CorvaleDlgBatch.cpp).
     void AttachToHostBatchDialog();
     void OnBnClickedExecuteBatch();

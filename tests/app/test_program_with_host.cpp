@@ -176,3 +176,32 @@ TEST_F(ProgramWithHost, StaysEnglishBesideAFrenchHostWhoseMenuItCannotRead)
 }
 
 } // namespace
+
+TEST_F(ProgramWithHost, ItsButtonsHaveTheHostRunItsOwnCommands)
+{
+    Session host("[edit]\nopen=1\n", Session::Start::ByTheProgram);
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(host.WaitForHost(20000));
+    const struct
+    {
+        int button;
+        std::string id;
+        std::string form;
+        std::string via;
+    } cases[] = {
+        {1022, "31000", "acc", "sent"},   // "->FILE"
+        {1062, "31113", "menu", "posted"}, // "CRecp"
+        {1063, "31114", "menu", "posted"}, // "PRecp"
+        {1064, "31115", "menu", "posted"}, // "PRecp All"
+    };
+    for (const auto& c : cases) {
+        host.Mark(c.id);
+        SendMessage(GetDlgItem(program.MainWindow(), c.button), BM_CLICK, 0, 0);
+        const auto command = host.WaitFor("edit", "command", 5000,
+                                          [&](const hostsim::LogEvent& e) { return e.Field("id") == c.id; });
+        ASSERT_TRUE(command.has_value()) << c.id;
+        EXPECT_EQ(command->Field("flag"), c.form) << c.id;
+        EXPECT_EQ(command->Field("via"), c.via) << c.id;
+    }
+}
