@@ -1,6 +1,7 @@
 #include "postprocess/BatchHook.h"
 
 #include "hostlink/HostText.h"
+#include "postprocess/HostBatchControls.h"
 #include "hostlink/HostWindows.h"
 #include "postprocess/BatchExecuteChecks.h"
 #include "postprocess/BatchPrediction.h"
@@ -13,16 +14,6 @@ bool g_bBatchButtonsShown = false;
 bool g_bEditorHandOff = false;
 
 namespace {
-
-enum HostBatchControl
-{
-    IDC_HOST_START = 1,
-    IDC_HOST_SOURCE_LIST = 1751,
-    IDC_HOST_OUTPUT_FOLDER = 1753,
-    IDC_HOST_EDITOR_HANDOFF = 1790,
-    IDC_HOST_EDITOR_PATH = 1791,
-    IDC_HOST_FOLDER_LABEL = 1793,
-};
 
 constexpr DWORD kHostDialogCloseWait = 3000;
 constexpr int kEditorPathChars = 254;

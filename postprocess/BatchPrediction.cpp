@@ -2,24 +2,13 @@
 
 #include "framework/WinApp.h"
 #include "hostlink/HostText.h"
+#include "postprocess/HostBatchControls.h"
 #include "settings/Language.h"
 
 #include <limits>
 #include <new>
 
 namespace {
-
-enum HostBatchControl
-{
-    IDC_HOST_SOURCE_LIST = 1751,
-    IDC_HOST_OUTPUT_FOLDER = 1753,
-    IDC_HOST_FORMAT = 1757,
-    IDC_HOST_SAME_FOLDER = 1780,
-    IDC_HOST_RENAME = 1781,
-    IDC_HOST_RENAME_NAME = 1782,
-    IDC_HOST_RENAME_START = 1783,
-    IDC_HOST_SUFFIX = 1795,
-};
 
 constexpr int kFolderChars = 254;
 constexpr int kFieldChars = 255;
