@@ -153,6 +153,17 @@ BoxSeen WatchBox(HWND mainWindow, const std::function<void()>& action, int ticks
 
 PopupSeen WatchPopup(const std::function<void()>& open, int downPresses)
 {
+    // The menu a previous watch closed may still be on its way out; a new one cannot open meanwhile.
+    for (int i = 0; i < 200; ++i)
+    {
+        HWND previous = FindWindow(TEXT("#32768"), nullptr);
+        if (!previous || !IsWindowVisible(previous))
+            break;
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        Sleep(10);
+    }
     PopupSeen result;
     std::atomic<bool> done{false};
     WinThread reader([&] {
