@@ -15,6 +15,8 @@ bool g_bBatchRanSinceClose = false;
 
 namespace {
 
+constexpr int kStatusSendAttempts = 100;
+
 bool g_bBatchCtorFirst = true;
 bool g_bBatchDtorFirst = true;
 
@@ -289,5 +291,12 @@ void SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowSt
     lstrcpyn(message->statusText, BatchStatusText(status), 255);
     message->row = row;
     message->status = status;
-    window->SendMessage(WM_BATCH_STATUS, reinterpret_cast<WPARAM>(message), 0);
+    // Now and then, under Wine, a send from a worker returns without the window procedure having
+    // run, and the row would keep its old status for good. The window answers every record it took,
+    // so an unanswered one was never taken: it is still ours and goes again, while the window lives.
+    for (int attempt = 0; attempt < kStatusSendAttempts && ::IsWindow(window->m_hWnd); ++attempt) {
+        if (window->SendMessage(WM_BATCH_STATUS, reinterpret_cast<WPARAM>(message), 0) == kBatchStatusTaken)
+            return;
+    }
+    delete message;
 }

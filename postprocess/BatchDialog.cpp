@@ -227,5 +227,5 @@ LRESULT CBatchDialog::OnBatchStatus(WPARAM message, LPARAM)
         m_lstStatus.InsertString(index, row.statusText);
         m_lstStatus.SetTopIndex(top);
     }
-    return 0;
+    return kBatchStatusTaken;
 }

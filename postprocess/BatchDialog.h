@@ -10,8 +10,11 @@
 #include <vector>
 
 // Sent by a worker, with SendMessage, to change the status of its file's row. wParam: a
-// BatchStatusMessage allocated with new by the sender and always deleted by the receiver; lParam: 0.
+// BatchStatusMessage allocated with new by the sender; lParam: 0. The window deletes every record it
+// receives and answers kBatchStatusTaken; any other answer means the record never arrived and is
+// still the sender's.
 #define WM_BATCH_STATUS (WM_APP + 1)
+constexpr LRESULT kBatchStatusTaken = 1;
 
 struct BatchStatusMessage
 {
