@@ -16,7 +16,7 @@ bool IsSpace(TCHAR ch)
 }
 
 // One conversion of a format string, with '*' already resolved.
-struct Spec
+struct Conversion
 {
     std::string flags;
     int width = -1;
@@ -42,12 +42,12 @@ public:
                 continue;
             }
             const size_t start = i;
-            Spec spec;
-            if (!Parse(format, ++i, spec)) {
+            Conversion conversion;
+            if (!Parse(format, ++i, conversion)) {
                 m_out.append(format.substr(start, i - start));
                 continue;
             }
-            Emit(spec);
+            Emit(conversion);
         }
     }
 
@@ -70,33 +70,33 @@ private:
     }
 
     // On false, i is just past the characters that are copied literally.
-    bool Parse(CString::View format, size_t& i, Spec& spec)
+    bool Parse(CString::View format, size_t& i, Conversion& conversion)
     {
         while (i < format.size() && IsAscii(format[i], "-+ #0"))
-            spec.flags += static_cast<char>(format[i++]);
+            conversion.flags += static_cast<char>(format[i++]);
         if (i < format.size() && (format[i] == TEXT('*') || (format[i] >= TEXT('0') && format[i] <= TEXT('9')))) {
-            spec.width = Number(format, i);
-            if (spec.width < 0) {
-                spec.flags += '-';
-                spec.width = -spec.width;
+            conversion.width = Number(format, i);
+            if (conversion.width < 0) {
+                conversion.flags += '-';
+                conversion.width = -conversion.width;
             }
         }
         if (i < format.size() && format[i] == TEXT('.')) {
             ++i;
-            spec.precision = std::max(0, Number(format, i));
+            conversion.precision = std::max(0, Number(format, i));
         }
         while (i < format.size() && IsAscii(format[i], "hlLzjt"))
-            spec.length += static_cast<char>(format[i++]);
+            conversion.length += static_cast<char>(format[i++]);
         if (i >= format.size() || !IsAscii(format[i], "diuoxXcseEfFgGaAp%"))
             return false;
-        spec.conversion = static_cast<char>(format[i++]);
+        conversion.conversion = static_cast<char>(format[i++]);
         return true;
     }
 
-    void Pad(CString::View text, const Spec& spec)
+    void Pad(CString::View text, const Conversion& conversion)
     {
-        const int fill = std::max(0, spec.width - static_cast<int>(text.size()));
-        const bool left = spec.flags.find('-') != std::string::npos;
+        const int fill = std::max(0, conversion.width - static_cast<int>(text.size()));
+        const bool left = conversion.flags.find('-') != std::string::npos;
         if (!left)
             m_out.append(fill, TEXT(' '));
         m_out += text;
@@ -105,15 +105,15 @@ private:
     }
 
     template <typename T>
-    void Native(const Spec& spec, T value)
+    void Native(const Conversion& conversion, T value)
     {
-        std::string format = "%" + spec.flags;
-        if (spec.width >= 0)
-            format += std::to_string(spec.width);
-        if (spec.precision >= 0)
-            format += "." + std::to_string(spec.precision);
-        format += spec.length;
-        format += spec.conversion;
+        std::string format = "%" + conversion.flags;
+        if (conversion.width >= 0)
+            format += std::to_string(conversion.width);
+        if (conversion.precision >= 0)
+            format += "." + std::to_string(conversion.precision);
+        format += conversion.length;
+        format += conversion.conversion;
         const int needed = std::snprintf(nullptr, 0, format.c_str(), value);
         if (needed <= 0)
             return;
@@ -124,64 +124,64 @@ private:
     }
 
     template <typename Signed, typename Unsigned>
-    void Integer(const Spec& spec, Signed value, Unsigned unsignedValue)
+    void Integer(const Conversion& conversion, Signed value, Unsigned unsignedValue)
     {
-        if (spec.conversion == 'd' || spec.conversion == 'i')
-            Native(spec, value);
+        if (conversion.conversion == 'd' || conversion.conversion == 'i')
+            Native(conversion, value);
         else
-            Native(spec, unsignedValue);
+            Native(conversion, unsignedValue);
     }
 
-    void Emit(Spec& spec)
+    void Emit(Conversion& conversion)
     {
-        switch (spec.conversion) {
+        switch (conversion.conversion) {
         case '%':
             m_out += TEXT('%');
             return;
         case 'c': {
             const TCHAR ch = static_cast<TCHAR>(va_arg(m_args, int));
-            Pad(CString::View(&ch, 1), spec);
+            Pad(CString::View(&ch, 1), conversion);
             return;
         }
         case 's': {
             const TCHAR* text = va_arg(m_args, const TCHAR*);
             CString::View view = text ? CString::View(text) : CString::View(TEXT("(null)"));
-            if (spec.precision >= 0)
-                view = view.substr(0, static_cast<size_t>(spec.precision));
-            Pad(view, spec);
+            if (conversion.precision >= 0)
+                view = view.substr(0, static_cast<size_t>(conversion.precision));
+            Pad(view, conversion);
             return;
         }
         case 'p':
-            spec.length.clear();
-            Native(spec, va_arg(m_args, void*));
+            conversion.length.clear();
+            Native(conversion, va_arg(m_args, void*));
             return;
         case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
-            if (spec.length == "L") {
-                Native(spec, va_arg(m_args, long double));
+            if (conversion.length == "L") {
+                Native(conversion, va_arg(m_args, long double));
             } else {
-                spec.length.clear();
-                Native(spec, va_arg(m_args, double));
+                conversion.length.clear();
+                Native(conversion, va_arg(m_args, double));
             }
             return;
         default:
             break;
         }
         // Integers: the argument is fetched with the type its length modifier names.
-        if (spec.length == "ll") {
+        if (conversion.length == "ll") {
             const long long v = va_arg(m_args, long long);
-            Integer(spec, v, static_cast<unsigned long long>(v));
-        } else if (spec.length == "l") {
+            Integer(conversion, v, static_cast<unsigned long long>(v));
+        } else if (conversion.length == "l") {
             const long v = va_arg(m_args, long);
-            Integer(spec, v, static_cast<unsigned long>(v));
-        } else if (spec.length == "z" || spec.length == "j" || spec.length == "t") {
+            Integer(conversion, v, static_cast<unsigned long>(v));
+        } else if (conversion.length == "z" || conversion.length == "j" || conversion.length == "t") {
             const long long v = va_arg(m_args, long long);
-            spec.length = "ll";
-            Integer(spec, v, static_cast<unsigned long long>(v));
+            conversion.length = "ll";
+            Integer(conversion, v, static_cast<unsigned long long>(v));
         } else {
             const int v = va_arg(m_args, int);
-            if (spec.length != "h" && spec.length != "hh")
-                spec.length.clear();
-            Integer(spec, v, static_cast<unsigned>(v));
+            if (conversion.length != "h" && conversion.length != "hh")
+                conversion.length.clear();
+            Integer(conversion, v, static_cast<unsigned>(v));
         }
     }
 
