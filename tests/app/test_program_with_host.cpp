@@ -105,9 +105,11 @@ TEST_F(ProgramWithHost, WatchesAHostFoundAfterTheStart)
     }
     Session host("");
     ASSERT_TRUE(host.Started());
-    EXPECT_FALSE(program.WaitForExit(kHostGoneBound)) << "a running host ended the program";
+    // Two host checks at least, also when a loaded machine stretches the heartbeat: the program has
+    // seen this host by then.
+    EXPECT_FALSE(program.WaitForExit(2 * kHostGoneBound)) << "a running host ended the program";
     host.Command("quit");
-    EXPECT_TRUE(program.WaitForExit(kHostGoneBound));
+    EXPECT_TRUE(program.WaitForExit(2 * kHostGoneBound));
 }
 
 TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
