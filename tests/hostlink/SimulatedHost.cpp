@@ -56,10 +56,22 @@ void SimulatedHost::SettlePosted()
 
 bool SimulatedHost::BringToFront(HWND window)
 {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (GetForegroundWindow() == window)
+    // A window the host has just opened may still take the focus a moment later, when the host
+    // handles the display's focus event: the window counts as in front only once it has stayed there.
+    constexpr DWORD kSteadyMillis = 300;
+    const DWORD start = GetTickCount();
+    DWORD inFrontSince = 0;
+    bool inFront = false;
+    while (GetTickCount() - start < kWaitMillis) {
+        if (GetForegroundWindow() != window) {
+            inFront = false;
+            SetForegroundWindow(window);
+        } else if (!inFront) {
+            inFront = true;
+            inFrontSince = GetTickCount();
+        } else if (GetTickCount() - inFrontSince >= kSteadyMillis) {
             return true;
-        SetForegroundWindow(window);
+        }
         MSG message;
         while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessage(&message);

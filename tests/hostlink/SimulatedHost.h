@@ -32,7 +32,7 @@ public:
     // main window after them reaches its log last.
     void SettlePosted();
 
-    // Makes a window the foreground window and waits, within a bound, until it is.
+    // Makes a window the foreground window and waits, within a bound, until it stays so.
     bool BringToFront(HWND window);
 
 private:
