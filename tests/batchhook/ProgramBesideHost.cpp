@@ -1,6 +1,7 @@
 #include "tests/batchhook/ProgramBesideHost.h"
 
 #include "framework/TextConvert.h"
+#include "tests/support/ListBoxRows.h"
 
 namespace {
 
@@ -38,20 +39,6 @@ HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner)
     TopLevelSearch search{process, title, owner};
     EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-std::vector<std::u16string> ListBoxRows(HWND list)
-{
-    std::vector<std::u16string> rows;
-    const LRESULT count = list ? SendMessageW(list, LB_GETCOUNT, 0, 0) : 0;
-    for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0);
-        std::u16string text(size_t(length > 0 ? length : 0) + 1, u'\0');
-        const LRESULT got = SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(size_t(got > 0 ? got : 0));
-        rows.push_back(text);
-    }
-    return rows;
 }
 
 std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,

@@ -25,9 +25,6 @@ bool WaitUntil(Condition condition, DWORD milliseconds)
 // A visible top-level window of the process with that title (and that owner, when one is given).
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr);
 
-// The rows of a list box of another process.
-std::vector<std::u16string> ListBoxRows(HWND list);
-
 // A batch scenario of the host on the given sources: its output folder, format (0 JPEG ... 4) and
 // any further scenario lines.
 std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
