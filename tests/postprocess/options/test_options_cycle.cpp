@@ -30,6 +30,15 @@ HWND FocusOf(HWND dialog)
     GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
     return info.hwndFocus;
 }
+
+// The dialog's thread moves the focus once its message box has returned, a moment after the box has
+// gone: the focus within a bound, the control's when it gets there.
+HWND FocusAfterBox(HWND dialog, HWND awaited)
+{
+    for (int attempt = 0; attempt < 100 && FocusOf(dialog) != awaited; ++attempt)
+        Sleep(20);
+    return FocusOf(dialog);
+}
 }
 
 class OptionsCycle : public testing::Test {
@@ -106,7 +115,7 @@ TEST_P(RefusedNumber, KeepsTheDialogOpenWithTheLibraryMessageInBothLanguages)
         ClickLater(dialog, IDOK);
         EXPECT_EQ(AnswerMessageBox(), u"Tapez un nombre entier.");
         EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays open";
-        EXPECT_EQ(FocusOf(dialog), GetDlgItem(dialog, IDC_FRAME_SIZE));
+        EXPECT_EQ(FocusAfterBox(dialog, GetDlgItem(dialog, IDC_FRAME_SIZE)), GetDlgItem(dialog, IDC_FRAME_SIZE));
         Click(dialog, IDCANCEL);
     });
     // The fields exchanged before the refused edit were taken; Cancel keeps them.
