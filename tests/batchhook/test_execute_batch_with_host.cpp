@@ -3,8 +3,7 @@
 #include "framework/Geometry.h"
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
-#include "hostsim/HostSimSession.h"
-#include "tests/app/ProgramUnderTest.h"
+#include "tests/batchhook/ProgramBesideHost.h"
 
 #include <algorithm>
 #include <fstream>
@@ -16,51 +15,6 @@
 // "Execute Batch" does on both sides.
 
 namespace {
-
-constexpr int IDC_EXECUTE_BATCH = 1105;
-
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > milliseconds)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-struct TopLevelSearch
-{
-    DWORD process;
-    const std::u16string& title;
-    HWND owner;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param)
-{
-    auto& s = *reinterpret_cast<TopLevelSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    TCHAR text[64] = {};
-    InternalGetWindowText(window, text, 64);
-    if (pid == s.process && text == s.title && IsWindowVisible(window) &&
-        (!s.owner || GetWindow(window, GW_OWNER) == s.owner)) {
-        s.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible top-level window of the process with that title (and that owner, when one is given).
-HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr)
-{
-    TopLevelSearch search{process, title, owner};
-    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 std::string ReadFile(const std::u16string& path)
 {
@@ -82,33 +36,6 @@ std::string Scenario(const std::u16string& folder, const std::string& extra = {}
     return "[batch]\nopen=1\nsources=C:\\raw\\IMG_0001.CR2|C:\\raw\\IMG_0002.CR2\nfolder=" + ToUtf8(folder) +
            "\nformat=0\nchunk_ms=20\n" + extra;
 }
-
-// The program started beside a host that opens its batch dialog on the given scenario.
-class ProgramBesideHost
-{
-public:
-    explicit ProgramBesideHost(const std::string& scenario)
-        : host(scenario, hostsim::Session::Start::ByTheProgram)
-    {
-        started = program.Start() && host.WaitForHost(20000);
-        hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
-        if (hostDialog)
-            SetForegroundWindow(hostDialog);
-    }
-
-    HWND ExecuteBatchButton() const { return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH); }
-    bool ButtonReady() const
-    {
-        return WaitUntil([&] { return IsWindowVisible(ExecuteBatchButton()) && IsWindowEnabled(ExecuteBatchButton()); },
-                         5000);
-    }
-    void ClickExecuteBatch() const { PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0); }
-
-    hostsim::Session host;
-    ProgramUnderTest program;
-    bool started = false;
-    HWND hostDialog = nullptr;
-};
 
 } // namespace
 

@@ -8,6 +8,8 @@
 //                                              one "row <file><TAB><status>" line per row
 //   demo_user message <title>                  the texts of a visible dialog box with that title
 // Exit code: 0 done, 1 not found (within the wait) or the click could not reach the button, 2 usage.
+#include "tests/support/ListBoxRows.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -133,20 +135,6 @@ bool ClickMiddleOf(HWND button)
     return true;
 }
 
-std::vector<std::u16string> ListRows(HWND list)
-{
-    std::vector<std::u16string> rows;
-    const LRESULT count = list ? SendMessageW(list, LB_GETCOUNT, 0, 0) : 0;
-    for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0);
-        std::u16string text(size_t(length > 0 ? length : 0) + 1, u'\0');
-        const LRESULT got = SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(size_t(got > 0 ? got : 0));
-        rows.push_back(text);
-    }
-    return rows;
-}
-
 int PrintTaskList(const std::u16string& title)
 {
     HWND window = FindTopLevel(title, false);
@@ -156,8 +144,8 @@ int PrintTaskList(const std::u16string& title)
     }
     std::printf("visible %d\nrect ", IsWindowVisible(window) ? 1 : 0);
     PrintRect(window);
-    const std::vector<std::u16string> files = ListRows(GetDlgItem(window, kFileList));
-    const std::vector<std::u16string> states = ListRows(GetDlgItem(window, kStatusList));
+    const std::vector<std::u16string> files = ListBoxRows(GetDlgItem(window, kFileList));
+    const std::vector<std::u16string> states = ListBoxRows(GetDlgItem(window, kStatusList));
     for (size_t i = 0; i < states.size(); ++i)
         std::printf("row %s\t%s\n", i < files.size() ? Utf8(files[i]).c_str() : "", Utf8(states[i]).c_str());
     return 0;
