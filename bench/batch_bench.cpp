@@ -4,19 +4,24 @@
 //
 // The program runs as its own process beside the host it starts, both started once. Each round opens
 // the host's batch dialog on a fresh output folder, clicks "Execute Batch" and polls the task list
-// until every row of the round reads "OK"; the host writes 24-megapixel JPEGs in large chunks, so that
-// its own writing stays short, and its writing time (from its "batch-start" to its last file written,
-// from its event log) is printed too. The time per image is the in-process finishing of a copy of one
-// of the host's output files with the same settings, run between the rounds. Medians over the rounds.
+// every 50 ms until every row of the round reads "OK". The host writes JPEGs of 6000 x 4000 (format
+// 0) in 1 MiB chunks 1 ms apart, so that its writing is mostly its own rendering and encoding; that
+// writing time (from its "batch-start" to its last file written) comes from its event log, on its
+// clock, counted from a mark logged just before the click. The time per image is the in-process
+// finishing of a copy of one of the host's output files with the same settings, once between every
+// two rounds. Medians over the rounds; then, per row, when the host had written the file, when the
+// program took it up and when it read "OK", to show where the time goes.
+//
 // The settings are the default finishing settings, written to the prefix's registry for the program
-// (it reads them at its start), with the task list's Auto-Clean off so that its rows stay to be read.
+// (it reads them at its start), with the task list's Auto-Clean off so that its rows stay to be read;
+// they stay there afterwards.
 //
 //   build/wine-run build/bench/batch_bench.exe.so [N] [rounds] [width height]
 //
-// N = 8 files, at least 5 rounds, images of 6000 x 4000 unless given.
-//
-// It needs a DISPLAY (scripts/test starts an Xvfb; by hand: Xvfb :77 -screen 0 1920x1080x24 & and
-// DISPLAY=:77) and the host installed in the prefix: run scripts/test -R hostsim_e2e once first.
+// N = 8 files, at least 5 rounds, images of 6000 x 4000 unless given. It needs a DISPLAY
+// (scripts/test starts an Xvfb; by hand: Xvfb :77 -screen 0 1920x1080x24 & and DISPLAY=:77) and the
+// host installed in the prefix: run scripts/test -R hostsim_e2e once first. The program is quit and
+// the host ended at the end, also when the benchmark fails.
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"
 #include "postprocess/FinishImage.h"
