@@ -285,6 +285,16 @@ void PrintTimeline(const std::vector<Round>& rounds)
                     taken[row] - written[row], ok[row] - taken[row]);
 }
 
+void PrintSettings(const PostParams& p)
+{
+    auto on = [](int enabled) { return enabled ? "on" : "off"; };
+    std::printf("\nsettings: the default finishing settings: resize %s (%s, to %d x %d in unit %d, filter %d, "
+                "sharpening %d),\n  border %s, shadow %s, canvas %s, frame %s, date %s, legend %s, watermark %s\n",
+                on(p.ResizeEnable), p.ResizeFirst ? "first" : "last", p.ResizeWidth, p.ResizeHeight, p.ResizeUnit,
+                p.ResizeMethod, p.ResizeSharpeningLevel, on(p.BorderEnable), on(p.ShadowEnable), on(p.CanevasEnable),
+                on(p.FrameEnable), on(p.DateEnable), on(p.LegendEnable), on(p.WatermarkEnable));
+}
+
 int Run(const BatchShape& batch, int roundCount)
 {
     SaveDefaultSettings();
@@ -327,8 +337,7 @@ int Run(const BatchShape& batch, int roundCount)
         hostWriting.push_back(round.host.Writing());
         hostStart.push_back(round.host.start);
     }
-    std::printf("\nsettings: the default finishing settings (resize first to 800 px wide with sharpening 5, border,\n"
-                "canvas, frame, date and legend on; shadow and watermark off)\n");
+    PrintSettings(params);
     std::printf("N = %d files of %d x %d, %d rounds\n", batch.files, batch.width, batch.height, roundCount);
     PrintSeries("per image (in-process)", perImage);
     PrintSeries("click to host batch-start", hostStart);
