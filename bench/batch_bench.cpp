@@ -79,15 +79,17 @@ struct BatchShape
 
 std::string Scenario(const BatchShape& batch, const std::u16string& folder)
 {
-    std::string sources;
+    std::vector<std::string> sources;
     for (int i = 1; i <= batch.files; ++i) {
         char source[32];
-        std::snprintf(source, sizeof(source), "%sC:\\raw\\IMG_%04d.CR2", i > 1 ? "|" : "", i);
-        sources += source;
+        std::snprintf(source, sizeof(source), "C:\\raw\\IMG_%04d.CR2", i);
+        sources.push_back(source);
     }
-    return "[batch]\nopen=1\nsources=" + sources + "\nfolder=" + ToUtf8(folder) + "\nformat=0\nchunk_bytes=" +
-           std::to_string(kChunkBytes) + "\nchunk_ms=" + std::to_string(kChunkMs) + "\n[image]\nout_w=" +
-           std::to_string(batch.width) + "\nout_h=" + std::to_string(batch.height) + "\n";
+    // Later lines take the place of the scenario's own writing pace.
+    return BatchScenario(sources, folder, 0,
+                         "chunk_bytes=" + std::to_string(kChunkBytes) + "\nchunk_ms=" + std::to_string(kChunkMs) +
+                             "\n[image]\nout_w=" + std::to_string(batch.width) + "\nout_h=" +
+                             std::to_string(batch.height) + "\n");
 }
 
 void SaveDefaultSettings()

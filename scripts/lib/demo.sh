@@ -45,17 +45,6 @@ make_samples() {
 # Capture date of sample i: one day apart.
 sample_date() { printf '2026:06:%02d 10:%02d:00' "$1" "$((1 + 7 * $1 % 50))"; }
 
-# The Windows name of the output folder for the host's batch dialog. The program reads it from the
-# host's folder edit, which Wine hands to another process cut to 36 characters; a drive letter of the
-# prefix for the folder's parent keeps the name short wherever the folder is.
-host_output_folder() {
-  local output=$1 prefix=${WINEPREFIX:-$build/wineprefix}
-  ln -sfn "$(dirname "$output")" "$prefix/dosdevices/r:" || fail "cannot map drive R: in $prefix"
-  local folder="R:\\$(basename "$output")"
-  [ ${#folder} -le 36 ] || fail "the output folder's name $(basename "$output") is too long for the host (at most 33 characters)"
-  printf '%s' "$folder"
-}
-
 # A scenario for the simulated host: its batch dialog lists the samples and writes JPEG into the folder
 # (a Windows path); each written image carries its sample's capture date.
 write_scenario() {

@@ -1,8 +1,13 @@
 #include "tests/batchhook/ProgramBesideHost.h"
 
+#include "framework/TextConvert.h"
+#include "tests/support/ListBoxRows.h"
+
 namespace {
 
 constexpr int IDC_EXECUTE_BATCH = 1105;
+constexpr int IDC_TASK_FILES = 1000;
+constexpr int IDC_TASK_STATES = 1107;
 
 struct TopLevelSearch
 {
@@ -36,6 +41,16 @@ HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner)
     return search.found;
 }
 
+std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
+                          const std::string& extra)
+{
+    std::string list;
+    for (const std::string& source : sources)
+        list += (list.empty() ? "" : "|") + source;
+    return "[batch]\nopen=1\nsources=" + list + "\nfolder=" + ToUtf8(folder) + "\nformat=" + std::to_string(format) +
+           "\nchunk_ms=20\n" + extra;
+}
+
 ProgramBesideHost::ProgramBesideHost(const std::string& scenario)
     : host(scenario, hostsim::Session::Start::ByTheProgram)
 {
@@ -45,10 +60,7 @@ ProgramBesideHost::ProgramBesideHost(const std::string& scenario)
         SetForegroundWindow(hostDialog);
 }
 
-HWND ProgramBesideHost::ExecuteBatchButton() const
-{
-    return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH);
-}
+HWND ProgramBesideHost::ExecuteBatchButton() const { return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH); }
 
 bool ProgramBesideHost::ButtonReady() const
 {
@@ -56,7 +68,16 @@ bool ProgramBesideHost::ButtonReady() const
                      5000);
 }
 
-void ProgramBesideHost::ClickExecuteBatch() const
+void ProgramBesideHost::ClickExecuteBatch() const { PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0); }
+
+std::vector<std::u16string> ProgramBesideHost::TaskFiles() const
 {
-    PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0);
+    HWND window = FindTopLevel(program.ProcessId(), u"Larkspur Batch");
+    return window ? ListBoxRows(GetDlgItem(window, IDC_TASK_FILES)) : std::vector<std::u16string>{};
+}
+
+std::vector<std::u16string> ProgramBesideHost::TaskStates() const
+{
+    HWND window = FindTopLevel(program.ProcessId(), u"Larkspur Batch");
+    return window ? ListBoxRows(GetDlgItem(window, IDC_TASK_STATES)) : std::vector<std::u16string>{};
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The program started as its own process beside the simulated host, which it starts itself, with the
-// host's batch dialog open on the scenario given; for the end-to-end tests and the batch benchmark.
+#include <windows.h>
+
 #include "hostsim/HostSimSession.h"
 #include "tests/app/ProgramUnderTest.h"
 
-#include <windows.h>
-
 #include <string>
+#include <vector>
+
+// The program started as its own process beside a simulated host that opens its batch dialog on the
+// given scenario, and what the user does and sees there.
 
 template <typename Condition>
 bool WaitUntil(Condition condition, DWORD milliseconds)
@@ -23,18 +25,25 @@ bool WaitUntil(Condition condition, DWORD milliseconds)
 // A visible top-level window of the process with that title (and that owner, when one is given).
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr);
 
+// A batch scenario of the host on the given sources: its output folder, format (0 JPEG ... 4) and
+// any further scenario lines.
+std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
+                          const std::string& extra = {});
+
 class ProgramBesideHost
 {
 public:
     explicit ProgramBesideHost(const std::string& scenario);
 
     HWND ExecuteBatchButton() const;
-    // True once "Execute Batch" is shown and enabled over the host's batch dialog.
+    // The button shown and enabled over the host's dialog, within a few seconds.
     bool ButtonReady() const;
     void ClickExecuteBatch() const;
 
-    // First: it prepares the environment that the program hands down to the host, and it ends the
-    // host after the program has ended.
+    // The file and status columns of the task-list window; empty while it is not there.
+    std::vector<std::u16string> TaskFiles() const;
+    std::vector<std::u16string> TaskStates() const;
+
     hostsim::Session host;
     ProgramUnderTest program;
     bool started = false;

@@ -33,8 +33,7 @@ CRect ScreenRect(HWND window)
 
 std::string Scenario(const std::u16string& folder, const std::string& extra = {})
 {
-    return "[batch]\nopen=1\nsources=C:\\raw\\IMG_0001.CR2|C:\\raw\\IMG_0002.CR2\nfolder=" + ToUtf8(folder) +
-           "\nformat=0\nchunk_ms=20\n" + extra;
+    return BatchScenario({"C:\\raw\\IMG_0001.CR2", "C:\\raw\\IMG_0002.CR2"}, folder, 0, extra);
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 //                                              one "row <file><TAB><status>" line per row
 //   demo_user message <title>                  the texts of a visible dialog box with that title
 // Exit code: 0 done, 1 not found (within the wait) or the click could not reach the button, 2 usage.
-#include "tests/support/ListBoxRows.h"
-
 #include <windows.h>
 #include <shellapi.h>
+
+#include "tests/support/ListBoxRows.h"
 
 #include <cstdio>
 #include <string>

@@ -4,6 +4,5 @@
 #include <string>
 #include <vector>
 
-// The rows of a list box, also of another process's: read with the W messages, which Wine carries
-// across processes (the A forms come back wrong). Empty for a null window.
+// The rows of a list box, also of another process (read with the W messages, which cross processes).
 std::vector<std::u16string> ListBoxRows(HWND list);
