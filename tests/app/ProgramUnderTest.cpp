@@ -17,6 +17,12 @@ CString InstalledProgram()
         CreateDirectory(folder, nullptr);
         CString target = folder + TEXT("\\Larkspur.exe");
         CopyFile(image, target, FALSE);
+        // The image-library policy goes beside it, as in the build folder: without it the program
+        // would work with the system's policy and its smaller resource limits.
+        CString policy(image);
+        policy = policy.Left(policy.ReverseFind(TEXT('\\')) + 1) + TEXT("magick\\policy.xml");
+        CreateDirectory(folder + TEXT("\\magick"), nullptr);
+        CopyFile(policy, folder + TEXT("\\magick\\policy.xml"), FALSE);
         HeapFree(GetProcessHeap(), 0, image);
         return target;
     }();
