@@ -10,13 +10,35 @@
 
 namespace {
 
+bool HasClass(HWND window, const TCHAR* className)
+{
+    const std::u16string_view expected(className);
+    std::vector<TCHAR> name(expected.size() + 2, TEXT('\0'));
+    const int length = GetClassName(window, name.data(), static_cast<int>(name.size()));
+    return std::u16string_view(name.data(), static_cast<size_t>(length > 0 ? length : 0)) == expected;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// The top-level windows in z-order, taken at one moment: walking the live order one window after the
+// other skips a window that another thread raises meanwhile.
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 // The owner is checked first: the tests may send messages, and only the host is sent any.
 template <class Test>
 HWND FindFirstTopLevel(const TCHAR* className, Test&& test)
 {
-    for (HWND window = FindWindowEx(nullptr, nullptr, className, nullptr); window;
-         window = FindWindowEx(nullptr, window, className, nullptr)) {
-        if (IsHostWindow(window) && test(window))
+    for (HWND window : TopLevelWindows()) {
+        if (IsWindow(window) && HasClass(window, className) && IsHostWindow(window) && test(window))
             return window;
     }
     return nullptr;
