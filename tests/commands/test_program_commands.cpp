@@ -32,10 +32,25 @@ HWND WaitForWindow(DWORD process, LPCTSTR className, LPCTSTR title)
     return nullptr;
 }
 
+// Waits, within about five seconds, until the foreground window has stayed the same for 300 ms: a
+// focus change still on its way from the display would close the menu opened next.
+void WaitForSteadyForeground()
+{
+    HWND last = GetForegroundWindow();
+    DWORD since = GetTickCount();
+    for (const DWORD start = since; GetTickCount() - start < 5000 && GetTickCount() - since < 300; Sleep(10)) {
+        if (HWND now = GetForegroundWindow(); now != last) {
+            last = now;
+            since = GetTickCount();
+        }
+    }
+}
+
 // Opens the tray menu and chooses the item that `downPresses` Down presses reach; false when the menu
 // never came up.
 bool ChooseFromTrayMenu(const ProgramUnderTest& program, int downPresses)
 {
+    WaitForSteadyForeground();
     PostMessage(program.MainWindow(), kTrayNotify, 1, WM_RBUTTONDOWN);
     HWND menu = WaitForWindow(program.ProcessId(), TEXT("#32768"), nullptr);
     if (!menu)
