@@ -27,7 +27,9 @@ ForeignProcess::ForeignProcess(const std::u16string& moduleName, Mode mode)
     GetTempPath(MAX_PATH, temp);
     m_folder = std::u16string(temp) + u"hostlink-" + suffix;
     m_image = m_folder + u"\\" + moduleName;
-    if (!CreateDirectory(m_folder.c_str(), nullptr) ||
+    // Process identifiers come round again, and a folder of an earlier process may be left behind.
+    const bool folder = CreateDirectory(m_folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+    if (!folder ||
         !CopyFile(FromNativePath(HOSTLINK_LOOKALIKE_IMAGE).c_str(), m_image.c_str(), FALSE))
         return;
 
