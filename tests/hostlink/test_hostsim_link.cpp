@@ -13,6 +13,8 @@
 #include "tests/hostlink/SimulatedHost.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -387,6 +389,18 @@ TEST_F(AgainstSimulatedHost, ToFileStoresTheStateOnlyWithAnEditWindowAndAlwaysCl
     }
 }
 
+// The program's window is in front when the host reads the posted command, or at the end: under Wine
+// a focus event of the display that the host handles late can hand the front back to the host's window
+// on either side of that moment.
+bool FrontCameBack(const Logged& logged, HWND program)
+{
+    const auto inFrontAtCommand = [&] {
+        return !logged.commands.empty() &&
+               std::strtoull(logged.commands[0].foreground.c_str(), nullptr, 16) == reinterpret_cast<uintptr_t>(program);
+    };
+    return GetForegroundWindow() == program || inFrontAtCommand();
+}
+
 TEST_F(AgainstSimulatedHost, RecipeButtonsPostToTheEditWindowElseTheMainWindow)
 {
     struct Case
@@ -413,8 +427,9 @@ TEST_F(AgainstSimulatedHost, RecipeButtonsPostToTheEditWindowElseTheMainWindow)
         s_sim->Mark(c.description);
         RunRecipeButton(c.button, program.Handle());
         // Posted: the host reads it after the program's window has come back to the front.
-        ExpectCommand(ReadBack(*s_sim), c.expected, "posted", false);
-        EXPECT_EQ(GetForegroundWindow(), program.Handle());
+        const Logged logged = ReadBack(*s_sim);
+        ExpectCommand(logged, c.expected, "posted", false);
+        EXPECT_TRUE(FrontCameBack(logged, program.Handle())) << "the program's window comes back to the front";
     }
 }
 
