@@ -5,7 +5,7 @@ build=${BUILD_DIR:-$root/build}
 configure_and_build() {
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/winelib-toolchain.cmake" >"$build.configure.log" 2>&1 \
     || { cat "$build.configure.log" >&2; return 1; }
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}"
 }
 
 # Starts Xvfb at depth 24 on a free display and exports DISPLAY; stop_xvfb ends it.
