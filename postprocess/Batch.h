@@ -75,5 +75,6 @@ private:
     bool m_bClosing = false;
 };
 
-// From a worker: sets the status of its row and waits until the window has done it.
-void SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);
+// From a worker: queues the status of its row and waits until the window has taken what waits; the
+// window's answer (kBatchStatusHandled, kBatchStatusFailed or kBatchStatusNotMine).
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);

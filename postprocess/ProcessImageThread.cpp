@@ -1,5 +1,6 @@
 #include "postprocess/ProcessImageThread.h"
 
+#include "framework/CriticalSectionLock.h"
 #include "postprocess/Batch.h"
 #include "postprocess/ExternalEditor.h"
 #include "postprocess/FinishImage.h"
@@ -20,7 +21,7 @@ void FinishFile(const BatchWorkItem& item)
 
     // One unit under the lock: the image, its row's "OK" and its editor, or the failure box, so that
     // no other image is worked on while the user reads about this one.
-    const ImageWorkLock imageLock;
+    const CriticalSectionLock imageLock(g_csImage);
     const FinishResult result = FinishImageFile(path, item.params, g_bFrench);
     if (!result.succeeded) {
         ShowFinishMessage(FinishFailureText(result, g_bFrench).c_str());
@@ -46,8 +47,7 @@ DWORD WINAPI ProcessImageThread(LPVOID workItem)
         ShowFinishMessage(Localized(TEXT("HeapFree : Memory not released !"),
                                     TEXT("HeapFree : la mémoire n'a pas pu être libérée !")));
     }
-    EnterCriticalSection(&g_csRunningWorkers);
+    const CriticalSectionLock workers(g_csRunningWorkers);
     --g_nRunningWorkers;
-    LeaveCriticalSection(&g_csRunningWorkers);
     return 0;
 }
