@@ -141,6 +141,7 @@ bool Batch::StepWindow(CBatchDialog& window)
             if (window.m_chkAutoClean.GetCheck() == BST_CHECKED) {
                 window.RemoveRows(BatchRowStatus::OK);
                 window.RemoveRows(BatchRowStatus::Cancelled);
+                window.RemoveRows(BatchRowStatus::Failed);
             }
             if (window.m_chkCloseWhenDone.GetCheck() == BST_CHECKED && g_bBatchRanSinceClose &&
                 window.CountRows(BatchRowStatus::Waiting) == 0 &&
@@ -197,20 +198,26 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
 bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
 {
     auto* item = static_cast<BatchWorkItem*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(BatchWorkItem)));
+    const HANDLE finished = item ? CreateEvent(nullptr, TRUE, FALSE, nullptr) : nullptr;
     HANDLE thread = nullptr;
-    if (item) {
+    if (finished) {
         lstrcpyn(item->path, task.paths[file], 254);
         lstrcpyn(item->editorCommand, g_szEditorCommand, 255);
         item->params = task.params;
         item->window = &window;
         item->row = task.firstRow + file;
+        item->task = task.firstRow;
+        item->finished = finished;
         thread = CreateThread(nullptr, 0, ProcessImageThread, item, 0, nullptr);
     }
     if (thread) {
-        m_workers.push_back(thread);
+        CloseHandle(thread);
+        m_workers.push_back(finished);
         return true;
     }
     // Nothing runs for this file: give its place back and let a later step try again.
+    if (finished)
+        CloseHandle(finished);
     if (item)
         HeapFree(GetProcessHeap(), 0, item);
     CriticalSectionLock workers(g_csRunningWorkers);
@@ -220,10 +227,10 @@ bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
 
 void Batch::ForgetEndedWorkers()
 {
-    std::erase_if(m_workers, [](HANDLE thread) {
-        if (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0)
+    std::erase_if(m_workers, [](HANDLE finished) {
+        if (WaitForSingleObject(finished, 0) != WAIT_OBJECT_0)
             return false;
-        CloseHandle(thread);
+        CloseHandle(finished);
         return true;
     });
 }

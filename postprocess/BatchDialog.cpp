@@ -195,7 +195,8 @@ void CBatchDialog::UpdateProgress()
     int upper = 0;
     m_progress.GetRange(lower, upper);
     const int queued = upper - lower;
-    const int done = CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled);
+    const int done = CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled) +
+                     CountRows(BatchRowStatus::Failed);
     const int position = done + queued - RowCount();
     m_progress.SetPos(position);
     CString text;

@@ -1,0 +1,172 @@
+#include "tests/support/gtest_native.h"
+
+#include "framework/NativePath.h"
+#include "framework/TextConvert.h"
+#include "framework/WinApp.h"
+#include "postprocess/PostParams.h"
+#include "tests/batchhook/ProgramBesideHost.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Files the program cannot finish, in a batch written by the simulated host: each one's row says so,
+// its file stays as the host wrote it, and the files after it are finished without anybody closing
+// the failure box.
+
+namespace {
+
+CWinApp theApp(TEXT("Ostrawind"));
+constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
+const std::u16string kFailed = u"Failed";
+const std::u16string kOK = u"OK";
+const std::u16string kFailureStart = u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n";
+
+std::string ReadBytes(const std::u16string& path)
+{
+    std::ifstream file(ToNativePath(path), std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::vector<std::u16string> FolderEntries(const std::u16string& folder)
+{
+    std::vector<std::u16string> names;
+    WIN32_FIND_DATA found{};
+    const HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::u16string name = found.cFileName;
+        if (name != u"." && name != u"..")
+            names.push_back(name);
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct BoxSearch
+{
+    DWORD process;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchMessageBox(HWND window, LPARAM param)
+{
+    auto& search = *reinterpret_cast<BoxSearch*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    TCHAR className[16] = {};
+    GetClassName(window, className, 16);
+    TCHAR title[16] = {};
+    InternalGetWindowText(window, title, 16);
+    if (process == search.process && std::u16string(className) == u"#32770" && std::u16string(title) == u"Larkspur" &&
+        GetDlgItem(window, 0xFFFF) && IsWindowVisible(window)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The program's open message box: a visible "#32770" of its process titled "Larkspur" with a text.
+HWND MessageBoxOf(DWORD process)
+{
+    BoxSearch search{process};
+    EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::u16string BoxText(HWND box)
+{
+    TCHAR text[2048] = {};
+    GetDlgItemText(box, 0xFFFF, text, 2048);
+    return text;
+}
+
+std::vector<std::string> Sources(int count)
+{
+    std::vector<std::string> sources;
+    for (int i = 1; i <= count; ++i)
+        sources.push_back("C:\\raw\\IMG_000" + std::to_string(i) + ".CR2");
+    return sources;
+}
+
+class FailuresWithHost : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+        theApp.SetRegistryKey(TEXT("Ostrawind"));
+        PostParams::Defaults().Save();
+    }
+    void TearDown() override { RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot); }
+};
+
+} // namespace
+
+TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTheNextIsFinishedWithoutAClick)
+{
+    const struct
+    {
+        const char* damage; // what the host writes for the first source
+    } cases[] = {{"truncated"}, {"garbage"}, {"text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const std::u16string output = hostsim::FreshTempFolder(u"failures-" + FromUtf8(c.damage));
+        ProgramBesideHost run(BatchScenario(Sources(2), output, 0,
+                                            std::string("damage.1=") + c.damage + "\n[image]\nout_w=400\nout_h=300\n"));
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.ButtonReady());
+        run.host.Mark("click");
+        run.ClickExecuteBatch();
+        const std::u16string broken = output + u"\\IMG_0001.JPG";
+        // The program takes a file only once its size has held for a second: there is time to keep
+        // what the host wrote.
+        ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 20000).has_value());
+        const std::string written = ReadBytes(broken);
+
+        std::vector<std::u16string> states;
+        EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
+            << ToUtf8(states.empty() ? u"no rows" : states.front());
+        const HWND box = MessageBoxOf(run.program.ProcessId());
+        ASSERT_NE(box, nullptr) << "the failure is told, and still open";
+        EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
+        EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
+        EXPECT_EQ(FolderEntries(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
+            << "no temporary file is left";
+        PostMessage(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccessorCountsTheOthers)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-several");
+    ProgramBesideHost run(BatchScenario(Sources(4), output, 0,
+                                        "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    std::vector<std::u16string> states;
+    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kFailed, kFailed, kOK}; },
+                          60000));
+    const DWORD program = run.program.ProcessId();
+    HWND first = MessageBoxOf(program);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
+    PostMessage(first, WM_COMMAND, IDOK, 0);
+
+    HWND second = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (second = MessageBoxOf(program)) && second != first; }, 5000))
+        << "one more box for the failures that came while the first was open";
+    EXPECT_EQ(BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
+              0u)
+        << ToUtf8(BoxText(second));
+    PostMessage(second, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
+    EXPECT_EQ(MessageBoxOf(program), nullptr) << "nothing more to tell";
+}
