@@ -5,6 +5,8 @@
 #include "framework/WinApp.h"
 #include "postprocess/PostParams.h"
 #include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestImages.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,54 +32,6 @@ std::string ReadBytes(const std::u16string& path)
     std::stringstream content;
     content << file.rdbuf();
     return content.str();
-}
-
-std::vector<std::u16string> FolderEntries(const std::u16string& folder)
-{
-    std::vector<std::u16string> names;
-    WIN32_FIND_DATA found{};
-    const HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        const std::u16string name = found.cFileName;
-        if (name != u"." && name != u"..")
-            names.push_back(name);
-    } while (FindNextFile(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct BoxSearch
-{
-    DWORD process;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchMessageBox(HWND window, LPARAM param)
-{
-    auto& search = *reinterpret_cast<BoxSearch*>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    TCHAR className[16] = {};
-    GetClassName(window, className, 16);
-    TCHAR title[16] = {};
-    InternalGetWindowText(window, title, 16);
-    if (process == search.process && std::u16string(className) == u"#32770" && std::u16string(title) == u"Larkspur" &&
-        GetDlgItem(window, 0xFFFF) && IsWindowVisible(window)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The program's open message box: a visible "#32770" of its process titled "Larkspur" with a text.
-HWND MessageBoxOf(DWORD process)
-{
-    BoxSearch search{process};
-    EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 std::u16string BoxText(HWND box)
@@ -133,11 +87,11 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
         std::vector<std::u16string> states;
         EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
             << ToUtf8(states.empty() ? u"no rows" : states.front());
-        const HWND box = MessageBoxOf(run.program.ProcessId());
+        const HWND box = FindApplicationBox(run.program.ProcessId());
         ASSERT_NE(box, nullptr) << "the failure is told, and still open";
         EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
         EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
-        EXPECT_EQ(FolderEntries(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
+        EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
             << "no temporary file is left";
         PostMessage(box, WM_COMMAND, IDOK, 0);
     }
@@ -155,18 +109,18 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
     EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kFailed, kFailed, kOK}; },
                           60000));
     const DWORD program = run.program.ProcessId();
-    HWND first = MessageBoxOf(program);
+    HWND first = FindApplicationBox(program);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
     PostMessage(first, WM_COMMAND, IDOK, 0);
 
     HWND second = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (second = MessageBoxOf(program)) && second != first; }, 5000))
+    ASSERT_TRUE(WaitUntil([&] { return (second = FindApplicationBox(program)) && second != first; }, 5000))
         << "one more box for the failures that came while the first was open";
     EXPECT_EQ(BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
               0u)
         << ToUtf8(BoxText(second));
     PostMessage(second, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
-    EXPECT_EQ(MessageBoxOf(program), nullptr) << "nothing more to tell";
+    EXPECT_EQ(FindApplicationBox(program), nullptr) << "nothing more to tell";
 }

@@ -13,6 +13,14 @@ namespace {
 using Rows = std::vector<std::u16string>;
 using QueueWorker = QueueTest;
 
+void WriteJunk(LPCTSTR path)
+{
+    HANDLE junk = CreateFile(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(junk, "not a picture", 13, &written, nullptr);
+    CloseHandle(junk);
+}
+
 std::vector<std::u16string> LogLines(const CString& log)
 {
     std::ifstream file(ToNativePath(log.Str()), std::ios::binary);
@@ -24,10 +32,7 @@ std::vector<std::u16string> LogLines(const CString& log)
 
 TEST_F(QueueWorker, AFailedImageShowsFailedAndTheNextFileIsStillFinished)
 {
-    HANDLE junk = CreateFile(m_folder.Path(TEXT("bad.jpg")), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(junk, "not a picture", 13, &written, nullptr);
-    CloseHandle(junk);
+    WriteJunk(m_folder.Path(TEXT("bad.jpg")));
     m_folder.WriteImage(TEXT("good.jpg"));
     AddTask({TEXT("bad.jpg"), TEXT("good.jpg")});
     Step();
@@ -86,10 +91,7 @@ namespace {
 
 TEST_F(QueueWorker, AFailedRowIsDoneForTheProgressCloseWhenDoneAndAutoClean)
 {
-    HANDLE junk = CreateFile(m_folder.Path(TEXT("bad.jpg")), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(junk, "not a picture", 13, &written, nullptr);
-    CloseHandle(junk);
+    WriteJunk(m_folder.Path(TEXT("bad.jpg")));
     m_folder.WriteImage(TEXT("good.jpg"));
     Queue().ShowBatchWindow();
     AddTask({TEXT("bad.jpg"), TEXT("good.jpg")});
