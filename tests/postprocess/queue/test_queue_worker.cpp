@@ -39,6 +39,7 @@ TEST_F(QueueWorker, AFailedImageShowsFailedAndTheNextFileIsStillFinished)
     Step();
     EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kFailed, kOK}; }));
     EXPECT_TRUE(PumpUntil([] { return RunningWorkers() == 0; }));
+    EXPECT_TRUE(PumpUntil([&] { return !m_boxes.Texts().empty(); })) << "told after the row, off the image lock";
 
     const std::vector<std::u16string> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
