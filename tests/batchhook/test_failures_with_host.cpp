@@ -87,8 +87,9 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
         std::vector<std::u16string> states;
         EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
             << ToUtf8(states.empty() ? u"no rows" : states.front());
-        const HWND box = FindApplicationBox(run.program.ProcessId());
-        ASSERT_NE(box, nullptr) << "the failure is told, and still open";
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000))
+            << "the failure is told, after its row";
         EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
         EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
         EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
@@ -109,8 +110,8 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
     EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kFailed, kFailed, kOK}; },
                           60000));
     const DWORD program = run.program.ProcessId();
-    HWND first = FindApplicationBox(program);
-    ASSERT_NE(first, nullptr);
+    HWND first = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (first = FindApplicationBox(program)) != nullptr; }, 5000));
     EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
     PostMessage(first, WM_COMMAND, IDOK, 0);
 
