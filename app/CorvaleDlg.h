@@ -4,6 +4,8 @@
 #include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
 #include "edittools/histogram/HistogramPanel.h"
+#include "edittools/levels/LevelSearch.h"
+#include "edittools/levels/SearchMessages.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
@@ -11,6 +13,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
+#include "hostlink/HostWindows.h"
 #include "postprocess/Batch.h"
 #include "postprocess/PostParams.h"
 #include "recipes/RecipeSlot.h"
@@ -106,6 +109,40 @@ public:
     // ratio and guide controls.
     ToolBlock m_editBlock;
     ToolBlock m_cropBlock;
+    // The host's levels control and level edits (CorvaleDlgLevels.cpp).
+    bool FindLevelsHandles(HWND control, int& whiteX, int& whiteY, int& blackX, int& blackY, int& leftEnd,
+                           int& rightEnd);
+    void DragBlackPointTo(int x);
+    void DragWhitePointTo(int x);
+    void NudgeWhitePointLeft();
+    void NudgeWhitePointRight();
+    void NudgeBlackPointLeft();
+    void NudgeBlackPointRight();
+    void ReadHostLevels(HWND palette);
+    void OnBnClickedLevelsFullRange();
+    void OnBnClickedWhitePointLeft();
+    void OnBnClickedWhitePointRight();
+    void OnBnClickedBlackPointRight();
+    void OnBnClickedBlackPointLeft();
+    void OnBnClickedUndo();
+    // The automatic searches; each gives up at once when the host does not answer, and within a time
+    // limit, saying so in the window's text (CorvaleDlgAutoLevels.cpp).
+    void OnBnClickedSavingBlacks();
+    void OnBnClickedBestWhitePoint();
+    void OnBnClickedBestBlackPoint();
+    // The left button and the wheel on the overlay, and the panel handles' steps (CorvaleDlgMouse.cpp).
+    void OnLButtonDown(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void SendWheel(UINT flags, short delta, CPoint point);
+    void StepInputWhiteLeft();
+    void StepInputWhiteRight();
+    void StepInputBlackLeft();
+    void StepInputBlackRight();
+    void StepOutputBlackDown();
+    void StepOutputBlackUp();
+    void StepOutputWhiteDown();
+    void StepOutputWhiteUp();
+    void ResetSnapshotButtonStyles();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -266,6 +303,22 @@ private:
     std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
     // The histogram panel's box as the template lays out its buttons.
     CRect m_rcPanelTemplate;
+    // The automatic searches' pieces.
+    void DrawSearchProgress(CDC* dc, SearchKind kind);
+    void ShowSearchStep(SearchKind kind);
+    void EndSearch(SearchStop stop);
+    SearchProbe LevelsHandleProbe(HWND control, HWND view, bool whiteHandle);
+    void RunPointSearch(bool whiteHandle);
+    double SavingBlacksFigure() const;
+    // The mouse's pieces.
+    void OnRuleLButtonDown(UINT flags, CPoint point);
+    void OnPanelLButtonDown(CPoint point);
+    void FollowLevelHandleDrag(int handle, CPoint click, const EditPaletteLookup& palette);
+    CPoint HandleCentre(int handle) const;
+    CPoint ArrowCentre(int arrow) const;
+    bool ChangeKeptLevel(int level, int delta);
+    void StepAt(int arrow);
+    void CycleSnapshots(bool up);
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();
