@@ -3,6 +3,7 @@
 #include "postprocess/queue/BatchDialog.h"
 #include "postprocess/queue/BatchTask.h"
 #include "postprocess/queue/BatchWorkItem.h"
+#include "postprocess/queue/BatchWorkItem.h"
 #include "postprocess/queue/Liste.h"
 #include "postprocess/options/PostParams.h"
 
@@ -54,6 +55,6 @@ private:
     Liste m_tasks;
     Liste::Node* savedCursor = nullptr;
     int m_nextRow = 0;
-    std::vector<HANDLE> m_workers; // threads of the launched workers, until they have ended
+    std::vector<HANDLE> m_workers; // the launched workers' finished events, until they are set
     bool m_bClosing = false;
 };

@@ -16,7 +16,11 @@ struct BatchWorkItem
     TCHAR editorCommand[257];
     PostParams params;
     CBatchDialog* window;
-    int row; // the identity of the file's task-list row
+    int row;  // the identity of the file's task-list row
+    int task; // the identity of its task: one failure box at a time per task
+    // Set by the worker once it no longer touches the window, the locks or the count; the queue's
+    // exit waits for it, not for the thread, which may still show a failure box.
+    HANDLE finished;
 };
 static_assert(std::is_trivially_copyable_v<BatchWorkItem>, "a work item is filled in raw heap memory");
 
@@ -26,5 +30,6 @@ extern CRITICAL_SECTION g_csRunningWorkers;
 // itself out as its last action, so no more than Batch::kMaxRunningWorkers exist at once.
 extern int g_nRunningWorkers;
 
-// From a worker: sets the status of its row and waits until the window has done it.
-void SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);
+// From a worker: queues the status of its row and waits until the window has taken what waits; the
+// window's answer (kBatchStatusHandled, kBatchStatusFailed or kBatchStatusNotMine).
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);
