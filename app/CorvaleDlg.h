@@ -6,6 +6,7 @@
 #include "edittools/histogram/HistogramPanel.h"
 #include "edittools/levels/LevelSearch.h"
 #include "edittools/levels/SearchMessages.h"
+#include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
@@ -14,8 +15,8 @@
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
 #include "hostlink/HostWindows.h"
-#include "postprocess/Batch.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/queue/Batch.h"
+#include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
 #include "settings/Language.h"
 
@@ -130,8 +131,8 @@ public:
     void OnBnClickedSavingBlacks();
     void OnBnClickedBestWhitePoint();
     void OnBnClickedBestBlackPoint();
-    // The left button and the wheel on the overlay, and the panel handles' steps (CorvaleDlgMouse.cpp).
-    void OnLButtonDown(UINT flags, CPoint point);
+    // The wheel on the overlay, and the panel handles' steps; the left button's dispatch between the rule
+    // and the panel is there too (CorvaleDlgMouse.cpp).
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     void SendWheel(UINT flags, short delta, CPoint point);
     void StepInputWhiteLeft();
@@ -143,6 +144,19 @@ public:
     void StepOutputWhiteDown();
     void StepOutputWhiteUp();
     void ResetSnapshotButtonStyles();
+
+    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
+    void DrawRule(CDC* dc);
+    void EraseRule(CDC* dc);
+    void OnShowRule();
+    void OnHideRule();
+    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
+    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
+    void OnRuleLButtonDown(UINT flags, CPoint point);
+    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
+    void MoveRule(int x, int y, UINT flags);
+    // Adds the rule's angle to the host crop window's angle and levels the rule.
+    void ApplyRuleAngleToCrop();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -242,6 +256,28 @@ protected:
     // Refreshes the overlay when the host shows an edit window with a docked palette or a crop window;
     // otherwise explains how to make the edit-window tools appear.
     void OnBnClickedOrvik();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnBnClickedRule();
+    void OnSquareSize1();
+    void OnSquareSize2();
+    void OnSquareSize3();
+    void OnRuleThickness1();
+    void OnRuleThickness2();
+    void OnRuleThickness3();
+    // Composition guides and custom crop ratios (CorvaleDlgGuides.cpp).
+    void OnBnClickedDiags();
+    void OnBnClickedThirds();
+    void OnBnClickedGolden();
+    void OnBnClickedSpiral();
+    void OnBnClickedTriangle();
+    void OnBnClickedRect();
+    void OnBnClickedOrientation1();
+    void OnBnClickedOrientation2();
+    void OnBnClickedOrientation3();
+    void OnBnClickedOrientation4();
+    void OnBnClickedAddRatio();
+    void OnBnClickedDelRatio();
 
     DECLARE_MESSAGE_MAP()
 
@@ -311,7 +347,6 @@ private:
     void RunPointSearch(bool whiteHandle);
     double SavingBlacksFigure() const;
     // The mouse's pieces.
-    void OnRuleLButtonDown(UINT flags, CPoint point);
     void OnPanelLButtonDown(CPoint point);
     void FollowLevelHandleDrag(int handle, CPoint click, const EditPaletteLookup& palette);
     CPoint HandleCentre(int handle) const;
@@ -319,6 +354,23 @@ private:
     bool ChangeKeptLevel(int level, int delta);
     void StepAt(int arrow);
     void CycleSnapshots(bool up);
+
+    RuleShape CurrentRule() const;
+    void SetRuleHandleHalfSize(int halfSize);
+    void SetRuleThickness(int width);
+    void FollowRuleDrag(CPoint start);
+    void InvalidateCropView();
+    void RefreshCropGuides();
+    void EnableGuide(bool& flag, CButton& box);
+    void DisableGuide(bool& flag, CButton& box);
+    void EnableDiagonalsGuide();
+    void DisableDiagonalsGuide();
+    void EnableThirdsGuide();
+    void DisableThirdsGuide();
+    void EnableGoldenGuide();
+    void DisableGoldenGuide();
+    void ToggleShapeGuide(bool& flag, CButton& box);
+    void SetGuideOrientation(int orientation);
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();
