@@ -24,10 +24,16 @@
 extern bool g_bHostMenuRead;
 // The heartbeat's tick counter, cycling through 0 to 5.
 extern int g_nTimerTicks;
+// The loupe's state as ShowLoupe and DrawLoupe last handled it, and whether its grid is off the screen.
+extern bool g_bLoupeShown;
+extern bool g_bLoupeActive;
+extern bool g_bLoupeErased;
 
 // Timers of the main window.
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
+// Runs only while the loupe is on: the loupe follows the cursor on it.
+inline constexpr UINT_PTR IDT_LOUPE = 3;
 inline constexpr UINT kHeartbeatPeriod = 500;
 
 // The program's one main window: a dialog turned into a transparent, topmost overlay over the whole
@@ -103,6 +109,14 @@ public:
     void MoveRule(int x, int y, UINT flags);
     // Adds the rule's angle to the host crop window's angle and levels the rule.
     void ApplyRuleAngleToCrop();
+
+    // Enters the cast of the three colour-balance values in the host's colour dialog (CorvaleDlgColourBalance.cpp).
+    void ApplyColorBalanceToHost(int a, int b, int c);
+
+    // The loupe (CorvaleDlgLoupe.cpp): ShowLoupe acts once per change of state; DrawLoupe draws, moves or
+    // erases the grid for the cursor's position.
+    void ShowLoupe(bool state);
+    void DrawLoupe();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -224,6 +238,12 @@ protected:
     void OnBnClickedOrientation4();
     void OnBnClickedAddRatio();
     void OnBnClickedDelRatio();
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnBnClickedResetCyanRed();
+    void OnBnClickedResetMagentaGreen();
+    void OnBnClickedResetYellowBlue();
+    void OnBnClickedLoupe();
 
     DECLARE_MESSAGE_MAP()
 
@@ -257,6 +277,7 @@ private:
     void SetChannel(bool& member, CButton& box, bool on);
 
     RuleShape CurrentRule() const;
+    void SetRuleShown(bool shown);
     void SetRuleHandleHalfSize(int halfSize);
     void SetRuleThickness(int width);
     void FollowRuleDrag(CPoint start);
@@ -270,8 +291,11 @@ private:
     void DisableThirdsGuide();
     void EnableGoldenGuide();
     void DisableGoldenGuide();
+    void ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
     void ToggleShapeGuide(bool& flag, CButton& box);
     void SetGuideOrientation(int orientation);
+    void ResetColourAxis(CEdit& edit, CSliderCtrl& slider);
+    void EraseLoupeGrid();
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();
