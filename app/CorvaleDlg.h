@@ -1,8 +1,9 @@
 #pragma once
 #include "app/ComboBoxMenu.h"
 #include "app/ContextButton.h"
+#include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
-#include "edittools/HistogramPanel.h"
+#include "edittools/histogram/HistogramPanel.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
@@ -17,6 +18,7 @@
 #include "settings/Language.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,21 @@ public:
     // erases the grid for the cursor's position.
     void ShowLoupe(bool state);
     void DrawLoupe();
+
+    // The histogram panel with its buttons; nothing is drawn while the edit window's block is hidden
+    // (CorvaleDlgPanel.cpp).
+    void ShowHistogramPanel();
+    void HideHistogramPanel();
+    // Captures the view until its red, green or blue curve changes, for at most 3000 ms. False when a
+    // capture failed: the panel's figures are then not the view's.
+    bool WaitForHistogramChange(HWND view);
+    // Lays out, shows and hides the edit window's and the crop window's blocks of controls; run by every
+    // heartbeat tick, never by a paint message, since it has the overlay repainted (CorvaleDlgPlacement.cpp).
+    void PlaceEditTools();
+    // The edit window's block carries the histogram panel's box; the crop window's holds the rule,
+    // ratio and guide controls.
+    ToolBlock m_editBlock;
+    ToolBlock m_cropBlock;
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -257,6 +274,24 @@ private:
     void ScanRecipes();
     void LoadCustomPictureStyles();
     void OnBnClickedX();
+    // The histogram panel's buttons (CorvaleDlgChannels.cpp).
+    void OnBnClickedR();
+    void OnBnClickedG();
+    void OnBnClickedB();
+    void OnBnClickedL();
+    void OnBnClickedS();
+    void OnBnClickedO();
+    void OnBnClickedU();
+    void OnBnClickedRgb();
+    // The preview buttons (CorvaleDlgPreview.cpp).
+    void OnBnClickedGray();
+    void OnBnClickedAllChannels();
+    void OnBnClickedRedChannel();
+    void OnBnClickedGreenChannel();
+    void OnBnClickedBlueChannel();
+    void OnBnClickedAlertPlus();
+    void OnBnClickedAlertMinus();
+    void ChangePreview(void (*change)());
     // Commands the host runs for the main window's buttons and shortcuts (CorvaleDlgHostCommands.cpp).
     void OnBnClickedCamTo();
     void OnBnClickedFileTo();
@@ -271,9 +306,17 @@ private:
     void OnBnClickedOptions();
     LRESULT OnBatchHookReport(WPARAM, LPARAM);
     void SetRedOn();
+    void SetRedOff();
     void SetGreenOn();
+    void SetGreenOff();
     void SetBlueOn();
+    void SetBlueOff();
+    void SetLuminanceOn();
     void SetLuminanceOff();
+    void SetOOn();
+    void SetOOff();
+    void SetUOn();
+    void SetUOff();
     void SetChannel(bool& member, CButton& box, bool on);
 
     RuleShape CurrentRule() const;
@@ -296,6 +339,10 @@ private:
     void SetGuideOrientation(int orientation);
     void ResetColourAxis(CEdit& edit, CSliderCtrl& slider);
     void EraseLoupeGrid();
+
+    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
+    // The histogram panel's box as the template lays out its buttons.
+    CRect m_rcPanelTemplate;
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();

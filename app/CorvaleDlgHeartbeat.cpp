@@ -42,6 +42,7 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
     else
         ++g_nTimerTicks;
     OnPaint();
+    PlaceEditTools();
     ArmHeartbeat();
     Default();
 }

@@ -1,7 +1,7 @@
 #include "app/CorvaleApp.h"
 #include "app/CorvaleDlg.h"
 #include "app/HostStart.h"
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 #include "postprocess/BatchDialog.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"

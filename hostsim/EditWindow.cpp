@@ -482,6 +482,7 @@ void EditWindow::Dump(Fields& out) const
     out.emplace_back("view.crc", m_view.IsOpen() ? Hex(reinterpret_cast<void*>(uintptr_t(m_view.Crc()))) : "");
     out.emplace_back("view.erase_count", std::to_string(m_view.EraseCount()));
     out.emplace_back("view.paint_count", std::to_string(m_view.PaintCount()));
+    m_view.Dump(out);
 }
 
 } // namespace sim

@@ -1,4 +1,4 @@
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 
 #include <shellapi.h>
 

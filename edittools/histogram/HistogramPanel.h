@@ -1,5 +1,5 @@
 #pragma once
-#include "edittools/Histogramme.h"
+#include "edittools/histogram/Histogramme.h"
 #include "framework/Button.h"
 #include "framework/Gdi.h"
 #include "framework/Geometry.h"
@@ -18,8 +18,23 @@ struct HistogramPanel
                    CButton* undo, CFont* font, bool* pbFrench);
 
     // Shows or hides the panel and its buttons; nothing happens when the state does not change.
-    // Hiding makes the whole box transparent again.
+    // Showing captures and paints; hiding makes the whole box transparent again.
     void Show(CWnd* mainWindow, bool show);
+
+    // Reads the host's image view, filters it as the preview says, counts it and, when the view does not
+    // show the filter yet, paints the filtered picture over it. False when there was nothing to read:
+    // the counts are then cleared and every other result is the previous capture's, so a caller must
+    // not take them for the view's.
+    bool Capture(HWND view);
+    // Captures and paints when the host's edit window shows its image view and docked palette.
+    void Update(CWnd* mainWindow);
+    // Draws the panel from the last capture into its box on the overlay, and stores the handles' places;
+    // nothing while the panel is hidden.
+    void Paint(CWnd* mainWindow);
+
+    // Counts the pixels of the view's capture inside the bounds (inclusive) after filtering each, then
+    // derives the percentages, the normalised curves and the statistics.
+    void CountPreviewCapture(int left, int top, int right, int bottom);
 
     bool m_bShown = false;
     bool m_bCommonScale = true;

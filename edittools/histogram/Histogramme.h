@@ -9,6 +9,10 @@ public:
     Histogramme() = default;
     ~Histogramme() override = default;
 
+    // The end-bin facts of green and blue from the normalised curves and the counts of one capture, in
+    // the channel order red, green, blue, luminance. Each channel is compared with its own highest value.
+    void ComputeStatistics(const int (&norm)[4][256], const UINT (&count)[4][256]);
+
     UINT m_nBlackPixels = 0;
     UINT m_nWhitePixels = 0;
     bool m_bGreenPeakAt255 = false;

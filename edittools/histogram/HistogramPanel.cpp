@@ -1,4 +1,4 @@
-#include "edittools/HistogramPanel.h"
+#include "edittools/histogram/HistogramPanel.h"
 
 
 HistogramPanel::HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
@@ -25,6 +25,7 @@ void HistogramPanel::Show(CWnd* mainWindow, bool show)
         const CRect strip(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom - 115);
         dc->FillSolidRect(&strip, RGB(254, 255, 255));
         dc->FrameRect(&strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        Update(mainWindow);
     }
     else
     {
