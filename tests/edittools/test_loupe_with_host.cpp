@@ -23,7 +23,7 @@ CPoint ViewToScreen(CPoint point)
 }
 
 // A point inside the cell away from its frames and its label.
-constexpr CSize kCellSample(32, 6);
+const CSize kCellSample(32, 6);
 
 class Loupe : public testing::Test
 {
