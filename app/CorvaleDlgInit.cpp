@@ -2,7 +2,7 @@
 #include "app/CorvaleDlg.h"
 #include "app/HostStart.h"
 #include "utilities/Utilities.h"
-#include "postprocess/BatchDialog.h"
+#include "postprocess/queue/BatchDialog.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
 #include "recipes/PictureStyleItems.h"
