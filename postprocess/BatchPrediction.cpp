@@ -13,7 +13,7 @@ namespace {
 constexpr int kFolderChars = 254;
 constexpr int kFieldChars = 255;
 
-CString ToCString(const std::u16string& text)
+CString ToCString(const TString& text)
 {
     return CString(CString::View(text));
 }

@@ -14,11 +14,11 @@
 namespace {
 
 // The library's messages are UTF-8 but may carry bytes of foreign file names: keep what decodes.
-std::u16string MessageText(const char* message)
+TString MessageText(const char* message)
 {
     const std::string_view text(message);
     const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string wide(static_cast<size_t>(needed), u'\0');
+    TString wide(static_cast<size_t>(needed), TEXT('\0'));
     MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), needed);
     return wide;
 }
@@ -60,7 +60,7 @@ void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& fo
 
 } // namespace
 
-FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french)
+FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french)
 {
     const ImageWorkLock lock;
     LoadImagePolicy();
@@ -78,7 +78,7 @@ FinishResult FinishImageFile(const std::u16string& path, const PostParams& param
     }
 }
 
-std::u16string FinishFailureText(const FinishResult& result, bool french)
+TString FinishFailureText(const FinishResult& result, bool french)
 {
-    return std::u16string(kFinishFailed.Text(french)) + result.errorMessage;
+    return TString(kFinishFailed.Text(french)) + result.errorMessage;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/TString.h"
 #include "postprocess/MagickHeaders.h"
 
 #include <string>
@@ -12,13 +13,13 @@
 std::string FormatFromContent(std::string_view bytes);
 
 // The format that a file name's extension asks for (.jpg, .jpeg, .tif, .tiff, .png, .gif); empty otherwise.
-std::string FormatFromExtension(std::u16string_view path);
+std::string FormatFromExtension(TStringView path);
 
 // Whole-file read; throws std::runtime_error with the system's reason.
-std::string ReadWholeFile(const std::u16string& path);
+std::string ReadWholeFile(const TString& path);
 
 // Reads an image in one of the formats above; throws the library's exception or std::runtime_error.
-Magick::Image ReadImageFile(const std::u16string& path);
+Magick::Image ReadImageFile(const TString& path);
 
 Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format);
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);
@@ -26,4 +27,4 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);
 // Replaces the file's content in one step: the data goes to a new file in the same folder, which then
 // takes the file's place. On failure the file is left as it was, no temporary file remains, and
 // std::runtime_error is thrown.
-void ReplaceFileContent(const std::u16string& path, const void* data, size_t size);
+void ReplaceFileContent(const TString& path, const void* data, size_t size);

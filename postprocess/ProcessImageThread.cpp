@@ -13,7 +13,7 @@ namespace {
 
 void FinishFile(const BatchWorkItem& item)
 {
-    const std::u16string path(item.path);
+    const TString path(item.path);
     const LPCTSTR rowName = BatchRowName(item.path);
     // Before the image lock: a file that waits for its turn already shows that it is taken.
     SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Processing);

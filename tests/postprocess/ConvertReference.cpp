@@ -1,6 +1,5 @@
 #include "tests/postprocess/ConvertReference.h"
 
-#include "postprocess/AnsiText.h"
 #include "postprocess/FinishGeometry.h"
 #include "postprocess/FinishSteps.h"
 #include "postprocess/FontFile.h"
@@ -139,7 +138,7 @@ public:
 
     void Watermark(const PostParams& p, int s)
     {
-        const std::string mark = ToNativePath(AnsiToUtf16(p.WatermarkFilename));
+        const std::string mark = ToNativePath(FromAnsi(p.WatermarkFilename));
         Args element{mark, "-rotate", Exact(OrientationDegrees(p.WatermarkOrientation))};
         if (p.WatermarkSize != 0) {
             const PixelSize rotated = Query(element);
@@ -151,7 +150,7 @@ public:
 
     void Text(const std::u16string& text, const LOGFONTA& font, int color, int orientation, int shift, int position, int s)
     {
-        std::u16string face = AnsiToUtf16(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
+        std::u16string face = FromAnsi(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
         if (font.lfWeight == FW_BOLD)
             face += u" Bold";
         if (font.lfItalic)
@@ -254,7 +253,7 @@ void FinishWithConvert(const std::string& convert, const std::u16string& input, 
         ref.Text(DateText(run.output, p.DateFormat, false), p.DateFont, p.DateColor, p.DateOrientation, p.DateShift, p.DatePosition, s);
     };
     auto legend = [&] {
-        ref.Text(AnsiToUtf16(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift, p.LegendPosition, s);
+        ref.Text(FromAnsi(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift, p.LegendPosition, s);
     };
     if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
         ref.Watermark(p, s);
