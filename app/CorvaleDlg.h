@@ -11,8 +11,8 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
-#include "postprocess/Batch.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/queue/Batch.h"
+#include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
 #include "settings/Language.h"
 
