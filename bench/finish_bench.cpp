@@ -2,8 +2,12 @@
 // watermark PNG with alpha): the program's in-process finishing, the same operations through the
 // library's command line, and plain decode + encode as the floor, for the default settings and for
 // every step on. The variants run interleaved, in a rotating order, for the given number of rounds
-// (at least 5); the medians and their ratios are printed. The library's command line runs with the
-// system's policy and with the program's resource limits; its plain decode + encode is shown too.
+// (at least 5); the medians and their ratios are printed. The library's command line runs the work
+// as a user of it would, reading the whole JPEG (with the system's policy and with the program's
+// resource limits), and with the JPEG size hint that the program uses when the first resize shrinks
+// the image at least twice; its plain decode + encode is shown too. Then the peak memory of one
+// image: for the in-process variants the growth of this process's peak resident memory over its
+// resident memory before the image, for the command line the peak of its largest command.
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
 //   wine-run postprocess_bench.exe.so [rounds] [--quick]
@@ -58,11 +62,26 @@ struct Variant
     std::vector<double> seconds;
 };
 
-void RunCommands(const Commands& commands, const std::string& policyFolder)
+// Returns the peak resident memory of the largest command, in kilobytes.
+long RunCommands(const Commands& commands, const std::string& policyFolder)
 {
-    for (const auto& command : commands)
-        if (RunNative(command, policyFolder).exitCode != 0)
+    long peak = 0;
+    for (const auto& command : commands) {
+        const NativeRun run = RunNative(command, policyFolder);
+        if (run.exitCode != 0)
             throw std::runtime_error("convert failed");
+        peak = std::max(peak, run.peakKilobytes);
+    }
+    return peak;
+}
+
+// The growth of this process's peak resident memory while it runs one image, in kilobytes.
+long InProcessPeakKilobytes(const std::function<void()>& run)
+{
+    ResetPeakMemory();
+    const long before = ResidentKilobytes();
+    run();
+    return PeakResidentKilobytes() - before;
 }
 
 // The program's resource limits for the command line, with every format it needs for its own work.
@@ -91,24 +110,28 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
     const std::u16string sourcePath = folder.File(u"source.jpg");
     const std::u16string work = folder.File(u"work.jpg");
     const std::u16string theirs = folder.File(u"theirs.jpg");
-    Commands commands;
-    FinishWithConvert(IM_CONVERT, sourcePath, theirs, params, folder.Path(), &commands);
+    const std::u16string hinted = folder.File(u"hinted.jpg");
+    Commands commands, hintedCommands;
+    FinishWithConvert(IM_CONVERT, sourcePath, theirs, params, folder.Path(), &commands, JpegRead::Whole);
+    FinishWithConvert(IM_CONVERT, sourcePath, hinted, params, folder.Path(), &hintedCommands);
+    const Commands floorCommands{{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}};
 
     auto freshCopy = [&] { WriteFileBytes(work, source); };
+    auto finish = [&] {
+        if (!FinishImageFile(work, params, false).succeeded)
+            throw std::runtime_error("finishing failed");
+    };
+    auto decodeEncode = [&] {
+        if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
+            throw std::runtime_error("decode + encode failed");
+    };
     std::vector<Variant> variants{
-        {"in-process", freshCopy, [&] {
-             if (!FinishImageFile(work, params, false).succeeded)
-                 throw std::runtime_error("finishing failed");
-         }, {}},
+        {"in-process", freshCopy, finish, {}},
         {"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}},
         {"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}},
-        {"decode + encode", freshCopy, [&] {
-             if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
-                 throw std::runtime_error("decode + encode failed");
-         }, {}},
-        {"convert decode + encode", [] {}, [&] {
-             RunCommands({{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}}, limitsPolicy);
-         }, {}},
+        {"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}},
+        {"decode + encode", freshCopy, decodeEncode, {}},
+        {"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}},
     };
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < variants.size(); ++i) {
@@ -120,15 +143,29 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
     const double inProcess = Median(variants[0].seconds);
     variants[0].prepare();
     variants[0].run();
-    const PixelDifference difference = ComparePixels(ReadImageFile(work), ReadImageFile(theirs));
-    std::printf("\n%s (%zu convert commands, %d rounds; outputs differ in %zu pixels)\n", title, commands.size(), rounds,
-                difference.differingPixels);
+    const Magick::Image ours = ReadImageFile(work);
+    const PixelDifference difference = ComparePixels(ours, ReadImageFile(hinted));
+    std::printf("\n%s (%zu convert commands, %d rounds; the output differs from the command line's with the hint in "
+                "%zu pixels, PSNR against its whole read %.1f dB)\n",
+                title, commands.size(), rounds, difference.differingPixels,
+                PeakSignalToNoiseRatio(ours, ReadImageFile(theirs)));
     for (const Variant& v : variants) {
         std::printf("  %-24s median %7.3f s  (", v.name.c_str(), Median(v.seconds));
         for (double s : v.seconds)
             std::printf(" %.3f", s);
         std::printf(" )  ratio to in-process %.2f\n", Median(v.seconds) / inProcess);
     }
+    std::printf("  in-process / convert (whole read, same limits) = %.2f, / decode + encode = %.2f\n",
+                inProcess / Median(variants[2].seconds), inProcess / Median(variants[4].seconds));
+
+    freshCopy();
+    const long inProcessPeak = InProcessPeakKilobytes(finish);
+    freshCopy();
+    const long floorPeak = InProcessPeakKilobytes(decodeEncode);
+    std::printf("  peak memory of one image: in-process %.0f MB, decode + encode %.0f MB; convert %.0f MB, "
+                "with the hint %.0f MB, decode + encode %.0f MB\n",
+                inProcessPeak / 1024.0, floorPeak / 1024.0, RunCommands(commands, limitsPolicy) / 1024.0,
+                RunCommands(hintedCommands, limitsPolicy) / 1024.0, RunCommands(floorCommands, limitsPolicy) / 1024.0);
 }
 
 } // namespace

@@ -173,6 +173,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
 {
     Lock list(g_csTaskList);
     ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
+        FolderListings files;
         m_tasks.First();
         while (!m_tasks.IsOut()) {
             g_bBatchRanSinceClose = true;
@@ -181,7 +182,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
             for (int i = 0; i < task.count; ++i) {
                 if (task.state[i] != BatchTask::kWaiting)
                     continue;
-                const long long size = GetFileSize64(task.paths[i]);
+                const long long size = files.FileSize(task.paths[i]);
                 bool ready = false;
                 {
                     Lock workers(g_csRunningWorkers);

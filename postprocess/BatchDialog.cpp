@@ -116,6 +116,10 @@ void CBatchDialog::AddWaitingRows(int firstRow, const CString* paths, int count)
     // A shown list box repaints at every string it is given: thousands of rows would take seconds.
     m_lstFiles.SendMessage(WM_SETREDRAW, FALSE);
     m_lstStatus.SendMessage(WM_SETREDRAW, FALSE);
+    const size_t added = static_cast<size_t>(std::max(count, 0));
+    m_rows.reserve(m_rows.size() + added);
+    m_lstFiles.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
+    m_lstStatus.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
     const LPCTSTR waiting = BatchStatusText(BatchRowStatus::Waiting);
     for (int i = 0; i < count; ++i) {
         m_rows.push_back({firstRow + i, BatchRowStatus::Waiting, BatchRowName(paths[i]), waiting});

@@ -1,6 +1,9 @@
 #pragma once
+#include "postprocess/FinishGeometry.h"
 #include "postprocess/MagickHeaders.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,13 @@ std::string ReadWholeFile(const std::u16string& path);
 
 // Reads an image in one of the formats above; throws the library's exception or std::runtime_error.
 Magick::Image ReadImageFile(const std::u16string& path);
+
+// Given the size a JPEG is stored at, the least size it may be decoded at, or nothing for all of it.
+using ReducedJpegSize = std::function<std::optional<PixelSize>(PixelSize stored)>;
+
+// As above; a JPEG is decoded at a reduced size when reducedSize gives one. stored receives the size
+// of the image as stored in the file.
+Magick::Image ReadImageFile(const std::u16string& path, const ReducedJpegSize& reducedSize, PixelSize& stored);
 
 Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format);
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);
