@@ -24,8 +24,8 @@
 // time from the click to the host's "batch-start" and to the last row in the task list, and, from
 // just before the click to the given seconds after it, how long the program's user-interface thread
 // left a message unanswered: a second thread sends WM_GETTEXT to the task list's counter every
-// 10 ms and times each answer. The host writes images of 64 x 48; the batch is then stopped (STOP),
-// as the queue takes two files a second and would need hours for N = 10000.
+// 10 ms and times each answer. The host writes images of 64 x 48 as fast as it can; the batch is then
+// stopped (STOP), as the queue takes two files a second and would need hours for N = 10000.
 //
 // N = 8 files, at least 5 rounds, images of 6000 x 4000 unless given. It needs a DISPLAY
 // (scripts/test starts an Xvfb; by hand: Xvfb :77 -screen 0 1920x1080x24 & and DISPLAY=:77) and the
@@ -436,7 +436,7 @@ std::string ClickScenario(int files, const std::u16string& folder)
         sources.push_back(source);
     }
     // The dialog opens at each round, not at the host's start.
-    return BatchScenario(sources, folder, 0, "open=0\n[image]\nout_w=64\nout_h=48\n");
+    return BatchScenario(sources, folder, 0, "open=0\nchunk_ms=0\n[image]\nout_w=64\nout_h=48\n");
 }
 
 struct ClickRound
@@ -455,9 +455,13 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
     const std::u16string folder = hostsim::FreshTempFolder(u"batch-click-" + FromUtf8(std::to_string(round)));
     const std::string opening = "open " + std::to_string(round);
     run.host.Mark(opening);
-    OpenHostBatchDialog(run, folder);
-    if (!run.host.WaitFor("batch", "open", 300000))
+    // The host fills its dialog before it answers.
+    if (!run.host.Command("set batch.folder " + ToUtf8(folder)).ok || !hostsim::SendCommand("open batch", 600000).ok)
         Fail("the host did not open its batch dialog");
+    run.hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
+    if (!run.hostDialog || !run.host.WaitFor("batch", "open", 10000))
+        Fail("no host batch dialog");
+    SetForegroundWindow(run.hostDialog);
     ClickRound result;
     {
         const std::vector<hostsim::LogEvent> events = run.host.EventsSince(opening);
@@ -518,8 +522,9 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
         Fail("the host did not start its batch");
     // The mark is logged just before the click: on the host's clock, the click is at the mark.
     result.hostStart = (double(started->t) - double(marked->t)) / 1000.0;
-    // The rest of this round's files are cancelled; the host goes on writing them on its own.
-    WaitUntil([&] { return run.host.WaitFor("batch", "batch-done", 100).has_value(); }, 600000);
+    // The rest of this round's files are cancelled; the host goes on writing them, as fast as it can.
+    if (!run.host.WaitFor("batch", "batch-done", 600000))
+        Fail("the host did not end its batch");
     return result;
 }
 

@@ -6,8 +6,8 @@
 // as a user of it would, reading the whole JPEG (with the system's policy and with the program's
 // resource limits), and with the JPEG size hint that the program uses when the first resize shrinks
 // the image at least twice; its plain decode + encode is shown too. Then the peak memory of one
-// image: for the in-process variants the growth of this process's peak resident memory over its
-// resident memory before the image, for the command line the peak of its largest command.
+// image: for the in-process variants, in a fresh process, the growth of its peak resident memory over
+// its resident memory before the image; for the command line the peak of its largest command.
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
 //   wine-run postprocess_bench.exe.so [rounds] [--quick]
@@ -75,13 +75,38 @@ long RunCommands(const Commands& commands, const std::string& policyFolder)
     return peak;
 }
 
-// The growth of this process's peak resident memory while it runs one image, in kilobytes.
-long InProcessPeakKilobytes(const std::function<void()>& run)
+// The growth of a fresh process's peak resident memory over its resident memory before the image,
+// while it finishes one copy of the source with these settings, in kilobytes: this benchmark started
+// again, with --peak-memory, so that no memory freed by earlier work is reused unseen.
+long InProcessPeakKilobytes(const std::u16string& work, const std::string& source, const char* settings,
+                            const std::u16string& watermark)
 {
+    WriteFileBytes(work, source);
+    const NativeRun run = RunNative({"/usr/bin/wine", FINISH_BENCH_IMAGE, "--peak-memory", settings, ToUtf8(work),
+                                     ToUtf8(watermark)});
+    if (run.exitCode != 0)
+        throw std::runtime_error("the peak-memory run failed");
+    return std::atol(run.output.c_str());
+}
+
+PostParams SettingsNamed(const std::string& name, const std::u16string& watermark)
+{
+    if (name == "defaults")
+        return PostParams::Defaults();
+    if (name == "nothing")
+        return NothingEnabled();
+    return AllStepsOn(watermark, name == "all-first");
+}
+
+int MeasurePeakMemory(const std::string& settings, const std::u16string& work, const std::u16string& watermark)
+{
+    const PostParams params = SettingsNamed(settings, watermark);
     ResetPeakMemory();
     const long before = ResidentKilobytes();
-    run();
-    return PeakResidentKilobytes() - before;
+    if (!FinishImageFile(work, params, false).succeeded)
+        return 1;
+    std::printf("%ld\n", PeakResidentKilobytes() - before);
+    return 0;
 }
 
 // The program's resource limits for the command line, with every format it needs for its own work.
@@ -104,9 +129,10 @@ std::string WriteLimitsOnlyPolicy(const TempFolder& folder)
     return native;
 }
 
-void Benchmark(const char* title, const PostParams& params, const TempFolder& folder, const std::string& source, int rounds,
+void Benchmark(const char* title, const char* settings, const TempFolder& folder, const std::string& source, int rounds,
                const std::string& limitsPolicy)
 {
+    const PostParams params = SettingsNamed(settings, folder.File(u"mark.png"));
     const std::u16string sourcePath = folder.File(u"source.jpg");
     const std::u16string work = folder.File(u"work.jpg");
     const std::u16string theirs = folder.File(u"theirs.jpg");
@@ -158,10 +184,8 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
     std::printf("  in-process / convert (whole read, same limits) = %.2f, / decode + encode = %.2f\n",
                 inProcess / Median(variants[2].seconds), inProcess / Median(variants[4].seconds));
 
-    freshCopy();
-    const long inProcessPeak = InProcessPeakKilobytes(finish);
-    freshCopy();
-    const long floorPeak = InProcessPeakKilobytes(decodeEncode);
+    const long inProcessPeak = InProcessPeakKilobytes(work, source, settings, folder.File(u"mark.png"));
+    const long floorPeak = InProcessPeakKilobytes(work, source, "nothing", folder.File(u"mark.png"));
     std::printf("  peak memory of one image: in-process %.0f MB, decode + encode %.0f MB; convert %.0f MB, "
                 "with the hint %.0f MB, decode + encode %.0f MB\n",
                 inProcessPeak / 1024.0, floorPeak / 1024.0, RunCommands(commands, limitsPolicy) / 1024.0,
@@ -172,6 +196,8 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--peak-memory")
+        return MeasurePeakMemory(argv[2], FromUtf8(argv[3]), FromUtf8(argv[4]));
     const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
     const bool quick = argc > 2 && std::string(argv[2]) == "--quick";
     try {
@@ -181,10 +207,10 @@ int main(int argc, char** argv)
         WriteFileBytes(folder.File(u"source.jpg"), source);
         WriteFileBytes(folder.File(u"mark.png"), MakeWatermarkPng(1200, 800));
         const std::string limits = WriteLimitsOnlyPolicy(folder);
-        Benchmark("Default settings", PostParams::Defaults(), folder, source, rounds, limits);
-        Benchmark("All steps on, resize first", AllStepsOn(folder.File(u"mark.png"), true), folder, source, rounds, limits);
+        Benchmark("Default settings", "defaults", folder, source, rounds, limits);
+        Benchmark("All steps on, resize first", "all-first", folder, source, rounds, limits);
         if (!quick)
-            Benchmark("All steps on, resize last", AllStepsOn(folder.File(u"mark.png"), false), folder, source, rounds, limits);
+            Benchmark("All steps on, resize last", "all-last", folder, source, rounds, limits);
         DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {
