@@ -24,7 +24,8 @@
 // time from the click to the host's "batch-start" and to the last row in the task list, and, from
 // just before the click to the given seconds after it, how long the program's user-interface thread
 // left a message unanswered: a second thread sends WM_GETTEXT to the task list's counter every
-// 10 ms and times each answer. The host writes images of 64 x 48 as fast as it can; the batch is then
+// 10 ms and times each answer, also apart for the batch once every row is in the task list. The host
+// writes images of 64 x 48, one a millisecond; the batch is then
 // stopped (STOP), as the queue takes two files a second and would need hours for N = 10000.
 //
 // N = 8 files, at least 5 rounds, images of 6000 x 4000 unless given. It needs a DISPLAY
@@ -436,7 +437,7 @@ std::string ClickScenario(int files, const std::u16string& folder)
         sources.push_back(source);
     }
     // The dialog opens at each round, not at the host's start.
-    return BatchScenario(sources, folder, 0, "open=0\nchunk_ms=0\n[image]\nout_w=64\nout_h=48\n");
+    return BatchScenario(sources, folder, 0, "open=0\nchunk_ms=1\n[image]\nout_w=64\nout_h=48\n");
 }
 
 struct ClickRound
@@ -446,6 +447,7 @@ struct ClickRound
     double rowsAdded = 0;       // click to the task list holding every row
     double longestWait = 0;     // the longest unanswered message, from just before the click
     double longestAt = 0;       // when that message was sent, seconds after the click
+    double longestDuring = 0;   // the longest sent once every row was in the task list
     double medianWait = 0;
     size_t messages = 0;
 };
@@ -507,6 +509,8 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
             result.longestWait = wait.seconds;
             result.longestAt = wait.sent - click;
         }
+        if (wait.sent - click >= result.rowsAdded)
+            result.longestDuring = std::max(result.longestDuring, wait.seconds);
     }
     result.medianWait = times.empty() ? 0 : Median(times);
     result.messages = times.size();
@@ -522,7 +526,7 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
         Fail("the host did not start its batch");
     // The mark is logged just before the click: on the host's clock, the click is at the mark.
     result.hostStart = (double(started->t) - double(marked->t)) / 1000.0;
-    // The rest of this round's files are cancelled; the host goes on writing them, as fast as it can.
+    // The rest of this round's files are cancelled; the host goes on writing them.
     if (!run.host.WaitFor("batch", "batch-done", 600000))
         Fail("the host did not end its batch");
     return result;
@@ -542,9 +546,10 @@ int RunClick(int files, int roundCount, double seconds)
             rounds.push_back(RunClickRound(run, round, files, seconds));
             const ClickRound& r = rounds.back();
             std::printf("  round %d: host opens its dialog %.3f s; click to host batch-start %.3f s, to every row %.3f s; "
-                        "longest unanswered message %.3f s (sent %.3f s after the click), median %.4f s over %zu\n",
-                        round, r.hostOpen, r.hostStart, r.rowsAdded, r.longestWait, r.longestAt, r.medianWait,
-                        r.messages);
+                        "longest unanswered message %.3f s (sent %.3f s after the click), %.3f s once every row was in, "
+                        "median %.4f s over %zu\n",
+                        round, r.hostOpen, r.hostStart, r.rowsAdded, r.longestWait, r.longestAt, r.longestDuring,
+                        r.medianWait, r.messages);
         }
     }
     for (int round = 0; round <= roundCount; ++round)
@@ -553,18 +558,20 @@ int RunClick(int files, int roundCount, double seconds)
         EndHostProcesses();
         Fail("a host process still ran at the end");
     }
-    std::vector<double> open, start, added, longest;
+    std::vector<double> open, start, added, longest, during;
     for (const ClickRound& r : rounds) {
         open.push_back(r.hostOpen);
         start.push_back(r.hostStart);
         added.push_back(r.rowsAdded);
         longest.push_back(r.longestWait);
+        during.push_back(r.longestDuring);
     }
     std::printf("\nN = %d sources, %d rounds, %.0f s of batch each\n", files, roundCount, seconds);
     PrintSeries("host opens its batch dialog", open);
     PrintSeries("click to host batch-start", start);
     PrintSeries("click to every row", added);
     PrintSeries("longest unanswered message", longest);
+    PrintSeries("  once every row was in", during);
     return 0;
 }
 
