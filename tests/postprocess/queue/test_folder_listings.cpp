@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/TextConvert.h"
-#include "postprocess/FileSize.h"
+#include "postprocess/options/FileSize.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
 // Sizes and existence read from one listing of a folder are what a look at each path tells.
