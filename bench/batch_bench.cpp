@@ -22,7 +22,7 @@
 // With --click it measures the program's answer to the click on a batch of N sources instead (at
 // least 1 round, 20 s of batch): how long the host takes to open its batch dialog on N sources, the
 // time from the click to the host's "batch-start" and to the last row in the task list, and, from
-// just before the click to the given seconds after it, how long the program's user-interface thread
+// just before the click to the given seconds after that last row, how long the user-interface thread
 // left a message unanswered: a second thread sends WM_GETTEXT to the task list's counter every
 // 10 ms and times each answer, also apart for the batch once every row is in the task list. The host
 // writes images of 64 x 48, one a millisecond; the batch is then
@@ -497,7 +497,7 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
         return int(rows) >= rowsBefore + files;
     }, DWORD(seconds * 1000) + 120000);
     result.rowsAdded = Now() - click;
-    while (Now() - click < seconds)
+    while (Now() - click < result.rowsAdded + seconds)
         Sleep(50);
     const std::vector<AnswerProbe::Wait> waits = probe.Stop();
     PostMessage(GetDlgItem(taskList, IDC_TASKLIST_STOP), BM_CLICK, 0, 0);
