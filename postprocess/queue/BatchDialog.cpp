@@ -220,18 +220,27 @@ LPCTSTR BatchRowName(LPCTSTR path)
 
 void CBatchDialog::TakeStatusReports()
 {
-    while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take()) {
-        const int index = FindRow(report->row);
-        if (index < 0)
-            continue;
-        Row& row = m_rows[index];
-        row.status = report->status;
-        row.statusText = report->statusText;
-        const int top = m_lstStatus.GetTopIndex();
-        m_lstStatus.DeleteString(index);
-        m_lstStatus.InsertString(index, row.statusText);
-        m_lstStatus.SetTopIndex(top);
-    }
+    while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take())
+        WriteRowStatus(report->row, report->status, report->statusText);
+}
+
+void CBatchDialog::SetRowStatus(int row, BatchRowStatus status)
+{
+    WriteRowStatus(row, status, BatchStatusText(status));
+}
+
+void CBatchDialog::WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text)
+{
+    const int index = FindRow(row);
+    if (index < 0)
+        return;
+    Row& entry = m_rows[index];
+    entry.status = status;
+    entry.statusText = text;
+    const int top = m_lstStatus.GetTopIndex();
+    m_lstStatus.DeleteString(index);
+    m_lstStatus.InsertString(index, entry.statusText);
+    m_lstStatus.SetTopIndex(top);
 }
 
 LRESULT CBatchDialog::OnBatchStatus(WPARAM, LPARAM)
