@@ -15,9 +15,6 @@ list(TRANSFORM areas REPLACE "/CMakeLists.txt$" "")
 list(REMOVE_ITEM areas hostsim tests bench)
 set(windows_check_folders ${areas})
 set(windows_check_excluded_folders postprocess/finishing)
-# Until the finishing room has its folder, its sources that include the image library.
-set(windows_check_excluded_sources FinishImage ImageFile ImagePolicy OutlineSteps OverlaySteps ResizeSteps ShadowStep)
-list(TRANSFORM windows_check_excluded_sources REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/postprocess/\\1.cpp")
 set(windows_check_flags -std=c++20 -fsyntax-only -DUNICODE -D_UNICODE -DNOMINMAX
     -I${CMAKE_SOURCE_DIR} -I${CMAKE_SOURCE_DIR}/resources)
 
@@ -35,7 +32,6 @@ function(windows_check_sources out pattern)
   foreach(excluded ${windows_check_excluded_folders})
     list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${excluded}/")
   endforeach()
-  list(REMOVE_ITEM found ${windows_check_excluded_sources})
   list(SORT found)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()

@@ -28,10 +28,16 @@ void ResizeWithSharpening(Magick::Image& image, const PostParams& params)
     ApplySharpen(image, params);
 }
 
-void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& format, bool french)
+// stored: the size of the image in its file, larger than the image when it was read at a reduced size.
+void ApplySteps(Magick::Image& image, PixelSize stored, const PostParams& p, const std::string& format, bool french)
 {
-    if (p.ResizeEnable && p.ResizeFirst)
-        ResizeWithSharpening(image, p);
+    if (p.ResizeEnable && p.ResizeFirst) {
+        if (stored == PixelSize{static_cast<int>(image.columns()), static_cast<int>(image.rows())})
+            ApplyResize(image, p);
+        else
+            ApplyResize(image, p, stored);
+        ApplySharpen(image, p);
+    }
     const int s = SizeScale(static_cast<int>(image.columns()), static_cast<int>(image.rows()));
     if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
         ApplyWatermark(image, p, s, french);
@@ -66,8 +72,10 @@ FinishResult FinishImageFile(const TString& path, const PostParams& params, bool
         const std::string format = FormatFromExtension(path);
         if (format.empty())
             throw std::runtime_error("no image format for the name \"" + ToUtf8(path) + "\"");
-        Magick::Image image = ReadImageFile(path);
-        ApplySteps(image, params, format, french);
+        PixelSize stored{};
+        Magick::Image image = ReadImageFile(
+            path, [&](PixelSize size) { return ReducedJpegReadSize(size, params); }, stored);
+        ApplySteps(image, stored, params, format, french);
         const Magick::Blob encoded = EncodeImage(image, format);
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};

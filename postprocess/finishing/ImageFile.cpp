@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -126,11 +127,38 @@ Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format
 
 Magick::Image ReadImageFile(const TString& path)
 {
+    PixelSize stored{};
+    return ReadImageFile(path, {}, stored);
+}
+
+Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored)
+{
     const std::string bytes = ReadWholeFile(path);
     const std::string format = FormatFromContent(bytes);
     if (format.empty())
         throw std::runtime_error("\"" + ToUtf8(path) + "\" is not a JPEG, TIFF, PNG or GIF image");
-    return DecodeImage(Magick::Blob(bytes.data(), bytes.size()), format);
+    const Magick::Blob encoded(bytes.data(), bytes.size());
+    std::optional<PixelSize> atLeast;
+    if (format == "JPEG" && reducedSize) {
+        Magick::Image header;
+        header.magick(format);
+        header.ping(encoded);
+        stored = {static_cast<int>(header.columns()), static_cast<int>(header.rows())};
+        atLeast = reducedSize(stored);
+    }
+    if (!atLeast) {
+        Magick::Image image = DecodeImage(encoded, format);
+        stored = {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+        return image;
+    }
+    // The decoder scales the image down in its transform by the largest factor that keeps it at
+    // least this large: most of the pixels of the whole image are never made.
+    Magick::Image image;
+    image.defineValue("jpeg", "size", std::to_string(atLeast->width) + "x" + std::to_string(atLeast->height));
+    image.magick(format);
+    image.read(encoded);
+    image.defineSet("jpeg", "size", false);
+    return image;
 }
 
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)

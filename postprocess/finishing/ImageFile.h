@@ -1,7 +1,10 @@
 #pragma once
 #include "framework/TString.h"
+#include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,13 @@ std::string ReadWholeFile(const TString& path);
 
 // Reads an image in one of the formats above; throws the library's exception or std::runtime_error.
 Magick::Image ReadImageFile(const TString& path);
+
+// Given the size a JPEG is stored at, the least size it may be decoded at, or nothing for all of it.
+using ReducedJpegSize = std::function<std::optional<PixelSize>(PixelSize stored)>;
+
+// As above; a JPEG is decoded at a reduced size when reducedSize gives one. stored receives the size
+// of the image as stored in the file.
+Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored);
 
 Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format);
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);

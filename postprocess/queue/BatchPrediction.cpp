@@ -117,11 +117,12 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
         for (LRESULT row = 0; row < sources; ++row, ++number)
             AddNamesForFormat(names, folder + name + PaddedNumber(number, start.GetLength()), format);
     } else {
+        // Read once: every read of another process's window waits for that process.
+        const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
         for (LRESULT row = 0; row < sources; ++row) {
             const CString text = ToCString(ReadHostListItem(list, static_cast<int>(row)));
             const int lastDot = text.ReverseFind(TEXT('.'));
             const CString base = lastDot < 0 ? CString() : text.Left(lastDot);
-            const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
             AddNamesForFormat(names, folder + base + suffix, format);
         }
     }
