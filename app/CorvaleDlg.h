@@ -74,6 +74,37 @@ public:
 
     // The recipe list's context menu at a screen point.
     void ShowRecipeMenu(int x, int y);
+    // The recipe list's commands and choice (CorvaleDlgRecipes.cpp).
+    void OnCreateRecipe();
+    void OnDeleteRecipe();
+    void OnUpdateRecipe();
+    void OnRenameRecipe();
+    void OnImportRecipes();
+    void OnExportRecipe();
+    void OnCbnSelchangeRecipe();
+    // The snapshot buttons (CorvaleDlgSnapshots.cpp).
+    void OnBnClickedSaveSnapshot1();
+    void OnBnClickedSaveSnapshot2();
+    void OnBnClickedSaveSnapshot3();
+    void OnBnClickedSaveSnapshot4();
+    void OnBnClickedSaveSnapshot5();
+    void OnBnClickedRestoreSnapshot1();
+    void OnBnClickedRestoreSnapshot2();
+    void OnBnClickedRestoreSnapshot3();
+    void OnBnClickedRestoreSnapshot4();
+    void OnBnClickedRestoreSnapshot5();
+    void OnBnClickedDeleteSnapshot1();
+    void OnBnClickedDeleteSnapshot2();
+    void OnBnClickedDeleteSnapshot3();
+    void OnBnClickedDeleteSnapshot4();
+    void OnBnClickedDeleteSnapshot5();
+    // The picture-style list and its buttons (CorvaleDlgPictureStyles.cpp); the moves act while the list
+    // is dropped down.
+    void OnCbnSelchangePictureStyle();
+    void OnBnClickedAddPictureStyle();
+    void OnBnClickedDelPictureStyle();
+    void MovePictureStyleUp();
+    void MovePictureStyleDown();
     // The tray menu at a screen point; the Orvik button's right click opens it too.
     void OnTrayRButtonDown(CPoint point) override;
 
@@ -219,6 +250,13 @@ private:
     void SetBlueOn();
     void SetLuminanceOff();
     void SetChannel(bool& member, CButton& box, bool on);
+    // Snapshot button n of each kind.
+    void SaveSnapshotButton(int n);
+    void RestoreSnapshotButton(int n);
+    void DeleteSnapshotButton(int n);
+    // After a snapshot is restored: the host's levels, read from its edit palette as it was when the
+    // restore began, go into the histogram panel.
+    void UpdatePanelFromHostLevels(HWND editPalette);
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();
