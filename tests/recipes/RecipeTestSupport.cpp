@@ -98,7 +98,17 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD)
         answering.next < answering.answers.size() ? std::optional(answering.answers[answering.next++]) : std::nullopt;
     if (!answer || answer->kind == BoxAnswer::Cancel || !input)
         return Press(box, IDCANCEL);
-    SendMessage(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer->text.c_str()));
+    // A file dialog's answer may go to a folder first: every line but the last is typed and confirmed
+    // at once, which moves the dialog there.
+    std::u16string text = answer->text;
+    for (size_t line = text.find(u'\n'); line != std::u16string::npos; line = text.find(u'\n'))
+    {
+        const std::u16string step = text.substr(0, line);
+        SendMessage(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.c_str()));
+        SendMessage(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        text = text.substr(line + 1);
+    }
+    SendMessage(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     Press(box, IDOK);
 }
 

@@ -33,7 +33,9 @@ private:
 struct BoxAnswer
 {
     enum Kind { Type, Cancel } kind = Type;
-    std::u16string text; // the name, or what goes into the file-name box
+    // The name, or what goes into the file-name box; for a file dialog, lines before the last are
+    // folders it goes to first.
+    std::u16string text;
 };
 
 struct BoxShown

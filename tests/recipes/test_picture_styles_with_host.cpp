@@ -78,13 +78,9 @@ TEST(PictureStylesWithHost, AddedStylesAreNamedByTheHostStoredAndTheHostReturnsT
     ASSERT_TRUE(WriteTextFile(folder + u"\\warm.pf2", "name=Warm evening\ntint=6,0,-6\n"));
     ASSERT_TRUE(WriteTextFile(folder + u"\\plain.pf2", "tint=0,0,9\n"));
     ASSERT_TRUE(setup.m_host.Command("set style 2").ok);
-    TCHAR previous[MAX_PATH] = {};
-    GetCurrentDirectory(MAX_PATH, previous);
-    SetCurrentDirectory(folder.c_str());
     setup.m_host.Mark("add");
     const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnBnClickedAddPictureStyle(); },
-                                    {{BoxAnswer::Type, u"\"warm.pf2\" \"plain.pf2\""}});
-    SetCurrentDirectory(previous);
+                                    {{BoxAnswer::Type, folder + u"\n\"warm.pf2\" \"plain.pf2\""}});
     EXPECT_TRUE(MessagesOf(boxes).empty());
     EXPECT_EQ(setup.Window().m_nFocusMode, 7);
     CComboBox& list = setup.Window().m_cbPictureStyle;

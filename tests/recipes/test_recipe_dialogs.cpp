@@ -123,6 +123,14 @@ TEST(ProgressDialog, ClosedEarlyIsNeverUsedAgain)
             SendMessage(box, WM_CLOSE, 0, 0);
         else
             SendMessage(box, WM_COMMAND, IDCANCEL, 0); // what Esc sends
+        // The close request comes back as a posted cancel.
+        for (int i = 0; i < 200 && IsWindow(box); ++i)
+        {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            Sleep(5);
+        }
         EXPECT_FALSE(IsWindow(box));
         EXPECT_EQ(progress.Window(), nullptr);
         // Another window may take the handle over: it is not the box.

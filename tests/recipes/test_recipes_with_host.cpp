@@ -178,12 +178,8 @@ TEST(RecipesWithHost, ImportCopiesEachFileUnlessItsNameIsTakenInAnyCase)
     const std::u16string source = hostsim::FreshTempFolder(u"recipes-import");
     for (const char16_t* name : {u"new one.vrd", u"BAR.vrd", u"Foo.vrd"})
         ASSERT_TRUE(WriteTextFile(source + u"\\" + name, "imported " + ToUtf8(name)));
-    TCHAR previous[MAX_PATH] = {};
-    GetCurrentDirectory(MAX_PATH, previous);
-    SetCurrentDirectory(source.c_str());
     const auto boxes = setup.Run(&CCorvaleDlg::OnImportRecipes,
-                                 Typed(u"\"new one.vrd\" \"BAR.vrd\" \"Foo.vrd\""));
-    SetCurrentDirectory(previous);
+                                 Typed(source + u"\n\"new one.vrd\" \"BAR.vrd\" \"Foo.vrd\""));
     const std::u16string exists = u"Sorry, the following recipe has not been imported because it already exists : ";
     EXPECT_EQ(MessagesOf(boxes), (Messages{exists + u"BAR", exists + u"Foo"}));
     EXPECT_EQ(setup.ListedRecipes(), (Names{u"foo", u"new one"}));
