@@ -1,6 +1,7 @@
 #include "recipes/HostRecipeExchange.h"
 
-#include "hostlink/HostWindows.h"
+#include "hostlink/HostCommand.h"
+#include "recipes/HostFileDialogs.h"
 #include "recipes/RecipeMessages.h"
 
 namespace {
@@ -31,30 +32,6 @@ const VariantRules& RulesOf(RecipeExchangeVariant variant)
     return rules[static_cast<int>(variant)];
 }
 
-bool HasElapsed(DWORD start, DWORD limit)
-{
-    return GetTickCount() - start >= limit;
-}
-
-// Polls without pause, as the host handles the posted command on its own threads meanwhile.
-FileDialogLookup WaitForRecipeDialog()
-{
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kHostDialogAppearMs))
-    {
-        const FileDialogLookup dialog = FindHostFileDialog(kRecipeFilter);
-        if (dialog.found)
-            return dialog;
-    }
-    return {};
-}
-
-void SelectWholeText(HWND edit)
-{
-    SendMessage(edit, EM_SETSEL, 0, -1);
-    SendMessage(edit, EM_SCROLLCARET, 0, 0);
-}
-
 bool SelectionIsEmpty(HWND edit)
 {
     const DWORD selection = static_cast<DWORD>(SendMessage(edit, EM_GETSEL, 0, 0));
@@ -64,29 +41,15 @@ bool SelectionIsEmpty(HWND edit)
 void FillAndConfirm(const FileDialogLookup& dialog, const CString& path, bool awaitPrefilledName)
 {
     HWND edit = dialog.fileNameEdit;
-    SelectWholeText(edit);
+    SelectWholeFileName(edit);
     if (awaitPrefilledName)
     {
         const DWORD start = GetTickCount();
         while (SelectionIsEmpty(edit) && !HasElapsed(start, kPrefilledNameMs))
-            SelectWholeText(edit);
+            SelectWholeFileName(edit);
     }
-    // Quoted, so that blanks in the path reach the dialog intact.
-    const CString quoted = CString(TEXT("\"")) + path + TEXT("\"");
-    SendMessage(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted)));
-    if (dialog.okButton)
-    {
-        PostMessage(dialog.okButton, WM_LBUTTONDOWN, 0, MAKELPARAM(4, 4));
-        PostMessage(dialog.okButton, WM_LBUTTONUP, 0, 0);
-    }
-}
-
-void WaitForRecipeDialogToClose()
-{
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kHostDialogCloseMs) && FindHostFileDialog(kRecipeFilter).found)
-    {
-    }
+    TypeQuotedPath(edit, path);
+    DeliverHostClick(dialog.okButton, 4, 4, Delivery::Posted);
 }
 
 } // namespace
@@ -107,10 +70,10 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
     {
         if (rules.bringTargetToFront)
             SetForegroundWindow(target);
-        PostMessage(target, WM_COMMAND, command, 0);
+        DeliverHostCommand(target, MenuCommand(command), Delivery::Posted);
     }
 
-    const FileDialogLookup dialog = WaitForRecipeDialog();
+    const FileDialogLookup dialog = WaitForHostFileDialog(kRecipeFilter, kHostDialogAppearMs);
     if (!dialog.found)
     {
         if (rules.notAppearedEnglish)
@@ -124,6 +87,6 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
     else if (rules.awaitPrefilledName)
         ShowRecipeMessage(TEXT("edit non trouvé"));
 
-    WaitForRecipeDialogToClose();
+    WaitForHostFileDialogToClose(kRecipeFilter, kHostDialogCloseMs);
     return outcome;
 }

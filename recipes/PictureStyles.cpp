@@ -3,8 +3,10 @@
 #include "app/Utilities.h"
 #include "framework/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
+#include "hostlink/HostCommand.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
+#include "recipes/HostFileDialogs.h"
 #include "recipes/PictureStyleItems.h"
 #include "recipes/ProgressDialog.h"
 #include "recipes/RecipeFiles.h"
@@ -20,11 +22,6 @@ constexpr int kStyleListIds[] = {2201, 2201 + kTwinIdOffset};
 constexpr int kLoadButtonId = 2606;
 constexpr char16_t kStyleFilter[] = u"(*.pf2)";
 constexpr int kAddBufferChars = 2048;
-
-bool HasElapsed(DWORD start, DWORD limit)
-{
-    return GetTickCount() - start >= limit;
-}
 
 int Selection(HWND list)
 {
@@ -85,26 +82,6 @@ void SayNotApplied()
                       TEXT("Le style d'image n'a pas pu être appliqué...\n Merci de réessayer."));
 }
 
-FileDialogLookup WaitForStyleDialog()
-{
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kStyleDialogAppearMs))
-    {
-        const FileDialogLookup dialog = FindHostFileDialog(kStyleFilter);
-        if (dialog.found)
-            return dialog;
-    }
-    return {};
-}
-
-void WaitForStyleDialogToClose()
-{
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kStyleDialogCloseMs) && FindHostFileDialog(kStyleFilter).found)
-    {
-    }
-}
-
 void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
 {
     HWND load = GetDlgItem(page1, kLoadButtonId);
@@ -114,11 +91,9 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
         return;
     SetForegroundWindow(load);
     // The first click lands outside the button, the second on it.
-    PostMessage(load, WM_LBUTTONDOWN, 0, MAKELPARAM(-2, 0));
-    PostMessage(load, WM_LBUTTONUP, 0, 0);
-    PostMessage(load, WM_LBUTTONDOWN, 0, MAKELPARAM(30, 5));
-    PostMessage(load, WM_LBUTTONUP, 0, 0);
-    const FileDialogLookup dialog = WaitForStyleDialog();
+    DeliverHostClick(load, -2, 0, Delivery::Posted);
+    DeliverHostClick(load, 30, 5, Delivery::Posted);
+    const FileDialogLookup dialog = WaitForHostFileDialog(kStyleFilter, kStyleDialogAppearMs);
     if (!dialog.found)
     {
         SayNotApplied();
@@ -127,17 +102,11 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
     {
         if (dialog.fileNameEdit)
         {
-            SendMessage(dialog.fileNameEdit, EM_SETSEL, 0, -1);
-            SendMessage(dialog.fileNameEdit, EM_SCROLLCARET, 0, 0);
-            const CString quoted = CString(TEXT("\"")) + path + TEXT("\"");
-            SendMessage(dialog.fileNameEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted)));
-            if (dialog.okButton)
-            {
-                PostMessage(dialog.okButton, WM_LBUTTONDOWN, 0, MAKELPARAM(3, 3));
-                PostMessage(dialog.okButton, WM_LBUTTONUP, 0, 0);
-            }
+            SelectWholeFileName(dialog.fileNameEdit);
+            TypeQuotedPath(dialog.fileNameEdit, path);
+            DeliverHostClick(dialog.okButton, 3, 3, Delivery::Posted);
         }
-        WaitForStyleDialogToClose();
+        WaitForHostFileDialogToClose(kStyleFilter, kStyleDialogCloseMs);
     }
     SetForegroundWindow(mainWindow);
 }
@@ -275,10 +244,7 @@ void DeleteSelectedPictureStyle(const PictureStyleControls& controls)
     for (int k = kBuiltInPictureStyles; k < Count(controls.list); ++k)
         if (PictureStyleEntry(controls.list, k) > entry)
             SetPictureStyleEntry(controls.list, k, PictureStyleEntry(controls.list, k) - 1);
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kStyleDialogCloseMs) && FindHostFileDialog(kStyleFilter).found)
-    {
-    }
+    WaitForHostFileDialogToClose(kStyleFilter, kStyleDialogCloseMs);
 }
 
 void MoveSelectedPictureStyleUp(const PictureStyleControls& controls)

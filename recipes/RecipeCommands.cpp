@@ -88,6 +88,27 @@ CString ReserveBackupName()
     return backup;
 }
 
+// The recipe-name dialog on `initialName`; the trimmed name when it is neither empty nor listed
+// already (each refusal is reported).
+bool AskForNewName(const CComboBox& list, const CString& initialName, CString& name)
+{
+    CCreateRecipeDialog dialog(initialName);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    name = TrimRecipeName(dialog.m_strName);
+    if (name.IsEmpty())
+    {
+        SayNameEmpty();
+        return false;
+    }
+    if (IsListed(list, name))
+    {
+        SayNameListed();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
@@ -110,14 +131,9 @@ RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
 
 void CreateRecipe(CComboBox& list)
 {
-    CCreateRecipeDialog dialog{CString()};
-    if (dialog.DoModal() != IDOK)
+    CString name;
+    if (!AskForNewName(list, CString(), name))
         return;
-    const CString name = TrimRecipeName(dialog.m_strName);
-    if (name.IsEmpty())
-        return SayNameEmpty();
-    if (IsListed(list, name))
-        return SayNameListed();
     const RecipeSave result = SaveRecipeThroughHost(list, name);
     if (result == RecipeSave::DialogMissing || result == RecipeSave::NotWritten)
         ShowRecipeMessage(TEXT("Recipe could not be created...\n Please try again."),
@@ -175,14 +191,9 @@ void RenameRecipe(CComboBox& list)
     CString oldName;
     if (!SelectedName(list, oldName))
         return;
-    CCreateRecipeDialog dialog(oldName);
-    if (dialog.DoModal() != IDOK)
+    CString newName;
+    if (!AskForNewName(list, oldName, newName))
         return;
-    const CString newName = TrimRecipeName(dialog.m_strName);
-    if (newName.IsEmpty())
-        return SayNameEmpty();
-    if (IsListed(list, newName))
-        return SayNameListed();
     if (!IsValidRecipeName(GetRecipesFolder(), newName))
         return SayNameInvalid();
     if (!MoveFile(RecipeFilePath(oldName), RecipeFilePath(newName)))
