@@ -101,6 +101,21 @@ TEST(PictureStylesWithHost, AddedStylesAreNamedByTheHostStoredAndTheHostReturnsT
     EXPECT_EQ(setup.m_host.Dump("style.list.2201"), hostList);
 }
 
+// The host never shows its dialog: each style keeps its file's title once the wait for the host's name
+// has run out, and is stored all the same.
+TEST(PictureStylesWithHost, AStyleTheHostDoesNotNameKeepsItsFileTitle)
+{
+    RecipesWithHost setup("[filedlg]\nappear_ms=never\n");
+    setup.Open();
+    const std::u16string folder = hostsim::FreshTempFolder(u"styles-unnamed");
+    ASSERT_TRUE(WriteTextFile(folder + u"\\Cool morning.pf2", "name=Not read\n"));
+    const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnBnClickedAddPictureStyle(); },
+                                    {{BoxAnswer::Type, folder + u"\n\"Cool morning.pf2\""}});
+    EXPECT_EQ(MessagesOf(boxes), (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}));
+    EXPECT_EQ(Items(setup.Window().m_cbPictureStyle), With({u"Cool morning"}));
+    EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"Cool morning", folder + u"\\Cool morning.pf2")}));
+}
+
 TEST(PictureStylesWithHost, AStylePathThatIsNotAPlainExistingFileIsNotTypedIntoTheHost)
 {
     RecipesWithHost setup;
