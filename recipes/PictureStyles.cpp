@@ -1,6 +1,6 @@
 #include "recipes/PictureStyles.h"
 
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 #include "framework/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostCommand.h"

@@ -1,6 +1,6 @@
 #include "recipes/RecipeCommands.h"
 
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 #include "framework/CommonDialogs.h"
 #include "recipes/HostRecipeExchange.h"
 #include "recipes/ProgressDialog.h"

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/TextConvert.h"
-#include "postprocess/BatchHook.h"
-#include "postprocess/EditorCommand.h"
+#include "postprocess/queue/BatchHook.h"
+#include "postprocess/queue/EditorCommand.h"
 #include "tests/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"

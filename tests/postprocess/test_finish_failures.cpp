@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/FinishImage.h"
-#include "postprocess/FinishMessages.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/FinishMessages.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
