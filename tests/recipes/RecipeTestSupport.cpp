@@ -47,6 +47,7 @@ struct Answering
     std::vector<BoxAnswer> answers;
     size_t next = 0;
     std::set<HWND> handled;
+    std::map<HWND, int> polls; // polls that have seen a file dialog before it is answered
     std::vector<BoxShown> shown;
 };
 Answering* g_answering = nullptr;
@@ -73,6 +74,9 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD)
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindNewBox, reinterpret_cast<LPARAM>(&box));
     if (!box)
+        return;
+    // A file dialog fills its folder view after it shows; an answer typed before that is lost.
+    if (KindOf(box) == BoxShown::FileDialog && ++answering.polls[box] < 10)
         return;
     answering.handled.insert(box);
     BoxShown shown;
