@@ -6,7 +6,7 @@
 // system's policy and with the program's resource limits; its plain decode + encode is shown too.
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
-//   wine-run postprocess_bench.exe.so [rounds] [--quick]
+//   wine-run finish_bench.exe.so [rounds] [--quick]
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"
