@@ -184,6 +184,9 @@ public:
     bool m_bRuleShown = false;
     bool m_bGuideDiags = false, m_bGuideGolden = false, m_bGuideThirds = false;
     bool m_bHostRunning = false;
+    // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
+    bool m_bHostGone = false;
+    DWORD m_dwHostGoneTick = 0;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
@@ -250,6 +253,8 @@ private:
     void StartOrActivateHost();
     void SetButtonImages();
     void ArmHeartbeat();
+    // After the host has gone: ends the program once the queue is idle, or after kHostGoneFinishMs.
+    void EndWhenWrittenFilesAreFinished();
     // Edit-window start states the initialisation sets.
     void ScanRecipes();
     void LoadCustomPictureStyles();

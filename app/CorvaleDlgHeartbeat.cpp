@@ -28,17 +28,39 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
         case HostProcessScan::Found: m_bHostRunning = true; break;
         case HostProcessScan::NotFound:
             // Only a host that was seen can be missed; one never found keeps the program waiting.
-            if (m_bHostRunning)
-                OnQuit();
+            if (m_bHostRunning && !m_bHostGone) {
+                m_bHostGone = true;
+                m_dwHostGoneTick = GetTickCount();
+                m_batch.TakeOnlyWrittenFiles();
+            }
             break;
         case HostProcessScan::Failed: break;
         }
     }
     else
         ++g_nTimerTicks;
-    OnPaint();
-    ArmHeartbeat();
+    if (m_bHostGone)
+        EndWhenWrittenFilesAreFinished();
+    else {
+        OnPaint();
+        ArmHeartbeat();
+    }
     Default();
+}
+
+void CCorvaleDlg::EndWhenWrittenFilesAreFinished()
+{
+    // The files the host wrote before it went are the user's work: they are finished first, within a
+    // bound, so that an image that takes too long cannot keep the program alive without its host.
+    constexpr DWORD kHostGoneFinishMs = 60000;
+    if (!m_batch.IsIdle()) {
+        if (GetTickCount() - m_dwHostGoneTick <= kHostGoneFinishMs) {
+            ArmHeartbeat();
+            return;
+        }
+        m_batch.CancelWaitingFiles();
+    }
+    OnQuit();
 }
 
 void CCorvaleDlg::OnPaint()

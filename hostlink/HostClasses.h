@@ -13,8 +13,8 @@ inline constexpr const TCHAR* LevelsContainer = TEXT("AtlAxWinLic90");
 } // namespace HostClass
 
 namespace HostTitle {
-inline constexpr const char16_t* MainWindow = u"Digital Photo Professional";
-inline constexpr const char16_t* ToolPalette = u"Tool palette";
+inline constexpr const TCHAR* MainWindow = TEXT("Digital Photo Professional");
+inline constexpr const TCHAR* ToolPalette = TEXT("Tool palette");
 } // namespace HostTitle
 
 inline constexpr int kToolPaletteWidth = 290;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFolderChars = 254;
 constexpr int kFieldChars = 255;
 
-CString ToCString(const std::u16string& text)
+CString ToCString(const TString& text)
 {
     return CString(CString::View(text));
 }
@@ -97,11 +97,12 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
         for (LRESULT row = 0; row < sources; ++row, ++number)
             AddNamesForFormat(names, folder + name + PaddedNumber(number, start.GetLength()), format);
     } else {
+        // Read once: every read of another process's window waits for that process.
+        const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
         for (LRESULT row = 0; row < sources; ++row) {
             const CString text = ToCString(ReadHostListItem(list, static_cast<int>(row)));
             const int lastDot = text.ReverseFind(TEXT('.'));
             const CString base = lastDot < 0 ? CString() : text.Left(lastDot);
-            const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
             AddNamesForFormat(names, folder + base + suffix, format);
         }
     }

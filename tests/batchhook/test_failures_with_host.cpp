@@ -126,3 +126,33 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
     EXPECT_EQ(FindMessageBox(program, u"Larkspur"), nullptr) << "nothing more to tell";
 }
+
+TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCancelledAndTheProgramEnds)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-host-gone");
+    // Slow writing (about three seconds a file), so that the host can be ended between two files.
+    ProgramBesideHost run(BatchScenario(Sources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 30000, [](const hostsim::LogEvent& e) {
+        return e.Field("path").ends_with("IMG_0002.JPG");
+    }).has_value());
+    const std::string hostBytes = ReadBytes(output + u"\\IMG_0002.JPG");
+    TerminateProcess(run.host.Process(), 1);
+
+    // The rows are read until the program ends: the last ones seen are what it showed before it went.
+    std::vector<std::u16string> states, seen;
+    const bool ended = WaitUntil([&] {
+        if (!(states = run.TaskStates()).empty())
+            seen = states;
+        return !run.program.IsRunning();
+    }, 90000);
+    EXPECT_TRUE(ended) << "the program ends once the files the host wrote are finished";
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], kOK);
+    EXPECT_EQ(seen[1], kOK) << "a file written just before the host went is finished, not dropped";
+    EXPECT_EQ(seen[3], u"Cancelled") << "a file never written is not waited for";
+    EXPECT_NE(ReadBytes(output + u"\\IMG_0002.JPG"), hostBytes) << "the second file was finished";
+}
