@@ -92,6 +92,8 @@ CCorvaleDlg::CCorvaleDlg(CWnd* parent)
     for (RecipeSlot& slot : m_recipeSlots)
         slot.Clear();
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    m_cbRecipes.SetRightClickHandler([this](CPoint screen) { ShowRecipeMenu(screen.x, screen.y); });
+    m_btnOrvik.SetRightClickHandler([this](CPoint screen) { OnTrayRButtonDown(screen); });
 }
 
 CCorvaleDlg::~CCorvaleDlg()
@@ -166,13 +168,13 @@ void CCorvaleDlg::OnShowBatch()
 
 void CCorvaleDlg::OnCbnSetfocusPictureStyle()
 {
-    m_nFocusMode = 6;
+    m_nFocusMode = FOCUS_PICTURE_STYLE;
     m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnCbnSetfocusRecipe()
 {
-    m_nFocusMode = 49;
+    m_nFocusMode = FOCUS_RECIPE;
     m_nWheelSnapshot = 0;
 }
 

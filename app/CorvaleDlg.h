@@ -14,6 +14,7 @@
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
+#include "resources/FocusModes.h"
 #include "settings/Language.h"
 
 #include <array>
@@ -29,6 +30,22 @@ extern int g_nTimerTicks;
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
 inline constexpr UINT kHeartbeatPeriod = 500;
+// The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
+inline constexpr int kHostCheckTick = 5;
+
+// The overlay's colour key: pixels of this colour are holes through which the desktop shows. White
+// that must stay visible is drawn one step off it.
+inline constexpr COLORREF kOverlayColourKey = RGB(255, 255, 255);
+inline constexpr COLORREF kVisibleWhite = RGB(254, 255, 255);
+
+// Popups of the menu IDR_TRAY_MENU, by position.
+enum TrayMenuPopup : int
+{
+    kTrayPopup = 0,
+    kRulePopup = 1,
+    kOptionsPopup = 2,
+    kRecipePopup = 3,
+};
 
 // The program's one main window: a dialog turned into a transparent, topmost overlay over the whole
 // virtual screen, owner of the notification-area icon, of every function's controls and of the state
@@ -146,7 +163,7 @@ public:
     int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
-    int m_nFocusMode = 0;
+    int m_nFocusMode = FOCUS_NONE;
     bool m_bShowStats = false;
     bool m_bXToggle = false;
     int m_nWheelSnapshot = 0;

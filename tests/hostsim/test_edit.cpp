@@ -293,10 +293,13 @@ TEST_F(HostSimEdit, CropAngleTakesThePastedValue)
         EXPECT_EQ(host.Dump("crop.angle.applied"), applied) << pasted;
         EXPECT_EQ(host.Dump("cropview.erase_count"), erased) << "the host's own repaint erases nothing";
     }
-    std::string erased = host.Dump("cropview.erase_count");
+    const int erasedBefore = std::stoi(host.Dump("cropview.erase_count"));
     InvalidateRect(view, nullptr, TRUE);
-    Sleep(200);
-    EXPECT_EQ(std::stoi(host.Dump("cropview.erase_count")), std::stoi(erased) + 1);
+    // The host erases when its queue comes to the paint.
+    int erased = erasedBefore;
+    for (DWORD start = GetTickCount(); erased == erasedBefore && GetTickCount() - start < 5000; Sleep(10))
+        erased = std::stoi(host.Dump("cropview.erase_count"));
+    EXPECT_EQ(erased, erasedBefore + 1);
 }
 
 TEST_F(HostSimEdit, CropKeysSetAtRunTimeReachTheOpenCropWindow)
