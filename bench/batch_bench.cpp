@@ -37,7 +37,7 @@
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "resources/TaskListIds.h"
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/support/ProgramBesideHost.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/support/ListBoxRows.h"
 

@@ -10,7 +10,7 @@
 // its resident memory before the image; for the command line the peak of its largest command.
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
-//   wine-run postprocess_bench.exe.so [rounds] [--quick]
+//   wine-run finish_bench.exe.so [rounds] [--quick]
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"

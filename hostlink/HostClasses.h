@@ -35,3 +35,8 @@ inline constexpr int RatioHeight = 606;
 // program follow it.
 inline constexpr int TypedRatioEntry = 12;
 } // namespace HostCropControl
+
+// Positions in the host main window's menu bar: the menu holding the item that saves a recipe, and
+// that item's position in it.
+inline constexpr int kHostRecipeMenu = 1;
+inline constexpr int kHostSaveRecipeItem = 13;

@@ -2,6 +2,7 @@
 
 #include "framework/WinApp.h"
 #include "postprocess/options/PostParams.h"
+#include "settings/FrenchCaptions.h"
 
 #include <algorithm>
 
@@ -13,13 +14,7 @@ constexpr LPCTSTR kSection = PostParamsSection;
 constexpr LPCTSTR kAutoCleanEntry = TEXT("BatchAutoClean");
 constexpr LPCTSTR kCloseWindowEntry = TEXT("BatchCloseWindow");
 
-struct Caption
-{
-    int id;
-    LPCTSTR french;
-};
-
-constexpr Caption kFrenchCaptions[] = {
+constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_TASKLIST_AUTOCLEAN, TEXT("Auto-Nettoyer")},
     {IDC_TASKLIST_CLOSEWHENDONE, TEXT("Fermer à la fin")},
     {IDC_TASKLIST_HIDE, TEXT("Cacher")},
@@ -105,8 +100,7 @@ void CBatchDialog::OnBnClickedAutoClean()
 
 void CBatchDialog::TranslateCaptions()
 {
-    for (const Caption& caption : kFrenchCaptions)
-        ::SetDlgItemText(m_hWnd, caption.id, caption.french);
+    ApplyFrenchCaptions(m_hWnd, kFrenchCaptions);
     SetWindowText(TEXT("Larkspur Liste des tâches"));
 }
 

@@ -4,7 +4,8 @@
 #include "postprocess/finishing/FinishSteps.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/ConvertReference.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
@@ -80,7 +81,7 @@ Finished FinishAllThreeWays(const std::string& sourceBytes, const char16_t* exte
     const std::u16string whole = folder.File(std::u16string(u"whole") + extension);
     WriteFileBytes(source, sourceBytes);
     WriteFileBytes(ours, sourceBytes);
-    MessageBoxWatcher boxes;
+    MessageBoxAnswerer boxes(u"Larkspur");
     const FinishResult result = FinishImageFile(ours, params, false);
     EXPECT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);
     EXPECT_TRUE(boxes.Texts().empty());
