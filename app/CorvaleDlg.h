@@ -15,6 +15,7 @@
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
+#include "resources/FocusModes.h"
 #include "settings/Language.h"
 
 #include <array>
@@ -37,6 +38,22 @@ inline constexpr UINT_PTR IDT_REFRESH = 2;
 // Runs only while the loupe is on: the loupe follows the cursor on it.
 inline constexpr UINT_PTR IDT_LOUPE = 3;
 inline constexpr UINT kHeartbeatPeriod = 500;
+// The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
+inline constexpr int kHostCheckTick = 5;
+
+// The overlay's colour key: pixels of this colour are holes through which the desktop shows. White
+// that must stay visible is drawn one step off it.
+inline constexpr COLORREF kOverlayColourKey = RGB(255, 255, 255);
+inline constexpr COLORREF kVisibleWhite = RGB(254, 255, 255);
+
+// Popups of the menu IDR_TRAY_MENU, by position.
+enum TrayMenuPopup : int
+{
+    kTrayPopup = 0,
+    kRulePopup = 1,
+    kOptionsPopup = 2,
+    kRecipePopup = 3,
+};
 
 // The program's one main window: a dialog turned into a transparent, topmost overlay over the whole
 // virtual screen, owner of the notification-area icon, of every function's controls and of the state
@@ -83,6 +100,37 @@ public:
 
     // The recipe list's context menu at a screen point.
     void ShowRecipeMenu(int x, int y);
+    // The recipe list's commands and choice (CorvaleDlgRecipes.cpp).
+    void OnCreateRecipe();
+    void OnDeleteRecipe();
+    void OnUpdateRecipe();
+    void OnRenameRecipe();
+    void OnImportRecipes();
+    void OnExportRecipe();
+    void OnCbnSelchangeRecipe();
+    // The snapshot buttons (CorvaleDlgSnapshots.cpp).
+    void OnBnClickedSaveSnapshot1();
+    void OnBnClickedSaveSnapshot2();
+    void OnBnClickedSaveSnapshot3();
+    void OnBnClickedSaveSnapshot4();
+    void OnBnClickedSaveSnapshot5();
+    void OnBnClickedRestoreSnapshot1();
+    void OnBnClickedRestoreSnapshot2();
+    void OnBnClickedRestoreSnapshot3();
+    void OnBnClickedRestoreSnapshot4();
+    void OnBnClickedRestoreSnapshot5();
+    void OnBnClickedDeleteSnapshot1();
+    void OnBnClickedDeleteSnapshot2();
+    void OnBnClickedDeleteSnapshot3();
+    void OnBnClickedDeleteSnapshot4();
+    void OnBnClickedDeleteSnapshot5();
+    // The picture-style list and its buttons (CorvaleDlgPictureStyles.cpp); the moves act while the list
+    // is dropped down.
+    void OnCbnSelchangePictureStyle();
+    void OnBnClickedAddPictureStyle();
+    void OnBnClickedDelPictureStyle();
+    void MovePictureStyleUp();
+    void MovePictureStyleDown();
     // The tray menu at a screen point; the Orvik button's right click opens it too.
     void OnTrayRButtonDown(CPoint point) override;
 
@@ -146,7 +194,7 @@ public:
     int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
-    int m_nFocusMode = 0;
+    int m_nFocusMode = FOCUS_NONE;
     bool m_bShowStats = false;
     bool m_bXToggle = false;
     int m_nWheelSnapshot = 0;
@@ -323,6 +371,13 @@ private:
     void SetUOn();
     void SetUOff();
     void SetChannel(bool& member, CButton& box, bool on);
+    // Snapshot button n of each kind.
+    void SaveSnapshotButton(int n);
+    void RestoreSnapshotButton(int n);
+    void DeleteSnapshotButton(int n);
+    // After a snapshot is restored: the host's levels, read from its edit palette as it was when the
+    // restore began, go into the histogram panel.
+    void UpdatePanelFromHostLevels(HWND editPalette);
 
     RuleShape CurrentRule() const;
     void SetRuleShown(bool shown);

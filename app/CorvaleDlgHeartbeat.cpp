@@ -25,7 +25,7 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
     KillTimer(m_nTimerId);
     if (g_nTimerTicks % 2 == 1)
         m_batch.Execute();
-    if (g_nTimerTicks == 5)
+    if (g_nTimerTicks == kHostCheckTick)
     {
         g_nTimerTicks = 0;
         switch (ScanForHostProcess())
@@ -105,7 +105,7 @@ HBRUSH CCorvaleDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
         if (listId == IDC_PICTURE_STYLE || listId == IDC_RECIPES)
         {
             dc->SetTextColor(RGB(0, 0, 0));
-            dc->SetBkColor(RGB(254, 255, 255));
+            dc->SetBkColor(kVisibleWhite);
         }
     }
     switch (id)
@@ -131,7 +131,7 @@ void CCorvaleDlg::OnRefresh()
     CDC* dc = GetDC();
     if (!dc)
         return;
-    dc->FillSolidRect(&area, RGB(255, 255, 255));
+    dc->FillSolidRect(&area, kOverlayColourKey);
     m_histogram.Show(this, false);
     if (m_bRgb && m_bPanelArmed && m_bPanelPinned)
         m_histogram.Show(this, true);

@@ -5,6 +5,7 @@
 //
 // Run (the simulated host installed in the prefix, as the hostsim fixture does; with a DISPLAY):
 //   build/wine-run build/bench/capture_paint_bench.exe.so [rounds]
+#include "bench/BenchTiming.h"
 #include "edittools/histogram/HistogramPanel.h"
 #include "framework/WinApp.h"
 #include "hostlink/HostWindows.h"
@@ -18,30 +19,6 @@
 namespace {
 
 CWinApp theApp(TEXT("Ostrawind"));
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Body>
-double TimeOf(Body body)
-{
-    LARGE_INTEGER from;
-    LARGE_INTEGER to;
-    QueryPerformanceCounter(&from);
-    body();
-    QueryPerformanceCounter(&to);
-    return Milliseconds(from, to);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The floor: the screen area read once into a 32-bit DIB section and every pixel touched once.
 unsigned PlainReadAndPass(HWND view)

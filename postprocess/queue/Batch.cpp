@@ -163,6 +163,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
 {
     CriticalSectionLock list(g_csTaskList);
     ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
+        FolderListings files;
         m_tasks.First();
         while (!m_tasks.IsOut()) {
             g_bBatchRanSinceClose = true;
@@ -171,7 +172,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
             for (int i = 0; i < task.count; ++i) {
                 if (task.state[i] != BatchTask::kWaiting)
                     continue;
-                const long long size = GetFileSize64(task.paths[i]);
+                const long long size = files.FileSize(task.paths[i]);
                 if (m_bWrittenFilesOnly && size == 0) {
                     task.state[i] = BatchTask::kCancelled;
                     CriticalSectionLock windowLock(g_csBatchWindow);
