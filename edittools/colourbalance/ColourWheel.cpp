@@ -1,5 +1,6 @@
 #include "edittools/colourbalance/ColourWheel.h"
 
+#include "framework/TString.h"
 #include "hostlink/HostCommand.h"
 #include "hostlink/HostText.h"
 
@@ -16,10 +17,10 @@ constexpr double kWheelRadius = 96;
 constexpr size_t kHueEdit = 0;      // 2401
 constexpr size_t kStrengthEdit = 1; // 2400
 
-std::u16string Decimal(int value)
+TString Decimal(int value)
 {
     const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+    return TString(digits.begin(), digits.end());
 }
 
 } // namespace
