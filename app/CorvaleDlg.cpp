@@ -49,6 +49,31 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_MESSAGE(WM_BATCH_HOOK_REPORT, &CCorvaleDlg::OnBatchHookReport)
     ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
     ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
+    ON_COMMAND(ID_CREATE_RECIPE, &CCorvaleDlg::OnCreateRecipe)
+    ON_COMMAND(ID_DELETE_RECIPE, &CCorvaleDlg::OnDeleteRecipe)
+    ON_COMMAND(ID_UPDATE_RECIPE, &CCorvaleDlg::OnUpdateRecipe)
+    ON_COMMAND(ID_RENAME_RECIPE, &CCorvaleDlg::OnRenameRecipe)
+    ON_COMMAND(ID_IMPORT_RECIPES, &CCorvaleDlg::OnImportRecipes)
+    ON_COMMAND(ID_EXPORT_RECIPE, &CCorvaleDlg::OnExportRecipe)
+    ON_CBN_SELCHANGE(IDC_RECIPES, &CCorvaleDlg::OnCbnSelchangeRecipe)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedSaveSnapshot1)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedSaveSnapshot2)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedSaveSnapshot3)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedSaveSnapshot4)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedSaveSnapshot5)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedRestoreSnapshot1)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedRestoreSnapshot2)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedRestoreSnapshot3)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedRestoreSnapshot4)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedRestoreSnapshot5)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedDeleteSnapshot1)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedDeleteSnapshot2)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedDeleteSnapshot3)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedDeleteSnapshot4)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedDeleteSnapshot5)
+    ON_CBN_SELCHANGE(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSelchangePictureStyle)
+    ON_BN_CLICKED(IDC_ADD_PICTURE_STYLE, &CCorvaleDlg::OnBnClickedAddPictureStyle)
+    ON_BN_CLICKED(IDC_DEL_PICTURE_STYLE, &CCorvaleDlg::OnBnClickedDelPictureStyle)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEWHEEL()
     ON_BN_CLICKED(IDC_LEVELS_FULL_RANGE, &CCorvaleDlg::OnBnClickedLevelsFullRange)
@@ -82,6 +107,12 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_BN_CLICKED(IDC_ORIENTATION4, &CCorvaleDlg::OnBnClickedOrientation4)
     ON_BN_CLICKED(IDC_ADD_RATIO, &CCorvaleDlg::OnBnClickedAddRatio)
     ON_BN_CLICKED(IDC_DEL_RATIO, &CCorvaleDlg::OnBnClickedDelRatio)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_BN_CLICKED(IDC_RESET_CYAN_RED, &CCorvaleDlg::OnBnClickedResetCyanRed)
+    ON_BN_CLICKED(IDC_RESET_MAGENTA_GREEN, &CCorvaleDlg::OnBnClickedResetMagentaGreen)
+    ON_BN_CLICKED(IDC_RESET_YELLOW_BLUE, &CCorvaleDlg::OnBnClickedResetYellowBlue)
+    ON_BN_CLICKED(IDC_LOUPE, &CCorvaleDlg::OnBnClickedLoupe)
 END_MESSAGE_MAP()
 
 CCorvaleDlg::CCorvaleDlg(CWnd* parent)
@@ -92,6 +123,8 @@ CCorvaleDlg::CCorvaleDlg(CWnd* parent)
     for (RecipeSlot& slot : m_recipeSlots)
         slot.Clear();
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    m_cbRecipes.SetRightClickHandler([this](CPoint screen) { ShowRecipeMenu(screen.x, screen.y); });
+    m_btnOrvik.SetRightClickHandler([this](CPoint screen) { OnTrayRButtonDown(screen); });
 }
 
 CCorvaleDlg::~CCorvaleDlg()
@@ -166,13 +199,13 @@ void CCorvaleDlg::OnShowBatch()
 
 void CCorvaleDlg::OnCbnSetfocusPictureStyle()
 {
-    m_nFocusMode = 6;
+    m_nFocusMode = FOCUS_PICTURE_STYLE;
     m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnCbnSetfocusRecipe()
 {
-    m_nFocusMode = 49;
+    m_nFocusMode = FOCUS_RECIPE;
     m_nWheelSnapshot = 0;
 }
 

@@ -18,6 +18,7 @@
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
+#include "resources/FocusModes.h"
 #include "settings/Language.h"
 
 #include <array>
@@ -29,11 +30,33 @@
 extern bool g_bHostMenuRead;
 // The heartbeat's tick counter, cycling through 0 to 5.
 extern int g_nTimerTicks;
+// The loupe's state as ShowLoupe and DrawLoupe last handled it, and whether its grid is off the screen.
+extern bool g_bLoupeShown;
+extern bool g_bLoupeActive;
+extern bool g_bLoupeErased;
 
 // Timers of the main window.
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
+// Runs only while the loupe is on: the loupe follows the cursor on it.
+inline constexpr UINT_PTR IDT_LOUPE = 3;
 inline constexpr UINT kHeartbeatPeriod = 500;
+// The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
+inline constexpr int kHostCheckTick = 5;
+
+// The overlay's colour key: pixels of this colour are holes through which the desktop shows. White
+// that must stay visible is drawn one step off it.
+inline constexpr COLORREF kOverlayColourKey = RGB(255, 255, 255);
+inline constexpr COLORREF kVisibleWhite = RGB(254, 255, 255);
+
+// Popups of the menu IDR_TRAY_MENU, by position.
+enum TrayMenuPopup : int
+{
+    kTrayPopup = 0,
+    kRulePopup = 1,
+    kOptionsPopup = 2,
+    kRecipePopup = 3,
+};
 
 // The program's one main window: a dialog turned into a transparent, topmost overlay over the whole
 // virtual screen, owner of the notification-area icon, of every function's controls and of the state
@@ -80,6 +103,37 @@ public:
 
     // The recipe list's context menu at a screen point.
     void ShowRecipeMenu(int x, int y);
+    // The recipe list's commands and choice (CorvaleDlgRecipes.cpp).
+    void OnCreateRecipe();
+    void OnDeleteRecipe();
+    void OnUpdateRecipe();
+    void OnRenameRecipe();
+    void OnImportRecipes();
+    void OnExportRecipe();
+    void OnCbnSelchangeRecipe();
+    // The snapshot buttons (CorvaleDlgSnapshots.cpp).
+    void OnBnClickedSaveSnapshot1();
+    void OnBnClickedSaveSnapshot2();
+    void OnBnClickedSaveSnapshot3();
+    void OnBnClickedSaveSnapshot4();
+    void OnBnClickedSaveSnapshot5();
+    void OnBnClickedRestoreSnapshot1();
+    void OnBnClickedRestoreSnapshot2();
+    void OnBnClickedRestoreSnapshot3();
+    void OnBnClickedRestoreSnapshot4();
+    void OnBnClickedRestoreSnapshot5();
+    void OnBnClickedDeleteSnapshot1();
+    void OnBnClickedDeleteSnapshot2();
+    void OnBnClickedDeleteSnapshot3();
+    void OnBnClickedDeleteSnapshot4();
+    void OnBnClickedDeleteSnapshot5();
+    // The picture-style list and its buttons (CorvaleDlgPictureStyles.cpp); the moves act while the list
+    // is dropped down.
+    void OnCbnSelchangePictureStyle();
+    void OnBnClickedAddPictureStyle();
+    void OnBnClickedDelPictureStyle();
+    void MovePictureStyleUp();
+    void MovePictureStyleDown();
     // The tray menu at a screen point; the Orvik button's right click opens it too.
     void OnTrayRButtonDown(CPoint point) override;
 
@@ -95,6 +149,27 @@ public:
     // The two drop-down lists taking the focus choose what the arrows and the wheel act on.
     void OnCbnSetfocusPictureStyle();
     void OnCbnSetfocusRecipe();
+
+    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
+    void DrawRule(CDC* dc);
+    void EraseRule(CDC* dc);
+    void OnShowRule();
+    void OnHideRule();
+    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
+    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
+    void OnRuleLButtonDown(UINT flags, CPoint point);
+    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
+    void MoveRule(int x, int y, UINT flags);
+    // Adds the rule's angle to the host crop window's angle and levels the rule.
+    void ApplyRuleAngleToCrop();
+
+    // Enters the cast of the three colour-balance values in the host's colour dialog (CorvaleDlgColourBalance.cpp).
+    void ApplyColorBalanceToHost(int a, int b, int c);
+
+    // The loupe (CorvaleDlgLoupe.cpp): ShowLoupe acts once per change of state; DrawLoupe draws, moves or
+    // erases the grid for the cursor's position.
+    void ShowLoupe(bool state);
+    void DrawLoupe();
 
     // The histogram panel with its buttons; nothing is drawn while the edit window's block is hidden
     // (CorvaleDlgPanel.cpp).
@@ -145,19 +220,6 @@ public:
     void StepOutputWhiteUp();
     void ResetSnapshotButtonStyles();
 
-    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
-    void DrawRule(CDC* dc);
-    void EraseRule(CDC* dc);
-    void OnShowRule();
-    void OnHideRule();
-    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
-    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
-    void OnRuleLButtonDown(UINT flags, CPoint point);
-    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
-    void MoveRule(int x, int y, UINT flags);
-    // Adds the rule's angle to the host crop window's angle and levels the rule.
-    void ApplyRuleAngleToCrop();
-
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
     // Loaded from the registry when the window object is built.
@@ -169,7 +231,7 @@ public:
     int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
-    int m_nFocusMode = 0;
+    int m_nFocusMode = FOCUS_NONE;
     bool m_bShowStats = false;
     bool m_bXToggle = false;
     int m_nWheelSnapshot = 0;
@@ -221,6 +283,9 @@ public:
     bool m_bRuleShown = false;
     bool m_bGuideDiags = false, m_bGuideGolden = false, m_bGuideThirds = false;
     bool m_bHostRunning = false;
+    // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
+    bool m_bHostGone = false;
+    DWORD m_dwHostGoneTick = 0;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
@@ -278,6 +343,12 @@ protected:
     void OnBnClickedOrientation4();
     void OnBnClickedAddRatio();
     void OnBnClickedDelRatio();
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnBnClickedResetCyanRed();
+    void OnBnClickedResetMagentaGreen();
+    void OnBnClickedResetYellowBlue();
+    void OnBnClickedLoupe();
 
     DECLARE_MESSAGE_MAP()
 
@@ -287,6 +358,8 @@ private:
     void StartOrActivateHost();
     void SetButtonImages();
     void ArmHeartbeat();
+    // After the host has gone: ends the program once the queue is idle, or after kHostGoneFinishMs.
+    void EndWhenWrittenFilesAreFinished();
     // Edit-window start states the initialisation sets.
     void ScanRecipes();
     void LoadCustomPictureStyles();
@@ -336,9 +409,6 @@ private:
     void SetUOff();
     void SetChannel(bool& member, CButton& box, bool on);
 
-    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
-    // The histogram panel's box as the template lays out its buttons.
-    CRect m_rcPanelTemplate;
     // The automatic searches' pieces.
     void DrawSearchProgress(CDC* dc, SearchKind kind);
     void ShowSearchStep(SearchKind kind);
@@ -354,8 +424,16 @@ private:
     bool ChangeKeptLevel(int level, int delta);
     void StepAt(int arrow);
     void CycleSnapshots(bool up);
+    // Snapshot button n of each kind.
+    void SaveSnapshotButton(int n);
+    void RestoreSnapshotButton(int n);
+    void DeleteSnapshotButton(int n);
+    // After a snapshot is restored: the host's levels, read from its edit palette as it was when the
+    // restore began, go into the histogram panel.
+    void UpdatePanelFromHostLevels(HWND editPalette);
 
     RuleShape CurrentRule() const;
+    void SetRuleShown(bool shown);
     void SetRuleHandleHalfSize(int halfSize);
     void SetRuleThickness(int width);
     void FollowRuleDrag(CPoint start);
@@ -369,8 +447,15 @@ private:
     void DisableThirdsGuide();
     void EnableGoldenGuide();
     void DisableGoldenGuide();
+    void ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
     void ToggleShapeGuide(bool& flag, CButton& box);
     void SetGuideOrientation(int orientation);
+    void ResetColourAxis(CEdit& edit, CSliderCtrl& slider);
+    void EraseLoupeGrid();
+
+    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
+    // The histogram panel's box as the template lays out its buttons.
+    CRect m_rcPanelTemplate;
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -15,14 +16,14 @@ std::string SystemReason(DWORD error)
     TCHAR* text = nullptr;
     const DWORD length = FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                        nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
-    std::u16string reason = length ? std::u16string(text, length) : u"error " + FromUtf8(std::to_string(error));
+    TString reason = length ? TString(text, length) : TEXT("error ") + FromUtf8(std::to_string(error));
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == u'\n' || reason.back() == u'\r' || reason.back() == u' '))
+    while (!reason.empty() && (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
         reason.pop_back();
     return ToUtf8(reason);
 }
 
-[[noreturn]] void ThrowFileError(const char* action, const std::u16string& path, DWORD error)
+[[noreturn]] void ThrowFileError(const char* action, const TString& path, DWORD error)
 {
     throw std::runtime_error(std::string(action) + " \"" + ToUtf8(path) + "\": " + SystemReason(error));
 }
@@ -49,14 +50,14 @@ private:
     HANDLE m_handle;
 };
 
-std::u16string FolderOf(const std::u16string& path)
+TString FolderOf(const TString& path)
 {
     TCHAR full[MAX_PATH * 4];
     TCHAR* name = nullptr;
     const DWORD length = GetFullPathName(path.c_str(), static_cast<DWORD>(std::size(full)), full, &name);
     if (length == 0 || length >= std::size(full) || !name)
         ThrowFileError("cannot find the folder of", path, GetLastError());
-    return std::u16string(full, name);
+    return TString(full, name);
 }
 
 } // namespace
@@ -75,16 +76,16 @@ std::string FormatFromContent(std::string_view bytes)
     return {};
 }
 
-std::string FormatFromExtension(std::u16string_view path)
+std::string FormatFromExtension(TStringView path)
 {
-    const size_t dot = path.find_last_of(u'.');
-    if (dot == std::u16string_view::npos || path.find_first_of(u"\\/", dot) != std::u16string_view::npos)
+    const size_t dot = path.find_last_of(TEXT('.'));
+    if (dot == TStringView::npos || path.find_first_of(TEXT("\\/"), dot) != TStringView::npos)
         return {};
-    std::u16string extension(path.substr(dot + 1));
+    TString extension(path.substr(dot + 1));
     std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; });
-    static const std::array<std::pair<std::u16string_view, const char*>, 6> kFormats{{
-        {u"jpg", "JPEG"}, {u"jpeg", "JPEG"}, {u"tif", "TIFF"}, {u"tiff", "TIFF"}, {u"png", "PNG"}, {u"gif", "GIF"},
+                   [](TCHAR c) { return c >= TEXT('A') && c <= TEXT('Z') ? static_cast<TCHAR>(c - TEXT('A') + TEXT('a')) : c; });
+    static const std::array<std::pair<TStringView, const char*>, 6> kFormats{{
+        {TEXT("jpg"), "JPEG"}, {TEXT("jpeg"), "JPEG"}, {TEXT("tif"), "TIFF"}, {TEXT("tiff"), "TIFF"}, {TEXT("png"), "PNG"}, {TEXT("gif"), "GIF"},
     }};
     for (const auto& [name, format] : kFormats)
         if (extension == name)
@@ -92,7 +93,7 @@ std::string FormatFromExtension(std::u16string_view path)
     return {};
 }
 
-std::string ReadWholeFile(const std::u16string& path)
+std::string ReadWholeFile(const TString& path)
 {
     FileHandle file(CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -124,13 +125,40 @@ Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format
     return image;
 }
 
-Magick::Image ReadImageFile(const std::u16string& path)
+Magick::Image ReadImageFile(const TString& path)
+{
+    PixelSize stored{};
+    return ReadImageFile(path, {}, stored);
+}
+
+Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored)
 {
     const std::string bytes = ReadWholeFile(path);
     const std::string format = FormatFromContent(bytes);
     if (format.empty())
         throw std::runtime_error("\"" + ToUtf8(path) + "\" is not a JPEG, TIFF, PNG or GIF image");
-    return DecodeImage(Magick::Blob(bytes.data(), bytes.size()), format);
+    const Magick::Blob encoded(bytes.data(), bytes.size());
+    std::optional<PixelSize> atLeast;
+    if (format == "JPEG" && reducedSize) {
+        Magick::Image header;
+        header.magick(format);
+        header.ping(encoded);
+        stored = {static_cast<int>(header.columns()), static_cast<int>(header.rows())};
+        atLeast = reducedSize(stored);
+    }
+    if (!atLeast) {
+        Magick::Image image = DecodeImage(encoded, format);
+        stored = {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+        return image;
+    }
+    // The decoder scales the image down in its transform by the largest factor that keeps it at
+    // least this large: most of the pixels of the whole image are never made.
+    Magick::Image image;
+    image.defineValue("jpeg", "size", std::to_string(atLeast->width) + "x" + std::to_string(atLeast->height));
+    image.magick(format);
+    image.read(encoded);
+    image.defineSet("jpeg", "size", false);
+    return image;
 }
 
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
@@ -141,14 +169,14 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
     return encoded;
 }
 
-void ReplaceFileContent(const std::u16string& path, const void* data, size_t size)
+void ReplaceFileContent(const TString& path, const void* data, size_t size)
 {
-    const std::u16string folder = FolderOf(path);
+    const TString folder = FolderOf(path);
     TCHAR temporary[MAX_PATH];
     if (!GetTempFileName(folder.c_str(), TEXT("lks"), 0, temporary))
         ThrowFileError("cannot create a temporary file beside", path, GetLastError());
-    const std::u16string temporaryPath(temporary);
-    auto fail = [&](const char* action, const std::u16string& subject, DWORD error) {
+    const TString temporaryPath(temporary);
+    auto fail = [&](const char* action, const TString& subject, DWORD error) {
         DeleteFile(temporaryPath.c_str());
         ThrowFileError(action, subject, error);
     };

@@ -11,19 +11,19 @@
 
 namespace {
 
-std::u16string PolicyFolder()
+TString PolicyFolder()
 {
     TCHAR module[MAX_PATH];
     const DWORD length = GetModuleFileName(nullptr, module, MAX_PATH);
-    std::u16string folder(module, length);
-    folder.erase(folder.find_last_of(u'\\') + 1);
-    return folder + u"magick";
+    TString folder(module, length);
+    folder.erase(folder.find_last_of(TEXT('\\')) + 1);
+    return folder + TEXT("magick");
 }
 
 bool Load()
 {
-    const std::u16string folder = PolicyFolder();
-    if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
+    const TString folder = PolicyFolder();
+    if (GetFileAttributes((folder + TEXT("\\policy.xml")).c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
     const std::string nativeFolder = ConfigurationFolderPath(folder);
     if (nativeFolder.empty())
@@ -43,7 +43,7 @@ bool Load()
 
 } // namespace
 
-std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
+std::string ConfigurationFolderPath(const TString& windowsFolder)
 {
     std::string native;
     try {

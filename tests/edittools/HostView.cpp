@@ -78,6 +78,10 @@ std::vector<uint8_t> PictureBytes(const BYTE* bits, int width, int height, const
 
 COLORREF ScreenPixel(int x, int y)
 {
+    // This process's own drawing reaches the screen when its thread waits.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    Sleep(20);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
     HDC screen = GetDC(nullptr);
     const COLORREF colour = GetPixel(screen, x, y);
     ReleaseDC(nullptr, screen);

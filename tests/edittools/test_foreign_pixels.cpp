@@ -132,6 +132,12 @@ TEST(ForeignPixels, AReadHoldsWhatAKeyedLayerOfThisProcessDrawsOverTheViewAndOnl
     Fill(layer, all, RGB(255, 255, 255));
     const RECT mark{100, 100, 110, 110};
     Fill(layer, mark, RGB(200, 0, 0));
+    // The layer's drawing reaches the screen once this thread has waited for messages.
+    for (int i = 0; i < 20; ++i)
+    {
+        PumpMessages();
+        Sleep(10);
+    }
     CapturedPixels covered;
     ASSERT_TRUE(CaptureWindowPixels(view.window, covered));
     EXPECT_EQ(PixelOf(covered, 105, 105), RGB(200, 0, 0));

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "hostsim/HostSimSession.h"
-#include "tests/app/ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +39,11 @@ public:
     // The button shown and enabled over the host's dialog, within a few seconds.
     bool ButtonReady() const;
     void ClickExecuteBatch() const;
+    // Waits until the program's interface thread has done what it was doing, then until the host has
+    // worked through every message that had been posted to its batch dialog: afterwards, whatever the
+    // program was going to make the host do meanwhile is in the host's log. False when either does not
+    // answer within a few seconds.
+    bool Settle();
 
     // The file and status columns of the task-list window; empty while it is not there.
     std::vector<std::u16string> TaskFiles() const;

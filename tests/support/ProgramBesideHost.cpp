@@ -1,44 +1,19 @@
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/support/ProgramBesideHost.h"
 
 #include "framework/TextConvert.h"
+#include "resources/MainWindowIds.h"
+#include "resources/TaskListIds.h"
 #include "tests/support/ListBoxRows.h"
-
-namespace {
-
-constexpr int IDC_EXECUTE_BATCH = 1105;
-constexpr int IDC_TASK_FILES = 1000;
-constexpr int IDC_TASK_STATES = 1107;
-
-struct TopLevelSearch
-{
-    DWORD process;
-    const std::u16string& title;
-    HWND owner;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param)
-{
-    auto& s = *reinterpret_cast<TopLevelSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    TCHAR text[64] = {};
-    InternalGetWindowText(window, text, 64);
-    if (pid == s.process && text == s.title && IsWindowVisible(window) &&
-        (!s.owner || GetWindow(window, GW_OWNER) == s.owner)) {
-        s.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-} // namespace
+#include "tests/support/WindowSearch.h"
 
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner)
 {
-    TopLevelSearch search{process, title, owner};
-    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindTopLevelWindow([&](HWND window) {
+        TCHAR text[64] = {};
+        InternalGetWindowText(window, text, 64);
+        return ProcessOf(window) == process && text == title && IsWindowVisible(window) &&
+               (!owner || GetWindow(window, GW_OWNER) == owner);
+    });
 }
 
 std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
@@ -60,6 +35,19 @@ ProgramBesideHost::ProgramBesideHost(const std::string& scenario)
         SetForegroundWindow(hostDialog);
 }
 
+bool ProgramBesideHost::Settle()
+{
+    // An id that no host command uses: the host only logs it.
+    constexpr WORD kSettleCommand = 9999;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeout(program.MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 15000, &answer))
+        return false;
+    host.Mark("settle");
+    PostMessage(hostDialog, WM_COMMAND, MAKEWPARAM(kSettleCommand, 0), 0);
+    const auto settled = [&](const hostsim::LogEvent& e) { return e.Field("id") == std::to_string(kSettleCommand); };
+    return host.WaitFor("batch", "command", 5000, settled).has_value();
+}
+
 HWND ProgramBesideHost::ExecuteBatchButton() const { return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH); }
 
 bool ProgramBesideHost::ButtonReady() const
@@ -73,11 +61,11 @@ void ProgramBesideHost::ClickExecuteBatch() const { PostMessage(ExecuteBatchButt
 std::vector<std::u16string> ProgramBesideHost::TaskFiles() const
 {
     HWND window = FindTopLevel(program.ProcessId(), u"Larkspur Batch");
-    return window ? ListBoxRows(GetDlgItem(window, IDC_TASK_FILES)) : std::vector<std::u16string>{};
+    return window ? ListBoxRows(GetDlgItem(window, IDC_TASKLIST_FILES)) : std::vector<std::u16string>{};
 }
 
 std::vector<std::u16string> ProgramBesideHost::TaskStates() const
 {
     HWND window = FindTopLevel(program.ProcessId(), u"Larkspur Batch");
-    return window ? ListBoxRows(GetDlgItem(window, IDC_TASK_STATES)) : std::vector<std::u16string>{};
+    return window ? ListBoxRows(GetDlgItem(window, IDC_TASKLIST_STATUS)) : std::vector<std::u16string>{};
 }

@@ -1,6 +1,8 @@
-#include "tests/app/ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include "hostlink/HostProcess.h"
+#include "resources/MainWindowIds.h"
+#include "tests/support/WindowSearch.h"
 
 #include <vector>
 
@@ -27,28 +29,6 @@ CString InstalledProgram()
         return target;
     }();
     return path;
-}
-
-struct WindowSearch
-{
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindInitialisedMainWindow(HWND window, LPARAM param)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    TCHAR title[16] = {};
-    GetWindowText(window, title, 16);
-    // The title is set once the window has become the overlay.
-    if (owner == search->processId && CString(title) == TEXT("Orvik"))
-    {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 } // namespace
@@ -78,13 +58,14 @@ bool ProgramUnderTest::Start()
         return false;
     for (int i = 0; i < 1000 && IsRunning(); ++i)
     {
-        WindowSearch search{m_process.dwProcessId, nullptr};
-        EnumWindows(&FindInitialisedMainWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-        {
-            m_window = search.found;
+        // The title is set once the window has become the overlay.
+        m_window = FindTopLevelWindow([&](HWND window) {
+            TCHAR title[16] = {};
+            GetWindowText(window, title, 16);
+            return ProcessOf(window) == m_process.dwProcessId && CString(title) == TEXT("Orvik");
+        });
+        if (m_window)
             return true;
-        }
         Sleep(10);
     }
     return false;
@@ -102,8 +83,7 @@ bool ProgramUnderTest::WaitForExit(DWORD milliseconds) const
 
 void ProgramUnderTest::Quit() const
 {
-    constexpr WPARAM kQuitCommand = 32774;
-    PostMessage(m_window, WM_COMMAND, kQuitCommand, 0);
+    PostMessage(m_window, WM_COMMAND, ID_QUIT, 0);
 }
 
 int CountHostProcesses()
