@@ -77,6 +77,9 @@ public:
     void HostCmdAltQ();
     void HostCmdAltC();
     void HostCmdAltS();
+    // The "O" and "U" toggles, also run by their Alt shortcuts.
+    void OnBnClickedO();
+    void OnBnClickedU();
 
     // Settings store: one read and one write per value.
     int LoadShowStats();
@@ -370,8 +373,6 @@ private:
     void OnBnClickedB();
     void OnBnClickedL();
     void OnBnClickedS();
-    void OnBnClickedO();
-    void OnBnClickedU();
     void OnBnClickedRgb();
     // The preview buttons (CorvaleDlgPreview.cpp).
     void OnBnClickedGray();

@@ -268,21 +268,19 @@ void CCorvaleDlg::ResetSnapshotButtonStyles()
 BOOL CCorvaleDlg::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     const bool up = delta >= 0;
-    const int mode = m_nFocusMode;
-    if (mode == 9 || mode == 10)
-        up ? NudgeBlackPointRight() : NudgeBlackPointLeft();
-    else if (mode == 11 || mode == 12)
-        up ? NudgeWhitePointLeft() : NudgeWhitePointRight();
-    else if (mode >= 37 && mode <= 39)
-        up ? StepInputWhiteLeft() : StepInputWhiteRight();
-    else if (mode >= 40 && mode <= 42)
-        up ? StepInputBlackRight() : StepInputBlackLeft();
-    else if (mode >= 43 && mode <= 45)
-        up ? StepOutputWhiteUp() : StepOutputWhiteDown();
-    else if (mode >= 46 && mode <= 48)
-        up ? StepOutputBlackUp() : StepOutputBlackDown();
-    else if (m_nWheelSnapshot != 0)
-        CycleSnapshots(up);
+    switch (FocusTargetOf(m_nFocusMode))
+    {
+    case FocusTarget::HostBlackPoint: up ? NudgeBlackPointRight() : NudgeBlackPointLeft(); break;
+    case FocusTarget::HostWhitePoint: up ? NudgeWhitePointLeft() : NudgeWhitePointRight(); break;
+    case FocusTarget::InputWhite: up ? StepInputWhiteLeft() : StepInputWhiteRight(); break;
+    case FocusTarget::InputBlack: up ? StepInputBlackRight() : StepInputBlackLeft(); break;
+    case FocusTarget::OutputWhite: up ? StepOutputWhiteUp() : StepOutputWhiteDown(); break;
+    case FocusTarget::OutputBlack: up ? StepOutputBlackUp() : StepOutputBlackDown(); break;
+    case FocusTarget::Other:
+        if (m_nWheelSnapshot != 0)
+            CycleSnapshots(up);
+        break;
+    }
     return CTrayDialog::OnMouseWheel(flags, delta, point);
 }
 

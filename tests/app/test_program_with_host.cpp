@@ -1,7 +1,10 @@
 #include "tests/support/gtest_native.h"
 
+#include "tests/support/HeldKeys.h"
+#include "tests/support/ProgramBesideHost.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "hostsim/HostSimSession.h"
+#include "resources/MainWindowIds.h"
 
 #include <algorithm>
 
@@ -206,4 +209,49 @@ TEST_F(ProgramWithHost, ItsButtonsHaveTheHostRunItsOwnCommands)
         EXPECT_EQ(command->Field("flag"), c.form) << c.id;
         EXPECT_EQ(command->Field("via"), c.via) << c.id;
     }
+}
+
+// Keys typed while the program's window is in front go through its own message loop: Ctrl+T reaches
+// the host's edit window, and Alt+F4 is taken without ending the program, which still answers the next
+// Ctrl+T.
+TEST_F(ProgramWithHost, ItsShortcutsReachTheHostAndAltF4LeavesItRunning)
+{
+    Session host("[edit]\nopen=1\n", Session::Start::ByTheProgram);
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(host.WaitForHost(20000));
+    // The keys go to the control the user clicked last: the "L" box of the tools shown beside the host's
+    // edit window, which stay while the program's window comes to the front.
+    const HWND luminance = GetDlgItem(program.MainWindow(), IDC_LUMINANCE);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(luminance) != FALSE; }, 10000));
+    SetForegroundWindow(program.MainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == program.MainWindow(); }, 5000));
+    RECT box{};
+    GetWindowRect(luminance, &box);
+    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    INPUT click[2]{};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof(INPUT));
+    ASSERT_TRUE(WaitUntil([&] { return SendMessage(luminance, BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
+
+    auto typeCtrlT = [&](const std::string& mark) {
+        host.Mark(mark);
+        {
+            HeldKeys ctrl({VK_LCONTROL});
+            EXPECT_TRUE(ctrl.Pressed() && TypeKey('T'));
+        }
+        return host.WaitFor("edit", "command", 10000, [](const hostsim::LogEvent& e) {
+            return e.Field("id") == "31210" && e.Field("flag") == "acc";
+        });
+    };
+    ASSERT_TRUE(typeCtrlT("first").has_value());
+    {
+        HeldKeys alt({VK_MENU});
+        ASSERT_TRUE(alt.Pressed() && TypeKey(VK_F4));
+    }
+    ASSERT_TRUE(typeCtrlT("after Alt+F4").has_value());
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_EQ(GetForegroundWindow(), program.MainWindow());
 }
