@@ -127,8 +127,3 @@ bool HeldKeys::StillHeld() const
             return false;
     return true;
 }
-
-bool TypeKey(WORD key)
-{
-    return XKeyboard::Instance().Send(key, true) && XKeyboard::Instance().Send(key, false);
-}

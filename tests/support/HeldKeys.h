@@ -5,10 +5,12 @@
 #include <vector>
 
 // Keys held down on the X server's keyboard (XTest), as a user holds Ctrl or Alt, for as long as the
-// object lives. Wine takes them as it takes a real keyboard: the key messages go to the window that
-// has the keyboard focus, and the window system's own view of the keys agrees with Wine's, so a
-// change of focus does not let them go (keys sent with SendInput are let go then). The asynchronous
-// key state shows them down once the constructor has returned, and up once the destructor has.
+// object lives. Wine takes them as it takes a real keyboard and the X server's view of the keys agrees
+// with Wine's, so a change of focus does not let them go (keys sent with SendInput are let go then).
+// The asynchronous key state shows them down once the constructor has returned, and up once the
+// destructor has. Their own key messages go wherever the X server's focus is: a test posts the keys it
+// means to the window it means. Keys: VK_LCONTROL, VK_RCONTROL, VK_MENU, letters, digits, the arrows,
+// F1 to F12 and the space bar.
 class HeldKeys
 {
 public:
@@ -26,7 +28,3 @@ private:
     std::vector<WORD> m_keys;
     bool m_pressed = false;
 };
-
-// One press and release of a key on the X server's keyboard: VK_LCONTROL, VK_RCONTROL, VK_MENU,
-// letters, digits, the arrows, F1 to F12 and the space bar. False when it could not be sent.
-bool TypeKey(WORD key);
