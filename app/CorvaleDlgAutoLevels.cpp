@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kFocusSavingBlacks = 3;
 
-// Indices of the panel's clipping percentages.
-constexpr int kRedAt0 = 5, kGreenAt0 = 6, kBlueAt0 = 7, kPureBlack = 8, kLuminanceAt0 = 9;
-constexpr int kLuminanceAt255 = 4;
-
 // The near-white the progress texts are written in, and their background.
 constexpr COLORREF kProgressText = RGB(255, 255, 254);
 constexpr COLORREF kProgressBack = RGB(0, 0, 0);
@@ -100,7 +96,7 @@ SearchProbe CCorvaleDlg::LevelsHandleProbe(HWND control, HWND view, bool whiteHa
         ShowSearchStep(kind);
         return SearchStop::None;
     };
-    const int figure = whiteHandle ? kLuminanceAt255 : kLuminanceAt0;
+    const int figure = whiteHandle ? HistogramPanel::LuminanceAt255 : HistogramPanel::LuminanceAt0;
     probe.measure = [this, figure] { return m_histogram.m_dClipPercent[figure]; };
     return probe;
 }
@@ -139,11 +135,11 @@ double CCorvaleDlg::SavingBlacksFigure() const
 {
     const auto& clip = m_histogram.m_dClipPercent;
     if (m_bLuminance)
-        return clip[kLuminanceAt0];
+        return clip[HistogramPanel::LuminanceAt0];
     const int on = int(m_bRed) + int(m_bGreen) + int(m_bBlue);
     if (on != 1)
-        return clip[kPureBlack];
-    return clip[m_bRed ? kRedAt0 : m_bGreen ? kGreenAt0 : kBlueAt0];
+        return clip[HistogramPanel::PureBlack];
+    return clip[m_bRed ? HistogramPanel::RedAt0 : m_bGreen ? HistogramPanel::GreenAt0 : HistogramPanel::BlueAt0];
 }
 
 void CCorvaleDlg::OnBnClickedSavingBlacks()

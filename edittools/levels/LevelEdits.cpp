@@ -25,17 +25,17 @@ constexpr LevelRule kLevelRules[4] = {
 };
 
 // Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.
-int DecimalValue(const std::u16string& text)
+int DecimalValue(const TString& text)
 {
     size_t at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+    while (at < text.size() && (text[at] == TEXT(' ') || text[at] == TEXT('\t')))
         ++at;
     bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        negative = text[at++] == u'-';
+    if (at < text.size() && (text[at] == TEXT('+') || text[at] == TEXT('-')))
+        negative = text[at++] == TEXT('-');
     long value = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9' && value < 100000; ++at)
-        value = value * 10 + (text[at] - u'0');
+    for (; at < text.size() && text[at] >= TEXT('0') && text[at] <= TEXT('9') && value < 100000; ++at)
+        value = value * 10 + (text[at] - TEXT('0'));
     return int(negative ? -value : value);
 }
 
@@ -82,7 +82,7 @@ int HostEditOfLevel(int level)
     return kLevelRules[level].edit;
 }
 
-int KeptLevelFromHostText(int level, const std::u16string& text)
+int KeptLevelFromHostText(int level, const TString& text)
 {
     const int v = DecimalValue(text);
     int kept = 0;
@@ -96,7 +96,7 @@ int KeptLevelFromHostText(int level, const std::u16string& text)
     return kept >= 0 && kept <= kLevelRules[level].highestKept ? kept : 0;
 }
 
-std::u16string HostTextOfKeptLevel(int level, int value)
+TString HostTextOfKeptLevel(int level, int value)
 {
     int host = 0;
     switch (level)
@@ -107,7 +107,7 @@ std::u16string HostTextOfKeptLevel(int level, int value)
     default: host = int((100 - value) * 255 / 100.0 + 0.5); break;
     }
     const std::string digits = std::to_string(host);
-    return std::u16string(digits.begin(), digits.end());
+    return TString(digits.begin(), digits.end());
 }
 
 void ReadHostLevels(const EditPaletteLookup& palette, KeptLevels& levels)

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/TString.h"
 #include "hostlink/HostWindows.h"
 
 #include <array>
@@ -17,9 +18,9 @@ bool HasAllLevelEdits(const EditPaletteLookup& palette);
 
 // A host edit's text as a kept level: the text read as a decimal number (0 without digits), converted,
 // and 0 when the result lies outside what the panel keeps.
-int KeptLevelFromHostText(int level, const std::u16string& text);
+int KeptLevelFromHostText(int level, const TString& text);
 // The text written back to the host for a kept level.
-std::u16string HostTextOfKeptLevel(int level, int value);
+TString HostTextOfKeptLevel(int level, int value);
 
 // Reads the four edits of page 2 into `levels` in two passes, each behind a posted click on page 2's
 // tab and a click back on the page that was showing. Does nothing without the tab control or the
