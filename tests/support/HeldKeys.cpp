@@ -7,6 +7,8 @@
 namespace {
 
 constexpr DWORD kKeyStateWaitMs = 5000;
+constexpr DWORD kPressWaitMs = 500;
+constexpr int kPressAttempts = 10;
 
 // The few calls of libX11 and libXtst the keyboard needs, loaded at run time: the test programs are
 // Windows programs and link no X library.
@@ -78,13 +80,24 @@ private:
     FakeKeyEvent m_fakeKeyEvent = nullptr;
 };
 
+// Wine's own input: the key state of every Wine process, whether or not the X server gives the key's
+// event to one of Wine's windows.
+void SendWineKey(WORD key, bool down)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = (key == VK_RCONTROL ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP);
+    SendInput(1, &input, sizeof(INPUT));
+}
+
 bool IsDown(WORD key)
 {
     return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
 // Wine reads the X server's keys as their events arrive: wait until the key state shows them.
-bool WaitForState(const std::vector<WORD>& keys, bool down)
+bool WaitForState(const std::vector<WORD>& keys, bool down, DWORD timeoutMs = kKeyStateWaitMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -93,7 +106,7 @@ bool WaitForState(const std::vector<WORD>& keys, bool down)
             all = all && IsDown(key) == down;
         if (all)
             return true;
-        if (GetTickCount() - start > kKeyStateWaitMs)
+        if (GetTickCount() - start > timeoutMs)
             return false;
         Sleep(1);
     }
@@ -110,13 +123,21 @@ HeldKeys::HeldKeys(const std::vector<WORD>& keys) : m_keys(keys)
     bool sent = true;
     for (WORD key : m_keys)
         sent = XKeyboard::Instance().Send(key, true) && sent;
-    m_pressed = sent && WaitForState(m_keys, true);
+    // Wine may still be taking up a change of the X server's focus, which sets its keys from the X
+    // server's keyboard as it was: the keys are pressed again until they show.
+    for (int attempt = 0; sent && !m_pressed && attempt < kPressAttempts; ++attempt) {
+        for (WORD key : m_keys)
+            SendWineKey(key, true);
+        m_pressed = WaitForState(m_keys, true, kPressWaitMs);
+    }
 }
 
 HeldKeys::~HeldKeys()
 {
-    for (auto key = m_keys.rbegin(); key != m_keys.rend(); ++key)
+    for (auto key = m_keys.rbegin(); key != m_keys.rend(); ++key) {
+        SendWineKey(*key, false);
         XKeyboard::Instance().Send(*key, false);
+    }
     WaitForState(m_keys, false);
 }
 

@@ -4,13 +4,14 @@
 #include <initializer_list>
 #include <vector>
 
-// Keys held down on the X server's keyboard (XTest), as a user holds Ctrl or Alt, for as long as the
-// object lives. Wine takes them as it takes a real keyboard and the X server's view of the keys agrees
-// with Wine's, so a change of focus does not let them go (keys sent with SendInput are let go then).
-// The asynchronous key state shows them down once the constructor has returned, and up once the
-// destructor has. Their own key messages go wherever the X server's focus is: a test posts the keys it
-// means to the window it means. Keys: VK_LCONTROL, VK_RCONTROL, VK_MENU, letters, digits, the arrows,
-// F1 to F12 and the space bar.
+// Keys held down, as a user holds Ctrl or Alt, for as long as the object lives: on the X server's
+// keyboard (XTest) and through Wine's own input (SendInput). Wine lets a key sent with SendInput alone
+// go when a window of it takes the X server's focus and the X server's keyboard shows the key up; an
+// XTest key alone reaches Wine only when the X server's focus is on one of its windows. The
+// asynchronous key state shows them down once the constructor has returned, and up once the
+// destructor has. Their key messages go to the focused window of the foreground window (and, from the
+// X server, wherever its focus is): a test posts the keys it means to the window it means. Keys:
+// VK_LCONTROL, VK_RCONTROL, VK_MENU, letters, digits, the arrows, F1 to F12 and the space bar.
 class HeldKeys
 {
 public:
