@@ -65,6 +65,7 @@ FinishResult FinishImageFile(const std::u16string& path, const PostParams& param
     const ImageWorkLock lock;
     LoadImagePolicy();
     try {
+        RequireReplaceable(path);
         const std::string format = FormatFromExtension(path);
         if (format.empty())
             throw std::runtime_error("no image format for the name \"" + ToUtf8(path) + "\"");
@@ -74,11 +75,14 @@ FinishResult FinishImageFile(const std::u16string& path, const PostParams& param
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};
     } catch (const std::exception& failure) {
-        return {false, MessageText(failure.what())};
+        return {false, MessageText(failure.what()), path};
     }
 }
 
 std::u16string FinishFailureText(const FinishResult& result, bool french)
 {
-    return std::u16string(kFinishFailed.Text(french)) + result.errorMessage;
+    std::u16string text = kFinishFailed.Text(french);
+    if (!result.image.empty())
+        text += result.image + u"\n";
+    return text + result.errorMessage;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -57,6 +58,29 @@ std::u16string FolderOf(const std::u16string& path)
     if (length == 0 || length >= std::size(full) || !name)
         ThrowFileError("cannot find the folder of", path, GetLastError());
     return std::u16string(full, name);
+}
+
+// A new file of a name that no other file has, beside the file it is to replace. It is created here,
+// exclusively: the system's temporary-name function reports success under Wine without having created
+// the file, and a folder the program may not write to must read as such.
+HANDLE CreateTemporaryFile(const std::u16string& folder, const std::u16string& replaced, std::u16string& created)
+{
+    static std::atomic<unsigned> next{GetTickCount()};
+    constexpr unsigned kNames = 0x10000;
+    for (unsigned attempt = 0; attempt < kNames; ++attempt) {
+        const unsigned number = next++ % kNames;
+        std::u16string name = u"lks";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            name += u"0123456789ABCDEF"[(number >> shift) & 0xF];
+        created = folder + name + u".tmp";
+        HANDLE file = CreateFile(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            ThrowFileError("cannot write", replaced, error);
+    }
+    ThrowFileError("cannot write", replaced, ERROR_FILE_EXISTS);
 }
 
 } // namespace
@@ -124,13 +148,27 @@ Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format
     return image;
 }
 
-Magick::Image ReadImageFile(const std::u16string& path)
+EncodedImage ReadEncodedImage(const std::u16string& path)
 {
     const std::string bytes = ReadWholeFile(path);
-    const std::string format = FormatFromContent(bytes);
+    std::string format = FormatFromContent(bytes);
     if (format.empty())
         throw std::runtime_error("\"" + ToUtf8(path) + "\" is not a JPEG, TIFF, PNG or GIF image");
-    return DecodeImage(Magick::Blob(bytes.data(), bytes.size()), format);
+    return {Magick::Blob(bytes.data(), bytes.size()), std::move(format)};
+}
+
+Magick::Image ReadImageFile(const std::u16string& path)
+{
+    const EncodedImage encoded = ReadEncodedImage(path);
+    return DecodeImage(encoded.bytes, encoded.format);
+}
+
+Magick::Geometry PingImage(const EncodedImage& image)
+{
+    Magick::Image header;
+    header.magick(image.format);
+    header.ping(image.bytes);
+    return Magick::Geometry(header.columns(), header.rows());
 }
 
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
@@ -141,38 +179,38 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
     return encoded;
 }
 
+void RequireReplaceable(const std::u16string& path)
+{
+    // Checked here: the system's replace drops the flag under Wine where Windows would refuse.
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw std::runtime_error("cannot replace \"" + ToUtf8(path) + "\": the file is read-only");
+}
+
 void ReplaceFileContent(const std::u16string& path, const void* data, size_t size)
 {
-    const std::u16string folder = FolderOf(path);
-    TCHAR temporary[MAX_PATH];
-    if (!GetTempFileName(folder.c_str(), TEXT("lks"), 0, temporary))
-        ThrowFileError("cannot create a temporary file beside", path, GetLastError());
-    const std::u16string temporaryPath(temporary);
-    auto fail = [&](const char* action, const std::u16string& subject, DWORD error) {
+    RequireReplaceable(path);
+    std::u16string temporaryPath;
+    FileHandle file(CreateTemporaryFile(FolderOf(path), path, temporaryPath));
+    // Every failure names the file being replaced: the temporary one means nothing to the user.
+    auto fail = [&](const char* action, DWORD error) {
+        file.Close();
         DeleteFile(temporaryPath.c_str());
-        ThrowFileError(action, subject, error);
+        ThrowFileError(action, path, error);
     };
-
-    FileHandle file(CreateFile(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
-        fail("cannot write", temporaryPath, GetLastError());
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(file.Get(), bytes + done, chunk, &written, nullptr) || written == 0) {
-            const DWORD error = GetLastError();
-            file.Close();
-            fail("cannot write", temporaryPath, error);
-        }
+        if (!WriteFile(file.Get(), bytes + done, chunk, &written, nullptr) || written == 0)
+            fail("cannot write", GetLastError());
         done += written;
     }
-    if (!FlushFileBuffers(file.Get()) || !file.Close()) {
-        const DWORD error = GetLastError();
-        file.Close();
-        fail("cannot write", temporaryPath, error);
-    }
+    if (!FlushFileBuffers(file.Get()))
+        fail("cannot write", GetLastError());
+    if (!file.Close())
+        fail("cannot write", GetLastError());
     if (!MoveFileEx(temporaryPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        fail("cannot replace", path, GetLastError());
+        fail("cannot replace", GetLastError());
 }

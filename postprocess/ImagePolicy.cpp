@@ -20,8 +20,36 @@ std::u16string PolicyFolder()
     return folder + u"magick";
 }
 
+// Every file of the folder goes: only the library writes there.
+void EmptyFolder(const std::u16string& folder)
+{
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFile((folder + u"\\" + found.cFileName).c_str());
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+}
+
+void KeepTemporaryFilesInOwnFolder()
+{
+    const std::u16string folder = ImageTemporaryFolder();
+    if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return;
+    EmptyFolder(folder);
+    try {
+        setenv("MAGICK_TEMPORARY_PATH", ToNativePath(folder).c_str(), 1);
+    } catch (const std::runtime_error&) {
+        // No native form: the library keeps the system's temporary folder.
+    }
+}
+
 bool Load()
 {
+    KeepTemporaryFilesInOwnFolder();
     const std::u16string folder = PolicyFolder();
     if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
@@ -56,6 +84,13 @@ std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
         return {};
     const std::string path(resolved);
     return path.find(':') == std::string::npos ? path : std::string();
+}
+
+std::u16string ImageTemporaryFolder()
+{
+    TCHAR temp[MAX_PATH];
+    const DWORD length = GetTempPath(MAX_PATH, temp);
+    return std::u16string(temp, length > 0 && length < MAX_PATH ? length : 0) + u"Larkspur";
 }
 
 bool LoadImagePolicy()

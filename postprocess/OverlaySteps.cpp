@@ -4,7 +4,7 @@
 #include "postprocess/FinishMessages.h"
 #include "postprocess/FinishSteps.h"
 #include "postprocess/FontFile.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/WatermarkImage.h"
 
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
@@ -118,8 +118,7 @@ void ApplyWatermark(Magick::Image& image, const PostParams& params, int s, bool 
         ShowFinishMessage(kWatermarkMissing.Text(french));
         return;
     }
-    Magick::Image mark = ReadImageFile(path);
-    mark.rotate(OrientationDegrees(params.WatermarkOrientation));
+    Magick::Image mark = LoadWatermark(path, params.WatermarkOrientation, french);
     if (params.WatermarkSize != 0) {
         const PixelSize size = WatermarkTargetSize(static_cast<int>(mark.columns()), static_cast<int>(mark.rows()),
                                                    params.WatermarkSize, s);
