@@ -1,5 +1,6 @@
 #include "tests/support/gtest_native.h"
 
+#include "framework/TextConvert.h"
 #include "hostsim/HostSimSession.h"
 #include "tests/app/ProgramUnderTest.h"
 #include "tests/batchhook/ProgramBesideHost.h"
@@ -67,7 +68,9 @@ TEST(LookalikeHost, ANameThatOnlyContainsTheHostsGetsNoButtonsAndNoPress)
     RegistryValueAside noInstallPath{HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath")};
 
     const std::u16string output = hostsim::FreshTempFolder(u"lookalike-output");
-    hostsim::Session host(BatchScenario({"C:\\raw\\IMG_0001.CR2"}, output, 0, "editor=1\neditor_path=C:\\edit.exe\n"),
+    // An editor that exists: nothing but the host check stands between a click and the start.
+    const std::string editor = "editor=1\neditor_path=" + ToUtf8(*installed) + "\n";
+    hostsim::Session host(BatchScenario({"C:\\raw\\IMG_0001.CR2"}, output, 0, editor),
                           hostsim::Session::Start::ByTheProgram);
     RenamedHost lookalike(*installed, u"xDPPViewer.exe");
     ASSERT_TRUE(lookalike.Started());
