@@ -5,6 +5,8 @@
 #include "framework/WindowAttachment.h"
 #include "framework/WindowMap.h"
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -69,6 +71,13 @@ void DropDeadTemporaries()
     auto& temporaries = Temporaries();
     for (auto it = temporaries.begin(); it != temporaries.end();)
         it = IsWindow(it->first) ? std::next(it) : temporaries.erase(it);
+}
+
+void LogHandlerFailure(HWND window, UINT message, const char* what)
+{
+    std::fprintf(stderr, "window %p: the handler of message 0x%04X failed: %s\n", static_cast<void*>(window), message,
+                 what);
+    std::fflush(stderr);
 }
 }
 
@@ -203,10 +212,16 @@ LRESULT CALLBACK CWnd::FrameworkWndProc(HWND window, UINT message, WPARAM wParam
         return ::DefWindowProc(window, message, wParam, lParam);
     const MSG outer = std::exchange(t_currentMessage, MSG{window, message, wParam, lParam, 0, {}});
     LRESULT result = 0;
+    // Nothing may unwind through the system's dispatcher. Caught here, at the innermost framework
+    // procedure, each failure is logged once.
     try {
         result = object->WindowProc(message, wParam, lParam);
+    } catch (const std::exception& failure) {
+        LogHandlerFailure(window, message, failure.what());
+        result = object->HandlerFailureResult(message);
     } catch (...) {
-        // Nothing may unwind through the system's dispatcher; the message counts as handled.
+        LogHandlerFailure(window, message, "an exception of unknown type");
+        result = object->HandlerFailureResult(message);
     }
     t_currentMessage = outer;
     if (message == WM_NCDESTROY && object->m_hWnd == window)
@@ -297,6 +312,11 @@ BOOL CWnd::PreTranslateMessage(MSG*)
 }
 
 void CWnd::PostNcDestroy() {}
+
+LRESULT CWnd::HandlerFailureResult(UINT message) const
+{
+    return message == WM_CREATE ? -1 : 0;
+}
 
 LRESULT CWnd::Default()
 {

@@ -84,6 +84,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* msg);
     // After the window's last message (WM_NCDESTROY); the object no longer has a window.
     virtual void PostNcDestroy();
+    // The answer to a message whose handling threw: the message's documented failure value, so that
+    // no sender reads a failed handler as one of its protocol's answers. -1 for WM_CREATE, else 0; a
+    // class whose own messages document another failure value says so here.
+    virtual LRESULT HandlerFailureResult(UINT message) const;
     // The message being handled, passed on to DefWindowProc.
     LRESULT Default();
     // The message being handled, with the time and cursor position of the last message retrieved.

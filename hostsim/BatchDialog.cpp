@@ -202,9 +202,10 @@ void BatchDialog::Execute()
         std::string date = host.scenario.Get("batch.date." + std::to_string(row + 1), "2011:12:31 10:00:00");
         if (date == "none")
             date.clear();
+        const std::string damage = host.scenario.Get("batch.damage." + std::to_string(row + 1), "");
         int perSource = request.format == 3 || request.format == 4 ? 2 : 1;
         for (int file = 0; file < perSource && next < names.size(); ++file)
-            jobs.push_back({names[next++], KindOf(request.format, file == 1), date});
+            jobs.push_back({names[next++], KindOf(request.format, file == 1), date, damage});
     }
     m_handOffEditor = editor ? std::optional(m_fields.editorPath) : std::nullopt;
     m_written.clear();

@@ -7,6 +7,24 @@
 
 namespace sim {
 
+namespace {
+void Damage(std::vector<uint8_t>& encoded, const std::string& damage)
+{
+    if (damage == "truncated") {
+        encoded.resize(encoded.size() / 2);
+    } else if (damage == "garbage") {
+        uint32_t state = 12345;
+        for (uint8_t& byte : encoded) {
+            state = state * 1103515245u + 12345u;
+            byte = uint8_t(state >> 24);
+        }
+    } else if (damage == "text") {
+        const std::string text = "This is not a picture.\r\n";
+        encoded.assign(text.begin(), text.end());
+    }
+}
+} // namespace
+
 bool BatchWriter::Start(std::vector<OutputJob> jobs, WriterSettings settings, HWND notify, DWORD startTick)
 {
     Stop();
@@ -65,6 +83,7 @@ bool BatchWriter::WriteOne(const OutputJob& job, size_t& bytes, std::string& err
         if (job.kind == OutputKind::Jpeg && !job.exifDate.empty())
             exif = ExifWithDateTimeOriginal(job.exifDate);
         encoded = EncodePicture(picture, job.kind, exif);
+        Damage(encoded, job.damage);
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;

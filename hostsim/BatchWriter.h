@@ -15,6 +15,7 @@ struct OutputJob
     std::u16string path;
     OutputKind kind = OutputKind::Jpeg;
     std::string exifDate;     // empty: no EXIF profile
+    std::string damage;       // "truncated", "garbage" or "text": a broken file, as a failing converter writes
 };
 
 struct WriterSettings

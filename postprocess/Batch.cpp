@@ -1,5 +1,7 @@
 #include "postprocess/Batch.h"
 
+#include "framework/CriticalSectionLock.h"
+#include "framework/MessageLoop.h"
 #include "postprocess/EditorCommand.h"
 #include "postprocess/FileSize.h"
 #include "postprocess/ProcessImageThread.h"
@@ -14,8 +16,6 @@ int g_nRunningWorkers = 0;
 bool g_bBatchRanSinceClose = false;
 
 namespace {
-
-constexpr int kStatusSendAttempts = 100;
 
 bool g_bBatchCtorFirst = true;
 bool g_bBatchDtorFirst = true;
@@ -46,18 +46,6 @@ void ReportListErrors(LPCTSTR chlWhere, LPCTSTR lvWhere, Body body)
     }
 }
 
-class Lock
-{
-public:
-    explicit Lock(CRITICAL_SECTION& section) : m_section(section) { EnterCriticalSection(&m_section); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-    ~Lock() { LeaveCriticalSection(&m_section); }
-
-private:
-    CRITICAL_SECTION& m_section;
-};
-
 } // namespace
 
 Batch::Batch()
@@ -77,7 +65,7 @@ Batch::~Batch()
         m_bClosing = true;
         WaitForWorkers();
         {
-            Lock window(g_csBatchWindow);
+            CriticalSectionLock window(g_csBatchWindow);
             if (g_pBatchDialog) {
                 g_pBatchDialog->DestroyWindow(); // deletes the object
                 g_pBatchDialog = nullptr;
@@ -116,7 +104,7 @@ void Batch::AddTask(const BatchTask& task)
     queued.firstRow = m_nextRow;
     m_nextRow += queued.count;
     {
-        Lock list(g_csTaskList);
+        CriticalSectionLock list(g_csTaskList);
         ReportListErrors(TEXT("exception CHL addtask"), TEXT("exception LV addtask"), [&] {
             savedCursor = m_tasks.Cursor();
             m_tasks.Last();
@@ -124,7 +112,7 @@ void Batch::AddTask(const BatchTask& task)
             m_tasks.SetCursor(savedCursor);
         });
     }
-    Lock windowLock(g_csBatchWindow);
+    CriticalSectionLock windowLock(g_csBatchWindow);
     window->AddWaitingRows(queued.firstRow, queued.paths.data(), queued.count);
     window->ResetProgressRange();
 }
@@ -146,12 +134,14 @@ void Batch::Execute()
 bool Batch::StepWindow(CBatchDialog& window)
 {
     {
-        Lock windowLock(g_csBatchWindow);
+        CriticalSectionLock windowLock(g_csBatchWindow);
+        window.TakeStatusReports();
         window.UpdateProgress();
         if (!window.m_bStopRequested) {
             if (window.m_chkAutoClean.GetCheck() == BST_CHECKED) {
                 window.RemoveRows(BatchRowStatus::OK);
                 window.RemoveRows(BatchRowStatus::Cancelled);
+                window.RemoveRows(BatchRowStatus::Failed);
             }
             if (window.m_chkCloseWhenDone.GetCheck() == BST_CHECKED && g_bBatchRanSinceClose &&
                 window.CountRows(BatchRowStatus::Waiting) == 0 &&
@@ -164,14 +154,14 @@ bool Batch::StepWindow(CBatchDialog& window)
         window.m_bStopRequested = false;
         window.ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled);
     }
-    Lock list(g_csTaskList);
+    CriticalSectionLock list(g_csTaskList);
     m_tasks.Clear();
     return false;
 }
 
 void Batch::LookAtWaitingFiles(CBatchDialog& window)
 {
-    Lock list(g_csTaskList);
+    CriticalSectionLock list(g_csTaskList);
     ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
         m_tasks.First();
         while (!m_tasks.IsOut()) {
@@ -184,7 +174,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                 const long long size = GetFileSize64(task.paths[i]);
                 bool ready = false;
                 {
-                    Lock workers(g_csRunningWorkers);
+                    CriticalSectionLock workers(g_csRunningWorkers);
                     ready = size != 0 && size == task.lastSize[i] && g_nRunningWorkers < kMaxRunningWorkers;
                     if (ready)
                         ++g_nRunningWorkers;
@@ -208,59 +198,58 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
 bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
 {
     auto* item = static_cast<BatchWorkItem*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(BatchWorkItem)));
+    const HANDLE finished = item ? CreateEvent(nullptr, TRUE, FALSE, nullptr) : nullptr;
     HANDLE thread = nullptr;
-    if (item) {
+    if (finished) {
         lstrcpyn(item->path, task.paths[file], 254);
         lstrcpyn(item->editorCommand, g_szEditorCommand, 255);
         item->params = task.params;
         item->window = &window;
         item->row = task.firstRow + file;
+        item->task = task.firstRow;
+        item->finished = finished;
         thread = CreateThread(nullptr, 0, ProcessImageThread, item, 0, nullptr);
     }
     if (thread) {
-        m_workers.push_back(thread);
+        CloseHandle(thread);
+        m_workers.push_back(finished);
         return true;
     }
     // Nothing runs for this file: give its place back and let a later step try again.
+    if (finished)
+        CloseHandle(finished);
     if (item)
         HeapFree(GetProcessHeap(), 0, item);
-    Lock workers(g_csRunningWorkers);
+    CriticalSectionLock workers(g_csRunningWorkers);
     --g_nRunningWorkers;
     return false;
 }
 
 void Batch::ForgetEndedWorkers()
 {
-    std::erase_if(m_workers, [](HANDLE thread) {
-        if (WaitForSingleObject(thread, 0) != WAIT_OBJECT_0)
+    std::erase_if(m_workers, [](HANDLE finished) {
+        if (WaitForSingleObject(finished, 0) != WAIT_OBJECT_0)
             return false;
-        CloseHandle(thread);
+        CloseHandle(finished);
         return true;
     });
 }
 
 void Batch::WaitForWorkers()
 {
+    // A worker may be waiting in SendMessage to the task-list window, or showing a message box.
     while (!m_workers.empty()) {
-        const DWORD woken = MsgWaitForMultipleObjects(static_cast<DWORD>(m_workers.size()), m_workers.data(),
-                                                      FALSE, INFINITE, QS_ALLINPUT);
-        if (woken < WAIT_OBJECT_0 + m_workers.size()) {
-            CloseHandle(m_workers[woken - WAIT_OBJECT_0]);
-            m_workers.erase(m_workers.begin() + (woken - WAIT_OBJECT_0));
-            continue;
-        }
-        // A worker may be inside SendMessage to the task-list window, or showing a message box.
-        MSG message;
-        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
+        const int ended = AfxWaitForAnyWhilePumping(m_workers.data(), static_cast<DWORD>(m_workers.size()));
+        if (ended < 0)
+            break;
+        CloseHandle(m_workers[ended]);
+        m_workers.erase(m_workers.begin() + ended);
     }
 }
 
 void Batch::ShowBatchWindow()
 {
-    Lock windowLock(g_csBatchWindow);
+    CriticalSectionLock windowLock(g_csBatchWindow);
     if (CBatchDialog* window = g_pBatchDialog) {
         window->ShowWindow(SW_SHOWNORMAL);
         window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -269,7 +258,7 @@ void Batch::ShowBatchWindow()
 
 void Batch::ShowBatchWindowAtOrigin()
 {
-    Lock windowLock(g_csBatchWindow);
+    CriticalSectionLock windowLock(g_csBatchWindow);
     if (CBatchDialog* window = g_pBatchDialog) {
         window->ShowWindow(SW_SHOWNORMAL);
         window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE);
@@ -279,24 +268,20 @@ void Batch::ShowBatchWindowAtOrigin()
 
 void Batch::TranslateBatchWindow()
 {
-    Lock windowLock(g_csBatchWindow);
+    CriticalSectionLock windowLock(g_csBatchWindow);
     if (CBatchDialog* window = g_pBatchDialog)
         window->TranslateCaptions();
 }
 
-void SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status)
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status)
 {
-    auto* message = new BatchStatusMessage{};
-    lstrcpyn(message->fileName, fileName, 255);
-    lstrcpyn(message->statusText, BatchStatusText(status), 255);
-    message->row = row;
-    message->status = status;
-    // Now and then, under Wine, a send from a worker returns without the window procedure having
-    // run, and the row would keep its old status for good. The window answers every record it took,
-    // so an unanswered one was never taken: it is still ours and goes again, while the window lives.
-    for (int attempt = 0; attempt < kStatusSendAttempts && ::IsWindow(window->m_hWnd); ++attempt) {
-        if (window->SendMessage(WM_BATCH_STATUS, reinterpret_cast<WPARAM>(message), 0) == kBatchStatusTaken)
-            return;
-    }
-    delete message;
+    BatchStatusMessage report{};
+    lstrcpyn(report.fileName, fileName, 255);
+    lstrcpyn(report.statusText, BatchStatusText(status), 255);
+    report.row = row;
+    report.status = status;
+    window->QueueStatus(report);
+    // Whatever the answer, the report is safe: one the window did not take now waits for the next
+    // request of any worker or for the queue's next step.
+    return window->SendMessage(WM_BATCH_STATUS);
 }

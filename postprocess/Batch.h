@@ -18,7 +18,11 @@ struct BatchWorkItem
     TCHAR editorCommand[257];
     PostParams params;
     CBatchDialog* window;
-    int row; // the identity of the file's task-list row
+    int row;  // the identity of the file's task-list row
+    int task; // the identity of its task: one failure box at a time per task
+    // Set by the worker once it no longer touches the window, the locks or the count; the queue's
+    // exit waits for it, not for the thread, which may still show a failure box.
+    HANDLE finished;
 };
 static_assert(std::is_trivially_copyable_v<BatchWorkItem>, "a work item is filled in raw heap memory");
 
@@ -71,9 +75,10 @@ private:
     Liste m_tasks;
     Liste::Node* savedCursor = nullptr;
     int m_nextRow = 0;
-    std::vector<HANDLE> m_workers; // threads of the launched workers, until they have ended
+    std::vector<HANDLE> m_workers; // the launched workers' finished events, until they are set
     bool m_bClosing = false;
 };
 
-// From a worker: sets the status of its row and waits until the window has done it.
-void SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);
+// From a worker: queues the status of its row and waits until the window has taken what waits; the
+// window's answer (kBatchStatusHandled, kBatchStatusFailed or kBatchStatusNotMine).
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);

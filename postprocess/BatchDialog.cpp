@@ -4,7 +4,6 @@
 #include "postprocess/PostParams.h"
 
 #include <algorithm>
-#include <memory>
 
 CBatchDialog* g_pBatchDialog = nullptr;
 
@@ -196,7 +195,8 @@ void CBatchDialog::UpdateProgress()
     int upper = 0;
     m_progress.GetRange(lower, upper);
     const int queued = upper - lower;
-    const int done = CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled);
+    const int done = CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled) +
+                     CountRows(BatchRowStatus::Failed);
     const int position = done + queued - RowCount();
     m_progress.SetPos(position);
     CString text;
@@ -214,18 +214,29 @@ LPCTSTR BatchRowName(LPCTSTR path)
     return name;
 }
 
-LRESULT CBatchDialog::OnBatchStatus(WPARAM message, LPARAM)
+void CBatchDialog::TakeStatusReports()
 {
-    const std::unique_ptr<BatchStatusMessage> status(reinterpret_cast<BatchStatusMessage*>(message));
-    const int index = status ? FindRow(status->row) : -1;
-    if (index >= 0) {
+    while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take()) {
+        const int index = FindRow(report->row);
+        if (index < 0)
+            continue;
         Row& row = m_rows[index];
-        row.status = status->status;
-        row.statusText = status->statusText;
+        row.status = report->status;
+        row.statusText = report->statusText;
         const int top = m_lstStatus.GetTopIndex();
         m_lstStatus.DeleteString(index);
         m_lstStatus.InsertString(index, row.statusText);
         m_lstStatus.SetTopIndex(top);
     }
-    return kBatchStatusTaken;
+}
+
+LRESULT CBatchDialog::OnBatchStatus(WPARAM, LPARAM)
+{
+    TakeStatusReports();
+    return kBatchStatusHandled;
+}
+
+LRESULT CBatchDialog::HandlerFailureResult(UINT message) const
+{
+    return message == WM_BATCH_STATUS ? kBatchStatusFailed : CDialog::HandlerFailureResult(message);
 }

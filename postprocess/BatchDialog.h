@@ -5,25 +5,21 @@
 #include "framework/ListBox.h"
 #include "framework/ProgressCtrl.h"
 #include "postprocess/BatchRowStatus.h"
+#include "postprocess/BatchStatusQueue.h"
 #include "resources/TaskListIds.h"
 
 #include <vector>
 
-// Sent by a worker, with SendMessage, to change the status of its file's row. wParam: a
-// BatchStatusMessage allocated with new by the sender; lParam: 0. The window deletes every record it
-// receives and answers kBatchStatusTaken; any other answer means the record never arrived and is
-// still the sender's.
+// Sent by a worker, with SendMessage, once it has queued its report (CBatchDialog::QueueStatus): the
+// window takes every report that waits. wParam and lParam: 0; nothing the window could free or lose
+// travels with it. The answers:
 #define WM_BATCH_STATUS (WM_APP + 1)
-constexpr LRESULT kBatchStatusTaken = 1;
-
-struct BatchStatusMessage
-{
-    TCHAR fileName[255];
-    TCHAR statusText[255];
-    // The identity of the row to change: two files of the same name are two rows.
-    int row;
-    BatchRowStatus status;
-};
+// Not a task-list window, or the request never reached one: the report waits for the queue's next step.
+constexpr LRESULT kBatchStatusNotMine = 0;
+// Every waiting report is on its row (or its row is gone).
+constexpr LRESULT kBatchStatusHandled = 1;
+// Taking the reports failed; those not taken yet wait for the next request or step.
+constexpr LRESULT kBatchStatusFailed = 2;
 
 // The status column. It leads the scrolling: the file column has no vertical scroll bar of its own and
 // follows this one's top row.
@@ -70,6 +66,11 @@ public:
     void UpdateProgress();
     void OnCancel() override; // hides: the window lives until the queue is destroyed
 
+    // From any thread: keeps a worker's report until the window takes it.
+    void QueueStatus(const BatchStatusMessage& report) { m_statusQueue.Push(report); }
+    // Puts every waiting report on its row (user-interface thread).
+    void TakeStatusReports();
+
     CListBox m_lstFiles;
     CStatusBatchListBox m_lstStatus;
     CButton m_chkAutoClean;
@@ -87,7 +88,8 @@ protected:
     void OnBnClickedStop();
     void OnBnClickedCloseWhenDone();
     void OnBnClickedAutoClean();
-    LRESULT OnBatchStatus(WPARAM message, LPARAM);
+    LRESULT OnBatchStatus(WPARAM, LPARAM);
+    LRESULT HandlerFailureResult(UINT message) const override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -105,6 +107,7 @@ private:
     // What the two columns show, row for row, with each row's identity and status. Ids only grow and
     // rows are appended, so the vector stays sorted by id.
     std::vector<Row> m_rows;
+    BatchStatusQueue m_statusQueue;
 };
 
 // The row name of an output path: the text after its last backslash, or the whole path.

@@ -200,7 +200,11 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
 
     TakeOverEditor(host.dialog, handOff);
     PressHostButton(start);
-    if (!WaitForHostBatchDialogToClose())
+    if (!WaitForHostBatchDialogToClose()) {
+        // The host did not take the start: nothing of its conversion is coming, and the user says.
+        RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because DPP did not start the conversion !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car DPP n'a pas démarré la conversion !"));
         return std::nullopt;
+    }
     return BatchTask(names.data(), count, settings);
 }

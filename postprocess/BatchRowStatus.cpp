@@ -16,6 +16,7 @@ constexpr StatusTexts kStatusTexts[] = {
     {TEXT("Larkspur is processing..."), TEXT("Traitement Larkspur en cours...")},
     {TEXT("OK"), TEXT("OK")},
     {TEXT("Cancelled"), TEXT("Annulé")},
+    {TEXT("Failed"), TEXT("Échec")},
 };
 
 std::atomic<bool> g_bStatusFrench{false};

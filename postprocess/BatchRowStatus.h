@@ -9,6 +9,7 @@ enum class BatchRowStatus : int
     Processing,
     OK,
     Cancelled,
+    Failed, // the worker could not finish the file; done, as a cancelled row is
 };
 
 // The texts are constants; only the choice of language changes. Batch::AddTask sets it from the

@@ -5,7 +5,6 @@
 #include "postprocess/FinishSteps.h"
 #include "postprocess/ImageFile.h"
 #include "postprocess/ImagePolicy.h"
-#include "postprocess/ImageWorkLock.h"
 
 #include "framework/TextConvert.h"
 
@@ -62,7 +61,6 @@ void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& fo
 
 FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french)
 {
-    const ImageWorkLock lock;
     LoadImagePolicy();
     try {
         RequireReplaceable(path);

@@ -12,7 +12,8 @@ struct FinishResult
 
 // Finishes one converted image in place: reads it, applies the enabled steps in their fixed order and
 // replaces the file with the result in one step. On failure the file is left byte for byte as it was.
-// Takes the image lock for its duration; messages of the steps are shown in French when french.
+// The caller holds the image lock (a worker, or a program that finishes on one thread only); messages
+// of the steps are shown in French when french.
 FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french);
 
 // The text of the box that reports a failed image: the image's path, then the message.

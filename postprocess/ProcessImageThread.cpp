@@ -1,34 +1,45 @@
 #include "postprocess/ProcessImageThread.h"
 
+#include "framework/CriticalSectionLock.h"
+#include "framework/TextConvert.h"
 #include "postprocess/Batch.h"
 #include "postprocess/ExternalEditor.h"
+#include "postprocess/FinishFailureBoxes.h"
 #include "postprocess/FinishImage.h"
 #include "postprocess/FinishMessages.h"
 #include "postprocess/ImageWorkLock.h"
 #include "settings/Language.h"
 
+#include <optional>
 #include <string>
 
 namespace {
 
-void FinishFile(const BatchWorkItem& item)
+// The image, its row's "OK" and its editor as one unit under the image lock; a failure leaves the
+// lock before its row says so. The text for the user when the file failed.
+std::optional<std::u16string> FinishFile(const BatchWorkItem& item)
 {
     const std::u16string path(item.path);
     const LPCTSTR rowName = BatchRowName(item.path);
     // Before the image lock: a file that waits for its turn already shows that it is taken.
     SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Processing);
-
-    // One unit under the lock: the image, its row's "OK" and its editor, or the failure box, so that
-    // no other image is worked on while the user reads about this one.
-    const ImageWorkLock imageLock;
-    const FinishResult result = FinishImageFile(path, item.params, g_bFrench);
-    if (!result.succeeded) {
-        ShowFinishMessage(FinishFailureText(result, g_bFrench).c_str());
-        return;
+    std::optional<std::u16string> failure;
+    try {
+        const CriticalSectionLock imageLock(g_csImage);
+        const FinishResult result = FinishImageFile(path, item.params, g_bFrench);
+        if (result.succeeded) {
+            SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::OK);
+            if (item.editorCommand[0])
+                StartExternalEditor(item.editorCommand, path);
+            return std::nullopt;
+        }
+        failure = FinishFailureText(result, g_bFrench);
+    } catch (const std::exception& error) {
+        // Out of memory and the like: a failure of this file like any other.
+        failure = FinishFailureText({false, FromUtf8(error.what()), path}, g_bFrench);
     }
-    SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::OK);
-    if (item.editorCommand[0])
-        StartExternalEditor(item.editorCommand, path);
+    SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Failed);
+    return failure;
 }
 
 } // namespace
@@ -36,18 +47,26 @@ void FinishFile(const BatchWorkItem& item)
 DWORD WINAPI ProcessImageThread(LPVOID workItem)
 {
     auto* item = static_cast<BatchWorkItem*>(workItem);
+    std::optional<std::u16string> failure;
     try {
-        FinishFile(*item);
+        failure = FinishFile(*item);
     } catch (...) {
-        // Out of memory and the like: the row keeps its processing text, as after an image failure;
-        // the work item and the worker's place are given back all the same.
+        // Not even the failure could be told to the row; the work item and the worker's place are
+        // given back all the same.
     }
-    if (!HeapFree(GetProcessHeap(), 0, item)) {
+    const int task = item->task;
+    const HANDLE finished = item->finished;
+    const bool freed = HeapFree(GetProcessHeap(), 0, item);
+    {
+        const CriticalSectionLock workers(g_csRunningWorkers);
+        --g_nRunningWorkers;
+    }
+    SetEvent(finished); // from here on nothing of the queue is touched: its exit need not wait
+    if (!freed) {
         ShowFinishMessage(Localized(TEXT("HeapFree : Memory not released !"),
                                     TEXT("HeapFree : la mémoire n'a pas pu être libérée !")));
     }
-    EnterCriticalSection(&g_csRunningWorkers);
-    --g_nRunningWorkers;
-    LeaveCriticalSection(&g_csRunningWorkers);
+    if (failure)
+        ReportFinishFailure(task, *failure, g_bFrench);
     return 0;
 }

@@ -110,7 +110,7 @@ TEST(ExecuteBatchWithHost, AnExistingOutputIsRefusedInABoxOfTheHostDialogAndNoth
         EXPECT_NE(event.event, "batch-start");
 }
 
-TEST(ExecuteBatchWithHost, AHostDialogThatNeverClosesQueuesNothing)
+TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAndQueuesNothing)
 {
     const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-never");
     ProgramBesideHost run(Scenario(output, "close=never\n"));
@@ -118,7 +118,13 @@ TEST(ExecuteBatchWithHost, AHostDialogThatNeverClosesQueuesNothing)
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
     ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
-    // The program waits 3 s for the dialog to close, then gives up without a task.
-    Sleep(5000);
+    // The program waits 3 s for the dialog to close, then gives up without a task and says so.
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); },
+                          10000));
+    TCHAR text[256] = {};
+    GetDlgItemText(box, 0xFFFF, text, 256);
+    EXPECT_EQ(std::u16string(text), u"Can not execute batch because DPP did not start the conversion !");
+    PostMessage(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(FindTopLevel(run.program.ProcessId(), u"Larkspur Batch"), nullptr) << "no task list shown";
 }

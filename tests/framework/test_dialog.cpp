@@ -508,3 +508,38 @@ TEST(ModalLoop, PreTranslateRunsFromTheControlUpToItsDialog)
         EXPECT_EQ(edit.m_seen, std::vector<UINT>{VK_ESCAPE});
     }
 }
+
+TEST(PumpingWait, ProcessesMessagesAsTheModalLoopDoesUntilAHandleIsSignalled)
+{
+    FilteringApp app;
+    ScriptedDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_SMALL, CWnd::GetDesktopWindow()));
+    const HWND edit = Item(dialog, IDC_CORE_EDIT1);
+    // Handed to the worker before it runs: it sends to the dialog, so it ends only if the wait
+    // dispatches sent messages, and the typed keys reach the filter and the dialog only through it.
+    for (WPARAM ch : {'x', 'y', 'z'})
+        ::PostMessage(edit, WM_CHAR, ch, 1);
+    const HWND window = dialog.m_hWnd;
+    WinThread worker([window] { ::SendMessage(window, WM_TEST_STEP, 1, 0); });
+    int steps = 0;
+    dialog.m_onStep = [&](ScriptedDialog&, WPARAM) { ++steps; };
+    const HANDLE handles[] = {::CreateEvent(nullptr, TRUE, FALSE, nullptr), worker.Handle()};
+    EXPECT_EQ(AfxWaitForAnyWhilePumping(handles, 2, 5000), 1);
+    EXPECT_EQ(steps, 1);
+    const std::vector<std::pair<UINT, WPARAM>> seen{{WM_CHAR, 'x'}, {WM_CHAR, 'y'}, {WM_CHAR, 'z'}};
+    EXPECT_EQ(app.m_seen, seen);
+    EXPECT_EQ(TextOf(edit), u"xz");
+    ::CloseHandle(handles[0]);
+    dialog.DestroyWindow();
+}
+
+TEST(PumpingWait, EndsAtItsTimeAndLeavesAQuitRequestForTheLoopOutside)
+{
+    const HANDLE never = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ::PostQuitMessage(3);
+    EXPECT_EQ(AfxWaitForAnyWhilePumping(&never, 1, 200), -1);
+    MSG msg{};
+    ASSERT_TRUE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+    ::CloseHandle(never);
+}

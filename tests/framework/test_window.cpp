@@ -65,6 +65,12 @@ protected:
         return 77;
     }
     LRESULT OnThrowingMessage(WPARAM, LPARAM) { throw std::runtime_error("handler failed"); }
+    LRESULT OnThrowingOther(WPARAM, LPARAM) { throw 5; }
+    // WM_APP + 3 documents 0x5A as its failure answer.
+    LRESULT HandlerFailureResult(UINT message) const override
+    {
+        return message == WM_APP + 3 ? 0x5A : CWnd::HandlerFailureResult(message);
+    }
     void OnHScroll(UINT code, UINT position, CScrollBar* bar)
     {
         Log(TEXT("hscroll %u %u %s"), code, position, bar ? TEXT("bar") : TEXT("none"));
@@ -85,6 +91,8 @@ BEGIN_MESSAGE_MAP(RecordingWindow, CWnd)
     ON_CBN_SELCHANGE(2001, &RecordingWindow::OnRangeNotify)
     ON_MESSAGE(WM_APP + 1, &RecordingWindow::OnNotifyMessage)
     ON_MESSAGE(WM_APP + 2, &RecordingWindow::OnThrowingMessage)
+    ON_MESSAGE(WM_APP + 3, &RecordingWindow::OnThrowingMessage)
+    ON_MESSAGE(WM_APP + 4, &RecordingWindow::OnThrowingOther)
 END_MESSAGE_MAP()
 }
 
@@ -360,14 +368,43 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
     dialog.DestroyWindow();
 }
 
-TEST(WindowObject, AnExceptionStopsAtTheWindowProcedure)
+TEST(WindowObject, AnExceptionStopsAtTheWindowProcedureWithTheMessagesFailureAnswer)
 {
     RecordingWindow window;
     ASSERT_TRUE(window.CreatePopup());
-    EXPECT_EQ(window.SendMessage(WM_APP + 2), 0);
+    const struct
+    {
+        UINT message;
+        LRESULT answer;
+    } cases[] = {
+        {WM_APP + 2, 0},    // no failure value of its own
+        {WM_APP + 3, 0x5A}, // the value the class documents for it
+        {WM_APP + 4, 0},    // not a std::exception
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(window.SendMessage(c.message), c.answer) << c.message;
     window.m_log.clear();
     EXPECT_EQ(window.SendMessage(WM_APP + 1, 1, 2), 77) << "the window still works";
     EXPECT_EQ(window.m_log.size(), 1u);
+}
+
+namespace {
+class FailingCreation : public CWnd
+{
+protected:
+    int OnCreate(LPCREATESTRUCT) { throw std::runtime_error("no resources"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(FailingCreation, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+}
+
+TEST(WindowObject, AThrowingCreationHandlerFailsTheCreation)
+{
+    FailingCreation window;
+    EXPECT_FALSE(window.CreateEx(0, nullptr, TEXT("x"), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(window.m_hWnd, nullptr);
 }
 
 TEST(Reflection, TrackbarArrivesAsTheScrollBarOfTheScrollHandler)

@@ -8,7 +8,7 @@ struct Search
     HWND found = nullptr;
 };
 
-BOOL CALLBACK FindApplicationBox(HWND window, LPARAM context)
+BOOL CALLBACK MatchApplicationBox(HWND window, LPARAM context)
 {
     Search& search = *reinterpret_cast<Search*>(context);
     DWORD process = 0;
@@ -26,6 +26,13 @@ BOOL CALLBACK FindApplicationBox(HWND window, LPARAM context)
 }
 
 } // namespace
+
+HWND FindApplicationBox(DWORD process)
+{
+    Search search{process};
+    EnumWindows(MatchApplicationBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 MessageBoxWatcher::MessageBoxWatcher() : m_stop(CreateEvent(nullptr, TRUE, FALSE, nullptr))
 {
@@ -48,19 +55,18 @@ std::vector<std::u16string> MessageBoxWatcher::Texts() const
 void MessageBoxWatcher::Watch()
 {
     while (WaitForSingleObject(m_stop, 10) == WAIT_TIMEOUT) {
-        Search search{GetCurrentProcessId()};
-        EnumWindows(FindApplicationBox, reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
+        const HWND box = FindApplicationBox(GetCurrentProcessId());
+        if (!box)
             continue;
         TCHAR text[1024] = {};
-        GetDlgItemText(search.found, 0xFFFF, text, 1024);
+        GetDlgItemText(box, 0xFFFF, text, 1024);
         {
             std::lock_guard lock(m_mutex);
             m_texts.emplace_back(text);
         }
-        SendMessage(search.found, WM_COMMAND, IDOK, 0);
+        SendMessage(box, WM_COMMAND, IDOK, 0);
         // Wait until that box is gone, so it is counted once.
-        while (IsWindow(search.found) && IsWindowVisible(search.found) && WaitForSingleObject(m_stop, 5) == WAIT_TIMEOUT) {
+        while (IsWindow(box) && IsWindowVisible(box) && WaitForSingleObject(m_stop, 5) == WAIT_TIMEOUT) {
         }
     }
 }

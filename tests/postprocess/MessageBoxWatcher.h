@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The visible application message box ("Larkspur") of that process, or null.
+HWND FindApplicationBox(DWORD process);
+
 // Answers the application message boxes ("Larkspur") that this process shows while it lives,
 // pressing OK on each, and keeps their texts.
 class MessageBoxWatcher

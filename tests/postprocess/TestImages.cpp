@@ -114,9 +114,14 @@ TempFolder::TempFolder()
 
 std::vector<std::u16string> TempFolder::FileNames() const
 {
+    return FileNamesIn(m_path);
+}
+
+std::vector<std::u16string> FileNamesIn(const std::u16string& folder)
+{
     std::vector<std::u16string> names;
     WIN32_FIND_DATA found;
-    HANDLE search = FindFirstFile((m_path + u"\\*").c_str(), &found);
+    HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {

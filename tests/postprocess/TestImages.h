@@ -37,5 +37,8 @@ private:
     std::u16string m_path;
 };
 
+// The names of the files in a folder, sorted.
+std::vector<std::u16string> FileNamesIn(const std::u16string& folder);
+
 void WriteFileBytes(const std::u16string& path, std::string_view bytes);
 std::string ReadFileBytes(const std::u16string& path);

@@ -3,6 +3,7 @@
 #include "postprocess/FinishImage.h"
 #include "postprocess/FinishMessages.h"
 #include "postprocess/ImageFile.h"
+#include "framework/CriticalSectionLock.h"
 #include "postprocess/ImageWorkLock.h"
 #include "postprocess/WatermarkImage.h"
 #include "tests/postprocess/NativeProcess.h"
@@ -264,7 +265,7 @@ TEST(FinishFailures, TheWatermarkIsReadOnceWhileItsFileAndOrientationStay)
     TempFolder folder;
     const std::u16string path = folder.File(u"mark.png");
     WriteFileBytes(path, MakeWatermarkPng(100, 50));
-    const ImageWorkLock lock;
+    const CriticalSectionLock lock(g_csImage);
 
     const Magick::Image first = LoadWatermark(path, 0, false);
     EXPECT_EQ(LoadWatermark(path, 0, false).constImage(), first.constImage()) << "the mark decoded before";

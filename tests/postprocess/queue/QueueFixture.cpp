@@ -1,5 +1,7 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
+#include "framework/CriticalSectionLock.h"
+
 #include <vector>
 
 std::vector<std::u16string> ListTexts(const CListBox& list)
@@ -15,10 +17,8 @@ std::vector<std::u16string> ListTexts(const CListBox& list)
 
 int RunningWorkers()
 {
-    EnterCriticalSection(&g_csRunningWorkers);
-    const int running = g_nRunningWorkers;
-    LeaveCriticalSection(&g_csRunningWorkers);
-    return running;
+    const CriticalSectionLock workers(g_csRunningWorkers);
+    return g_nRunningWorkers;
 }
 
 Batch& QueueTest::Queue()

@@ -41,3 +41,4 @@ inline const std::u16string kWaiting = u"Waiting for DPP conversion...";
 inline const std::u16string kProcessing = u"Larkspur is processing...";
 inline const std::u16string kOK = u"OK";
 inline const std::u16string kCancelled = u"Cancelled";
+inline const std::u16string kFailed = u"Failed";

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CriticalSectionLock.h"
 #include "framework/String.h"
 #include "framework/WinThread.h"
 #include "postprocess/ImageWorkLock.h"
@@ -49,11 +50,10 @@ class ImageLockHolder
 public:
     ImageLockHolder()
         : m_thread([this] {
-              EnterCriticalSection(&g_csImage);
+              const CriticalSectionLock imageLock(g_csImage);
               m_held = true;
               while (!m_release)
                   Sleep(1);
-              LeaveCriticalSection(&g_csImage);
           })
     {
         while (!m_held)

@@ -13,6 +13,14 @@ namespace {
 using Rows = std::vector<std::u16string>;
 using QueueWorker = QueueTest;
 
+void WriteJunk(LPCTSTR path)
+{
+    HANDLE junk = CreateFile(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(junk, "not a picture", 13, &written, nullptr);
+    CloseHandle(junk);
+}
+
 std::vector<std::u16string> LogLines(const CString& log)
 {
     std::ifstream file(ToNativePath(log.Str()), std::ios::binary);
@@ -22,18 +30,16 @@ std::vector<std::u16string> LogLines(const CString& log)
     return lines;
 }
 
-TEST_F(QueueWorker, AFailedImageKeepsItsRowAndTheNextFileIsStillFinished)
+TEST_F(QueueWorker, AFailedImageShowsFailedAndTheNextFileIsStillFinished)
 {
-    HANDLE junk = CreateFile(m_folder.Path(TEXT("bad.jpg")), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(junk, "not a picture", 13, &written, nullptr);
-    CloseHandle(junk);
+    WriteJunk(m_folder.Path(TEXT("bad.jpg")));
     m_folder.WriteImage(TEXT("good.jpg"));
     AddTask({TEXT("bad.jpg"), TEXT("good.jpg")});
     Step();
     Step();
-    EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kProcessing, kOK}; }));
+    EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kFailed, kOK}; }));
     EXPECT_TRUE(PumpUntil([] { return RunningWorkers() == 0; }));
+    EXPECT_TRUE(PumpUntil([&] { return !m_boxes.Texts().empty(); })) << "told after the row, off the image lock";
 
     const std::vector<std::u16string> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -78,6 +84,29 @@ TEST_F(QueueWorker, AFileLaunchedWithoutAnEditorOpensNone)
     EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kOK}; }));
     EXPECT_TRUE(PumpUntil([] { return RunningWorkers() == 0; }));
     EXPECT_EQ(GetFileAttributes(m_folder.Path(TEXT("editor_log.txt"))), INVALID_FILE_ATTRIBUTES);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueueWorker, AFailedRowIsDoneForTheProgressCloseWhenDoneAndAutoClean)
+{
+    WriteJunk(m_folder.Path(TEXT("bad.jpg")));
+    m_folder.WriteImage(TEXT("good.jpg"));
+    Queue().ShowBatchWindow();
+    AddTask({TEXT("bad.jpg"), TEXT("good.jpg")});
+    Step();
+    Step();
+    EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kFailed, kOK}; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_boxes.Texts().size() == 1; })) << "the failure is told";
+    Step();
+    EXPECT_EQ(m_window->m_progress.GetPos(), 2);
+    EXPECT_FALSE(m_window->IsWindowVisible()) << "closed when done";
+    Click(IDC_TASKLIST_AUTOCLEAN);
+    Step();
+    EXPECT_EQ(Files(), Rows{});
+    EXPECT_EQ(TakeBoxes().size(), 1u);
 }
 
 } // namespace

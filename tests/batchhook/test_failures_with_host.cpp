@@ -1,0 +1,196 @@
+#include "tests/support/gtest_native.h"
+
+#include "framework/NativePath.h"
+#include "framework/TextConvert.h"
+#include "framework/WinApp.h"
+#include "postprocess/PostParams.h"
+#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestImages.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Files the program cannot finish, in a batch written by the simulated host: each one's row says so,
+// its file stays as the host wrote it, and the files after it are finished without anybody closing
+// the failure box.
+
+namespace {
+
+CWinApp theApp(TEXT("Ostrawind"));
+constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
+const std::u16string kFailed = u"Failed";
+const std::u16string kOK = u"OK";
+const std::u16string kFailureStart = u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n";
+
+std::string ReadBytes(const std::u16string& path)
+{
+    std::ifstream file(ToNativePath(path), std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::u16string BoxText(HWND box)
+{
+    TCHAR text[2048] = {};
+    GetDlgItemText(box, 0xFFFF, text, 2048);
+    return text;
+}
+
+std::vector<std::string> Sources(int count)
+{
+    std::vector<std::string> sources;
+    for (int i = 1; i <= count; ++i)
+        sources.push_back("C:\\raw\\IMG_000" + std::to_string(i) + ".CR2");
+    return sources;
+}
+
+class FailuresWithHost : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
+        theApp.SetRegistryKey(TEXT("Ostrawind"));
+        PostParams::Defaults().Save();
+    }
+    void TearDown() override { RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot); }
+};
+
+} // namespace
+
+TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTheNextIsFinishedWithoutAClick)
+{
+    const struct
+    {
+        const char* damage; // what the host writes for the first source
+    } cases[] = {{"truncated"}, {"garbage"}, {"text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const std::u16string output = hostsim::FreshTempFolder(u"failures-" + FromUtf8(c.damage));
+        ProgramBesideHost run(BatchScenario(Sources(2), output, 0,
+                                            std::string("damage.1=") + c.damage + "\n[image]\nout_w=400\nout_h=300\n"));
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.ButtonReady());
+        run.host.Mark("click");
+        run.ClickExecuteBatch();
+        const std::u16string broken = output + u"\\IMG_0001.JPG";
+        // The program takes a file only once its size has held for a second: there is time to keep
+        // what the host wrote.
+        ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 20000).has_value());
+        const std::string written = ReadBytes(broken);
+
+        std::vector<std::u16string> states;
+        EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
+            << ToUtf8(states.empty() ? u"no rows" : states.front());
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000))
+            << "the failure is told, after its row";
+        EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
+        EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
+        EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
+            << "no temporary file is left";
+        PostMessage(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccessorCountsTheOthers)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-several");
+    ProgramBesideHost run(BatchScenario(Sources(4), output, 0,
+                                        "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    std::vector<std::u16string> states;
+    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kFailed, kFailed, kOK}; },
+                          60000));
+    const DWORD program = run.program.ProcessId();
+    HWND first = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (first = FindApplicationBox(program)) != nullptr; }, 5000));
+    EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
+    PostMessage(first, WM_COMMAND, IDOK, 0);
+
+    HWND second = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (second = FindApplicationBox(program)) && second != first; }, 5000))
+        << "one more box for the failures that came while the first was open";
+    EXPECT_EQ(BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
+              0u)
+        << ToUtf8(BoxText(second));
+    PostMessage(second, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
+    EXPECT_EQ(FindApplicationBox(program), nullptr) << "nothing more to tell";
+}
+
+TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFinished)
+{
+    PostParams settings = PostParams::Defaults();
+    settings.BorderThickness = 2000000000;
+    settings.Save();
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-border");
+    ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    std::vector<std::u16string> states;
+    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kOK, kOK}; }, 60000))
+        << ToUtf8(states.empty() ? u"no rows" : states.front());
+    EXPECT_EQ(FindApplicationBox(run.program.ProcessId()), nullptr);
+}
+
+TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxNamesTheFileAndWhy)
+{
+    const std::u16string hugeWatermark = FromNativePath(HUGE_WATERMARK); // 20000 x 20000 pixels
+    const struct
+    {
+        const char* what;
+        bool readOnly;  // the first output is made read-only once the host has written it
+        bool watermark; // every file is to carry the huge watermark
+        std::vector<std::u16string> states;
+        std::u16string why;
+    } cases[] = {
+        {"read-only output", true, false, {kFailed, kOK}, u"the file is read-only"},
+        {"huge watermark", false, true, {kFailed, kFailed}, u"20000 x 20000 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PostParams settings = PostParams::Defaults();
+        settings.WatermarkEnable = c.watermark;
+        PostParams::SetText(settings.WatermarkFilename, hugeWatermark);
+        settings.Save();
+        const std::u16string output = hostsim::FreshTempFolder(u"failures-why");
+        ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.ButtonReady());
+        run.host.Mark("click");
+        run.ClickExecuteBatch();
+        const std::u16string first = output + u"\\IMG_0001.JPG";
+        // The program takes a file only once its size has held for a second.
+        ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 20000).has_value());
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const std::string written = ReadBytes(first);
+
+        std::vector<std::u16string> states;
+        EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == c.states; }, 60000))
+            << ToUtf8(states.empty() ? u"no rows" : states.front());
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000));
+        const std::u16string text = BoxText(box);
+        EXPECT_EQ(text.rfind(kFailureStart + first + u"\n", 0), 0u) << ToUtf8(text);
+        EXPECT_NE(text.find(c.why), std::u16string::npos) << ToUtf8(text);
+        EXPECT_EQ(ReadBytes(first), written) << "the host's file is left as it was";
+        if (c.readOnly) {
+            EXPECT_NE(GetFileAttributes(first.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << "and stays read-only";
+        }
+        EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
+            << "no temporary file is left";
+        SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_NORMAL);
+        PostMessage(box, WM_COMMAND, IDOK, 0);
+    }
+}
