@@ -28,8 +28,13 @@ struct KeptWatermark
     Magick::Image mark;
 };
 
-// Guarded by the image lock.
-std::optional<KeptWatermark> g_keptWatermark;
+// Guarded by the image lock. Never destroyed: at the process's end the library may be gone before
+// the static objects are.
+std::optional<KeptWatermark>& Kept()
+{
+    static auto* kept = new std::optional<KeptWatermark>;
+    return *kept;
+}
 
 ULONGLONG Combined(DWORD high, DWORD low) { return (ULONGLONG{high} << 32) | low; }
 
@@ -65,13 +70,14 @@ Magick::Image ReadWatermark(const std::u16string& path, int orientation, bool fr
 
 Magick::Image LoadWatermark(const std::u16string& path, int orientation, bool french)
 {
+    std::optional<KeptWatermark>& kept = Kept();
     const std::optional<WatermarkKey> key = KeyOf(path, orientation);
-    if (key && g_keptWatermark && g_keptWatermark->key == *key)
-        return g_keptWatermark->mark;
+    if (key && kept && kept->key == *key)
+        return kept->mark;
     // The mark kept so far goes first: two of them at once could be twice the bound.
-    g_keptWatermark.reset();
+    kept.reset();
     Magick::Image mark = ReadWatermark(path, orientation, french);
     if (key)
-        g_keptWatermark = KeptWatermark{*key, mark};
+        kept = KeptWatermark{*key, mark};
     return mark;
 }

@@ -24,13 +24,14 @@ bool Unchanged(const std::u16string& path, const std::string& original) { return
 
 } // namespace
 
-TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWere)
+TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWereAndTheBoxNamesThemFirst)
 {
-    const struct { const char* name; std::string content; } cases[] = {
-        {"text", "this is not an image"},
-        {"empty", ""},
-        {"truncated", MakeJpeg(300, 200, "").substr(0, 600)},
-        {"bmp", std::string("BM") + std::string(100, '\0')},
+    const struct { const char* name; std::string content; const char* says; } cases[] = {
+        {"text", "this is not an image", "is not a JPEG, TIFF, PNG or GIF image"},
+        {"empty", "", "is not a JPEG, TIFF, PNG or GIF image"},
+        {"truncated", MakeJpeg(300, 200, "").substr(0, 600), "JPEG"},
+        {"garbage", std::string("\xFF\xD8\xFF") + std::string(500, '\x5A'), "JPEG"},
+        {"bmp", std::string("BM") + std::string(100, '\0'), "is not a JPEG, TIFF, PNG or GIF image"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -40,9 +41,13 @@ TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWere)
         const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
 
         EXPECT_FALSE(result.succeeded) << c.name;
-        EXPECT_FALSE(result.errorMessage.empty()) << c.name;
         EXPECT_TRUE(Unchanged(path, c.content)) << c.name;
         EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"}) << c.name;
+        // The image's path, then the library's message.
+        const std::string text = ToUtf8(FinishFailureText(result, false));
+        const std::string head = ToUtf8(kFinishFailed.english) + ToUtf8(path) + "\n";
+        EXPECT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_NE(text.find(c.says, head.size()), std::string::npos) << text;
     }
 }
 
@@ -53,28 +58,6 @@ TEST(FinishFailures, MissingFileIsReportedWithTheSystemReason)
     EXPECT_FALSE(result.succeeded);
     EXPECT_NE(ToUtf8(result.errorMessage).find("gone.jpg"), std::string::npos);
     EXPECT_TRUE(folder.FileNames().empty());
-}
-
-TEST(FinishFailures, TheBoxNamesTheImageThenTheLibrarysMessage)
-{
-    const struct { const char* name; std::string content; const char* says; } cases[] = {
-        {"truncated", MakeJpeg(300, 200, "").substr(0, 600), "JPEG"},
-        {"garbage", std::string("\xFF\xD8\xFF") + std::string(500, '\x5A'), "JPEG"},
-        {"not an image", "this is not an image", "is not a JPEG, TIFF, PNG or GIF image"},
-    };
-    for (const auto& c : cases) {
-        TempFolder folder;
-        const std::u16string path = folder.File(u"IMG_0001.JPG");
-        WriteFileBytes(path, c.content);
-
-        const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
-
-        ASSERT_FALSE(result.succeeded) << c.name;
-        const std::string text = ToUtf8(FinishFailureText(result, false));
-        const std::string head = ToUtf8(kFinishFailed.english) + ToUtf8(path) + "\n";
-        EXPECT_EQ(text.substr(0, head.size()), head) << text;
-        EXPECT_NE(text.find(c.says, head.size()), std::string::npos) << text;
-    }
 }
 
 TEST(FinishFailures, FailedReplaceLeavesTheOriginalByteForByteAndNoTemporaryFile)
