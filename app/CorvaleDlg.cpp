@@ -3,7 +3,7 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
-#include "postprocess/BatchHook.h"
+#include "postprocess/queue/BatchHook.h"
 #include "resources/MainWindowIds.h"
 
 BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
@@ -34,6 +34,29 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_MESSAGE(WM_BATCH_HOOK_REPORT, &CCorvaleDlg::OnBatchHookReport)
     ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
     ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_COMMAND(ID_SHOW_RULE, &CCorvaleDlg::OnShowRule)
+    ON_COMMAND(ID_HIDE_RULE, &CCorvaleDlg::OnHideRule)
+    ON_BN_CLICKED(IDC_RULE, &CCorvaleDlg::OnBnClickedRule)
+    ON_COMMAND(ID_SQUARES_SIZE_1, &CCorvaleDlg::OnSquareSize1)
+    ON_COMMAND(ID_SQUARES_SIZE_2, &CCorvaleDlg::OnSquareSize2)
+    ON_COMMAND(ID_SQUARES_SIZE_3, &CCorvaleDlg::OnSquareSize3)
+    ON_COMMAND(ID_RULE_THICKNESS_1, &CCorvaleDlg::OnRuleThickness1)
+    ON_COMMAND(ID_RULE_THICKNESS_2, &CCorvaleDlg::OnRuleThickness2)
+    ON_COMMAND(ID_RULE_THICKNESS_3, &CCorvaleDlg::OnRuleThickness3)
+    ON_BN_CLICKED(IDC_GUIDE_DIAGS, &CCorvaleDlg::OnBnClickedDiags)
+    ON_BN_CLICKED(IDC_GUIDE_THIRDS, &CCorvaleDlg::OnBnClickedThirds)
+    ON_BN_CLICKED(IDC_GUIDE_GOLDEN, &CCorvaleDlg::OnBnClickedGolden)
+    ON_BN_CLICKED(IDC_GUIDE_SPIRAL, &CCorvaleDlg::OnBnClickedSpiral)
+    ON_BN_CLICKED(IDC_GUIDE_TRIANGLE, &CCorvaleDlg::OnBnClickedTriangle)
+    ON_BN_CLICKED(IDC_GUIDE_RECT, &CCorvaleDlg::OnBnClickedRect)
+    ON_BN_CLICKED(IDC_ORIENTATION1, &CCorvaleDlg::OnBnClickedOrientation1)
+    ON_BN_CLICKED(IDC_ORIENTATION2, &CCorvaleDlg::OnBnClickedOrientation2)
+    ON_BN_CLICKED(IDC_ORIENTATION3, &CCorvaleDlg::OnBnClickedOrientation3)
+    ON_BN_CLICKED(IDC_ORIENTATION4, &CCorvaleDlg::OnBnClickedOrientation4)
+    ON_BN_CLICKED(IDC_ADD_RATIO, &CCorvaleDlg::OnBnClickedAddRatio)
+    ON_BN_CLICKED(IDC_DEL_RATIO, &CCorvaleDlg::OnBnClickedDelRatio)
 END_MESSAGE_MAP()
 
 CCorvaleDlg::CCorvaleDlg(CWnd* parent)

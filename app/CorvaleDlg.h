@@ -3,6 +3,7 @@
 #include "app/ContextButton.h"
 #include "app/TrayDialog.h"
 #include "edittools/HistogramPanel.h"
+#include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
@@ -10,8 +11,8 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
-#include "postprocess/Batch.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/queue/Batch.h"
+#include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
 #include "settings/Language.h"
 
@@ -89,6 +90,19 @@ public:
     // The two drop-down lists taking the focus choose what the arrows and the wheel act on.
     void OnCbnSetfocusPictureStyle();
     void OnCbnSetfocusRecipe();
+
+    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
+    void DrawRule(CDC* dc);
+    void EraseRule(CDC* dc);
+    void OnShowRule();
+    void OnHideRule();
+    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
+    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
+    void OnRuleLButtonDown(UINT flags, CPoint point);
+    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
+    void MoveRule(int x, int y, UINT flags);
+    // Adds the rule's angle to the host crop window's angle and levels the rule.
+    void ApplyRuleAngleToCrop();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -188,6 +202,28 @@ protected:
     // Refreshes the overlay when the host shows an edit window with a docked palette or a crop window;
     // otherwise explains how to make the edit-window tools appear.
     void OnBnClickedOrvik();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnBnClickedRule();
+    void OnSquareSize1();
+    void OnSquareSize2();
+    void OnSquareSize3();
+    void OnRuleThickness1();
+    void OnRuleThickness2();
+    void OnRuleThickness3();
+    // Composition guides and custom crop ratios (CorvaleDlgGuides.cpp).
+    void OnBnClickedDiags();
+    void OnBnClickedThirds();
+    void OnBnClickedGolden();
+    void OnBnClickedSpiral();
+    void OnBnClickedTriangle();
+    void OnBnClickedRect();
+    void OnBnClickedOrientation1();
+    void OnBnClickedOrientation2();
+    void OnBnClickedOrientation3();
+    void OnBnClickedOrientation4();
+    void OnBnClickedAddRatio();
+    void OnBnClickedDelRatio();
 
     DECLARE_MESSAGE_MAP()
 
@@ -219,6 +255,23 @@ private:
     void SetBlueOn();
     void SetLuminanceOff();
     void SetChannel(bool& member, CButton& box, bool on);
+
+    RuleShape CurrentRule() const;
+    void SetRuleHandleHalfSize(int halfSize);
+    void SetRuleThickness(int width);
+    void FollowRuleDrag(CPoint start);
+    void InvalidateCropView();
+    void RefreshCropGuides();
+    void EnableGuide(bool& flag, CButton& box);
+    void DisableGuide(bool& flag, CButton& box);
+    void EnableDiagonalsGuide();
+    void DisableDiagonalsGuide();
+    void EnableThirdsGuide();
+    void DisableThirdsGuide();
+    void EnableGoldenGuide();
+    void DisableGoldenGuide();
+    void ToggleShapeGuide(bool& flag, CButton& box);
+    void SetGuideOrientation(int orientation);
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();

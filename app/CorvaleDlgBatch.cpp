@@ -1,8 +1,8 @@
 #include "app/CorvaleDlg.h"
 
-#include "postprocess/BatchDialog.h"
-#include "postprocess/BatchHook.h"
-#include "postprocess/PostParamsOptions.h"
+#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/queue/BatchHook.h"
+#include "postprocess/options/PostParamsOptions.h"
 
 void CCorvaleDlg::AttachToHostBatchDialog()
 {

@@ -24,8 +24,8 @@
 // the host ended at the end, also when the benchmark fails.
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"
-#include "postprocess/FinishImage.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "resources/TaskListIds.h"
 #include "tests/batchhook/ProgramBesideHost.h"
 #include "tests/postprocess/TestImages.h"

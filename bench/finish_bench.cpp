@@ -7,9 +7,9 @@
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
 //   wine-run postprocess_bench.exe.so [rounds] [--quick]
-#include "postprocess/FinishImage.h"
-#include "postprocess/ImageFile.h"
-#include "postprocess/ImagePolicy.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImagePolicy.h"
 #include "tests/postprocess/ConvertReference.h"
 #include "tests/postprocess/NativeProcess.h"
 #include "tests/postprocess/PixelCompare.h"

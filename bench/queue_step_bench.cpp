@@ -4,8 +4,8 @@
 //
 // Run: build/wine-run build/bench/queue_step_bench.exe.so (with a DISPLAY; scripts/test starts an Xvfb).
 #include "framework/WinApp.h"
-#include "postprocess/Batch.h"
-#include "postprocess/FileSize.h"
+#include "postprocess/queue/Batch.h"
+#include "postprocess/options/FileSize.h"
 
 #include <commctrl.h>
 

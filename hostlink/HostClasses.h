@@ -23,3 +23,15 @@ inline constexpr int kToolPaletteGuardedControl = 22500;
 // Several host controls exist under two ids, n and n + kTwinIdOffset.
 inline constexpr int kTwinIdOffset = 20000;
 inline constexpr int kFileTypeCombo = 1136;
+
+// Controls of the crop window's dialog.
+namespace HostCropControl {
+inline constexpr int AngleEdit = 607;
+inline constexpr int AngleSpin = 240;
+inline constexpr int Ratios = 250;
+inline constexpr int RatioWidth = 605;
+inline constexpr int RatioHeight = 606;
+// The ratio list's entry for a ratio typed into the width and height edits; entries added by the
+// program follow it.
+inline constexpr int TypedRatioEntry = 12;
+} // namespace HostCropControl

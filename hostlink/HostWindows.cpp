@@ -1,5 +1,6 @@
 #include "hostlink/HostWindows.h"
 
+#include "hostlink/HostBatchControls.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostProcess.h"
 #include "hostlink/HostText.h"
@@ -219,7 +220,8 @@ BatchDialogLookup FindHostBatchDialog()
 {
     BatchDialogLookup result;
     result.dialog = FindFirstTopLevel(HostClass::Dialog, [](HWND w) {
-        return HoldsControls(w, {1751, 1753, 1757, 1780, 1781, 1782, 1783});
+        return HoldsControls(w, {IDC_HOST_SOURCE_LIST, IDC_HOST_OUTPUT_FOLDER, IDC_HOST_FORMAT, IDC_HOST_SAME_FOLDER,
+                                 IDC_HOST_RENAME, IDC_HOST_RENAME_NAME, IDC_HOST_RENAME_START});
     });
     result.found = result.dialog != nullptr;
     return result;

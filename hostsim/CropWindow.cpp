@@ -68,11 +68,11 @@ bool CropWindow::Open()
     CreateSimWindow(m_spin, u"DPPSimSpin", dialog, WS_CHILD | WS_VISIBLE, 0, u"", Rect(164, 9, 16, 24), spinFace);
     SetWindowLongPtrW(m_spin.Hwnd(), GWLP_ID, kSpin);
     AddControl(dialog, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 50, 160, 300, kRatios);
-    AddControl(dialog, u"Edit", Utf16(host.scenario.Get("crop.w", "3")), ES_AUTOHSCROLL, 10, 90, 60, 22, kRatioWidth,
-               WS_EX_CLIENTEDGE);
-    AddControl(dialog, u"Edit", Utf16(host.scenario.Get("crop.h", "2")), ES_AUTOHSCROLL, 80, 90, 60, 22, kRatioHeight,
-               WS_EX_CLIENTEDGE);
+    AddControl(dialog, u"Edit", u"", ES_AUTOHSCROLL, 10, 90, 60, 22, kRatioWidth, WS_EX_CLIENTEDGE);
+    AddControl(dialog, u"Edit", u"", ES_AUTOHSCROLL, 80, 90, 60, 22, kRatioHeight, WS_EX_CLIENTEDGE);
     FillRatios();
+    for (const char* key : {"crop.sel", "crop.w", "crop.h"})
+        ApplyField(key);
     ShowAngle();
     ShowWindow(hwnd, SW_SHOWNORMAL);
     host.log.Write("crop", "open", {{"hwnd", Hex(hwnd)}});
@@ -84,12 +84,28 @@ void CropWindow::FillRatios()
     Host& host = Host::Get();
     HWND combo = GetDlgItem(Dialog(), kRatios);
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    const char16_t* builtIn[12] = {u"Free", u"1:1", u"3:2", u"2:3", u"4:3", u"3:4", u"16:9", u"9:16", u"5:4", u"4:5",
-                                   u"7:5", u"5:7"};
+    // Spaced like the ratios the program adds, so that an added "3 : 25" and the host's "3 : 2" share
+    // a prefix.
+    const char16_t* builtIn[12] = {u"Free",   u"1 : 1",  u"3 : 2", u"2 : 3", u"4 : 3", u"3 : 4",
+                                   u"16 : 9", u"9 : 16", u"5 : 4", u"4 : 5", u"7 : 5", u"5 : 7"};
     for (const char16_t* ratio : builtIn)
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ratio));
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(HostText(Text::CropCustomRatio, host.French()).c_str()));
-    SendMessageW(combo, CB_SETCURSEL, WPARAM(host.scenario.GetInt("crop.sel", 0)), 0);
+}
+
+void CropWindow::ApplyField(const std::string& key)
+{
+    if (!IsOpen())
+        return;
+    const Scenario& scenario = Host::Get().scenario;
+    if (key == "crop.sel")
+        SendMessageW(GetDlgItem(Dialog(), kRatios), CB_SETCURSEL, WPARAM(scenario.GetInt(key, 0)), 0);
+    else if (key == "crop.w")
+        SetWindowTextW(GetDlgItem(Dialog(), kRatioWidth), Utf16(scenario.Get(key, "3")).c_str());
+    else if (key == "crop.h")
+        SetWindowTextW(GetDlgItem(Dialog(), kRatioHeight), Utf16(scenario.Get(key, "2")).c_str());
+    else if (key == "crop.angle" && ParseAngleHundredths(Utf16(scenario.Get(key, "0")), m_angleHundredths))
+        ShowAngle();
 }
 
 void CropWindow::ShowAngle()

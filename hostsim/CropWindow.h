@@ -15,6 +15,8 @@ public:
     bool Open();
     void Close(std::string_view reason);
     void Retitle();
+    // Puts a changed scenario key of the crop window on the open window.
+    void ApplyField(const std::string& key);
     void Dump(Fields& out) const;
     HWND Dialog() const { return m_dialog.Hwnd(); }
 

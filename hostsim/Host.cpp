@@ -214,6 +214,8 @@ bool Host::SetValue(const std::string& rawKey, const std::string& quotedValue, s
     } else if (key.starts_with("image.")) {
         picture = PictureBase::FromScenario(scenario);
         editWindow.OnAdjustmentsChanged();
+    } else if (key.starts_with("crop.")) {
+        cropWindow.ApplyField(key);
     } else if (key == "toolpalette.disabled") {
         toolPalette.SetDisabled(scenario.GetFlag(key, false));
     } else if (key == "edit.modified") {

@@ -1,6 +1,6 @@
 #include "recipes/RecipeFolder.h"
 
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 
 #include <shlobj.h>
 

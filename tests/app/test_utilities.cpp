@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "app/Utilities.h"
+#include "utilities/Utilities.h"
 #include "framework/WinThread.h"
 
 #include <atomic>

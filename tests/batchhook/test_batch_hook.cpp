@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/TextConvert.h"
-#include "postprocess/BatchHook.h"
-#include "postprocess/EditorCommand.h"
+#include "postprocess/queue/BatchHook.h"
+#include "postprocess/queue/EditorCommand.h"
 #include "tests/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
@@ -64,6 +64,8 @@ void ResetHookState()
     g_bEditorHandOff = false;
     g_szEditorCommand[0] = TEXT('\0');
 }
+
+const std::u16string kNotStarted = u"Can not execute batch because DPP did not start the conversion !";
 
 int PostedStartClicks(HWND start)
 {
@@ -212,7 +214,13 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
     host.Show();
 
     // The wait dispatches nothing, so this process's own dialog cannot close meanwhile.
-    EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+    std::vector<std::u16string> shown;
+    {
+        MessageBoxWatcher watcher;
+        EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+        shown = watcher.Texts();
+    }
+    EXPECT_EQ(shown, std::vector<std::u16string>{kNotStarted});
     EXPECT_EQ(PostedStartClicks(host.Control(1)), 2) << "two clicks on the host's start button";
     EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(g_bEditorHandOff);
@@ -243,8 +251,9 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
             EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
             shown = watcher.Texts();
         }
-        ASSERT_EQ(shown.size(), 1u) << ToUtf8(c.editor);
+        ASSERT_EQ(shown.size(), 2u) << ToUtf8(c.editor);
         EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
+        EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
         EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
         EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
         EXPECT_TRUE(g_bEditorHandOff);

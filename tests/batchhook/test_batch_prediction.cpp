@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/WinApp.h"
-#include "postprocess/BatchPrediction.h"
+#include "postprocess/queue/BatchPrediction.h"
 #include "tests/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 

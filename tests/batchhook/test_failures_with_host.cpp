@@ -3,7 +3,7 @@
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/options/PostParams.h"
 #include "tests/batchhook/ProgramBesideHost.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"

@@ -3,8 +3,8 @@
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"
-#include "postprocess/MagickHeaders.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/finishing/MagickHeaders.h"
+#include "postprocess/options/PostParams.h"
 #include "tests/batchhook/ProgramBesideHost.h"
 #include "tests/postprocess/PixelCompare.h"
 

@@ -286,6 +286,26 @@ TEST_F(HostSimEdit, CropAngleTakesThePastedValue)
     EXPECT_EQ(std::stoi(host.Dump("cropview.erase_count")), std::stoi(erased) + 1);
 }
 
+TEST_F(HostSimEdit, CropKeysSetAtRunTimeReachTheOpenCropWindow)
+{
+    ASSERT_TRUE(host.Command("open crop").ok);
+    HWND dialog = FindWindowExW(FindWindowW(u"ATL:004503C0", nullptr), nullptr, u"#32770", nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(host.Dump("crop.250.items"),
+              "Free|1 : 1|3 : 2|2 : 3|4 : 3|3 : 4|16 : 9|9 : 16|5 : 4|4 : 5|7 : 5|5 : 7|Custom");
+    for (const char* setting : {"crop.sel 12", "crop.w 16", "crop.h 9", "crop.angle -1,5"})
+        ASSERT_TRUE(host.Command(std::string("set ") + setting).ok) << setting;
+    EXPECT_EQ(host.Dump("crop.250.sel"), "12");
+    EXPECT_EQ(host.Dump("crop.angle.applied"), "-1.50");
+    EXPECT_EQ(host.Dump("crop.607"), "-1,50");
+    // A foreign edit answers only WM_GETTEXT.
+    char16_t text[16] = {};
+    SendMessageW(GetDlgItem(dialog, 605), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::u16string(text), u"16");
+    SendMessageW(GetDlgItem(dialog, 606), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::u16string(text), u"9");
+}
+
 TEST_F(HostSimEdit, ColourWheelClicksGiveHueAndStrength)
 {
     ASSERT_TRUE(host.Command("open colour").ok);

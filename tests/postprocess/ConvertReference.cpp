@@ -1,10 +1,10 @@
 #include "tests/postprocess/ConvertReference.h"
 
-#include "postprocess/AnsiText.h"
-#include "postprocess/FinishGeometry.h"
-#include "postprocess/FinishSteps.h"
-#include "postprocess/FontFile.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/options/AnsiText.h"
+#include "postprocess/finishing/FinishGeometry.h"
+#include "postprocess/finishing/FinishSteps.h"
+#include "postprocess/finishing/FontFile.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/NativeProcess.h"
 
 #include "framework/NativePath.h"

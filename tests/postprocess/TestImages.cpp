@@ -1,6 +1,6 @@
 #include "tests/postprocess/TestImages.h"
 
-#include "postprocess/ImageFile.h"
+#include "postprocess/finishing/ImageFile.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "postprocess/MagickHeaders.h"
+#include "postprocess/finishing/MagickHeaders.h"
 
 #include <string>
 #include <string_view>

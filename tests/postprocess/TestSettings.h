@@ -1,5 +1,5 @@
 #pragma once
-#include "postprocess/PostParams.h"
+#include "postprocess/options/PostParams.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/ExternalEditor.h"
-#include "postprocess/FinishImage.h"
-#include "postprocess/FontFile.h"
+#include "postprocess/queue/ExternalEditor.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/FontFile.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
 

@@ -1,16 +1,16 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/FinishImage.h"
-#include "postprocess/FinishMessages.h"
-#include "postprocess/ImageFile.h"
-#include "framework/CriticalSectionLock.h"
-#include "postprocess/ImageWorkLock.h"
-#include "postprocess/WatermarkImage.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/FinishMessages.h"
+#include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImageWorkLock.h"
+#include "postprocess/finishing/WatermarkImage.h"
 #include "tests/postprocess/NativeProcess.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
+#include "framework/CriticalSectionLock.h"
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/FinishGeometry.h"
+#include "postprocess/finishing/FinishGeometry.h"
 
 TEST(FinishGeometry, NearestAddsAHalfAndTruncatesTowardZero)
 {

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/FinishImage.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/FinishGeometry.h"
-#include "postprocess/FinishSteps.h"
-#include "postprocess/ImageFile.h"
+#include "postprocess/finishing/FinishGeometry.h"
+#include "postprocess/finishing/FinishSteps.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/postprocess/TestImages.h"

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/ImageFile.h"
-#include "postprocess/ImagePolicy.h"
+#include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImagePolicy.h"
 #include "tests/postprocess/TestImages.h"
 
 #include "framework/TextConvert.h"

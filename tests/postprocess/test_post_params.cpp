@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/PostParams.h"
+#include "postprocess/options/PostParams.h"
 #include "tests/postprocess/TestApplication.h"
 
 #include "framework/TextConvert.h"

@@ -5,7 +5,7 @@
 #include "UserActions.h"
 #include "framework/WinApp.h"
 #include "framework/WinThread.h"
-#include "postprocess/PostParamsConfigDialog.h"
+#include "postprocess/options/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "OptionsTestSupport.h"
 #include "UserActions.h"
 #include "settings/Language.h"
-#include "postprocess/PostParamsOptions.h"
+#include "postprocess/options/PostParamsOptions.h"
 #include "resources/OptionsResource.h"
 #include "tests/postprocess/MessageBoxWatcher.h"
 #include "tests/postprocess/TestImages.h"

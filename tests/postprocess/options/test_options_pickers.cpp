@@ -2,7 +2,7 @@
 
 #include "OptionsTestSupport.h"
 #include "UserActions.h"
-#include "postprocess/PostParamsConfigDialog.h"
+#include "postprocess/options/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
 #include "tests/postprocess/TestImages.h"
 

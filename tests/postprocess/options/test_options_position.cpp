@@ -3,7 +3,7 @@
 #include "OptionsTestSupport.h"
 #include "HostBatchDialog.h"
 #include "UserActions.h"
-#include "postprocess/PostParamsConfigDialog.h"
+#include "postprocess/options/PostParamsConfigDialog.h"
 
 // Where the options dialog opens: over the host's batch dialog, until the user drags it elsewhere.
 namespace {

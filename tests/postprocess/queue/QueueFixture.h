@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/Batch.h"
+#include "postprocess/queue/Batch.h"
 #include "tests/postprocess/queue/BoxCollector.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 

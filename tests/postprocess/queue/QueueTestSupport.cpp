@@ -1,7 +1,7 @@
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
 #include "framework/WinApp.h"
-#include "postprocess/MagickHeaders.h"
+#include "postprocess/finishing/MagickHeaders.h"
 #include "tests/support/gtest_native.h"
 
 #include <shellapi.h>

@@ -2,8 +2,8 @@
 #include "framework/CriticalSectionLock.h"
 #include "framework/String.h"
 #include "framework/WinThread.h"
-#include "postprocess/ImageWorkLock.h"
-#include "postprocess/PostParams.h"
+#include "postprocess/finishing/ImageWorkLock.h"
+#include "postprocess/options/PostParams.h"
 
 #include <windows.h>
 

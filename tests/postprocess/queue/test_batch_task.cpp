@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/BatchTask.h"
+#include "postprocess/queue/BatchTask.h"
 #include "settings/Language.h"
 #include "tests/postprocess/queue/BoxCollector.h"
 

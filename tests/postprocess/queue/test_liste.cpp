@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/Liste.h"
+#include "postprocess/queue/Liste.h"
 
 #include <optional>
 #include <string>

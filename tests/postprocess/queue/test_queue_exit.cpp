@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/Batch.h"
+#include "postprocess/queue/Batch.h"
 #include "tests/postprocess/queue/BoxCollector.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 

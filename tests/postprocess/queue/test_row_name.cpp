@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/BatchDialog.h"
+#include "postprocess/queue/BatchDialog.h"
 
 #include <string>
 

@@ -1,0 +1,70 @@
+#include "edittools/guides/CropRatios.h"
+
+#include "hostlink/HostClasses.h"
+#include "hostlink/HostText.h"
+#include "hostlink/HostWindows.h"
+
+namespace {
+
+// Each edit is read as the host shows it, at most this many characters.
+constexpr int kRatioPartLength = 100;
+
+CString ReadPart(HWND edit)
+{
+    return CString(CString::View(ReadHostEditLine(edit, kRatioPartLength)));
+}
+
+LRESULT SendToCombo(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessageW(combo, message, wParam, lParam);
+}
+
+} // namespace
+
+RatioList FindHostRatioList()
+{
+    const HWND dialog = FindHostCropDialog();
+    const HWND combo = dialog ? GetDlgItem(dialog, HostCropControl::Ratios) : nullptr;
+    if (!combo)
+        return {};
+    return {dialog, combo};
+}
+
+std::optional<CString> ReadTypedRatio(const RatioList& ratios)
+{
+    const HWND width = GetDlgItem(ratios.dialog, HostCropControl::RatioWidth);
+    const HWND height = GetDlgItem(ratios.dialog, HostCropControl::RatioHeight);
+    if (!width || !height)
+        return std::nullopt;
+    return ReadPart(width) + TEXT(" : ") + ReadPart(height);
+}
+
+std::optional<CString> AddTypedRatio(const RatioList& ratios)
+{
+    if (SendToCombo(ratios.combo, CB_GETCURSEL, 0, 0) != HostCropControl::TypedRatioEntry)
+        return std::nullopt;
+    const std::optional<CString> text = ReadTypedRatio(ratios);
+    if (!text)
+        return std::nullopt;
+    SendToCombo(ratios.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
+    const LRESULT count = SendToCombo(ratios.combo, CB_GETCOUNT, 0, 0);
+    SendToCombo(ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+    return text;
+}
+
+std::optional<CString> RemoveTypedRatio(const RatioList& ratios)
+{
+    const std::optional<CString> text = ReadTypedRatio(ratios);
+    if (!text)
+        return std::nullopt;
+    // The search starts after the typed-ratio entry but wraps round to the top of the list: a find
+    // there is one of the host's own entries.
+    const LRESULT found = SendToCombo(ratios.combo, CB_FINDSTRINGEXACT, HostCropControl::TypedRatioEntry,
+                                      reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
+    if (found == CB_ERR || found <= HostCropControl::TypedRatioEntry)
+        return std::nullopt;
+    SendToCombo(ratios.combo, CB_DELETESTRING, static_cast<WPARAM>(found), 0);
+    const LRESULT last = SendToCombo(ratios.combo, CB_GETCOUNT, 0, 0) - 1;
+    SendToCombo(ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(found > last ? found - 1 : found), 0);
+    return text;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Asks the host's crop view to repaint itself whole, erasing first; nothing without a crop view.
+void InvalidateHostCropView();

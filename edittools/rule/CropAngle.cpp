@@ -1,0 +1,57 @@
+#include "edittools/rule/CropAngle.h"
+
+#include "hostlink/HostClasses.h"
+#include "hostlink/HostText.h"
+#include "hostlink/HostWindows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The edit is read as the host shows it, at most this many characters.
+constexpr int kAngleTextLength = 18;
+
+} // namespace
+
+std::optional<double> ParseHostAngle(const std::u16string& text)
+{
+    std::string narrow;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char16_t ch = text[i];
+        narrow += ch == u',' && i > 0 ? '.' : ch < 0x80 ? static_cast<char>(ch) : '?';
+    }
+    const char* start = narrow.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end == start || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+CropAngleEdit FindHostCropAngleEdit()
+{
+    const HWND dialog = FindHostCropDialog();
+    const HWND edit = dialog ? GetDlgItem(dialog, HostCropControl::AngleEdit) : nullptr;
+    if (!edit)
+        return {};
+    return {dialog, edit};
+}
+
+std::optional<double> ReadHostCropAngle(const CropAngleEdit& crop)
+{
+    return ParseHostAngle(ReadHostEditLine(crop.edit, kAngleTextLength));
+}
+
+void PasteHostCropAngle(const CropAngleEdit& crop)
+{
+    SendMessageW(crop.edit, EM_SETSEL, 0, -1);
+    SendMessageW(crop.edit, WM_PASTE, 0, 0);
+    if (const HWND spin = GetDlgItem(crop.dialog, HostCropControl::AngleSpin))
+    {
+        SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0));
+        SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 15));
+        SendMessageW(spin, WM_LBUTTONUP, 0, 0);
+    }
+}

@@ -1,3 +1,0 @@
-#include "postprocess/EditorCommand.h"
-
-TCHAR g_szEditorCommand[255] = {};

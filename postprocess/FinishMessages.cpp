@@ -1,5 +1,0 @@
-#include "postprocess/FinishMessages.h"
-
-#include "framework/WinApp.h"
-
-void ShowFinishMessage(LPCTSTR text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }

@@ -1,0 +1,86 @@
+#include "postprocess/finishing/FinishImage.h"
+
+#include "postprocess/finishing/FinishGeometry.h"
+#include "postprocess/finishing/FinishMessages.h"
+#include "postprocess/finishing/FinishSteps.h"
+#include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImagePolicy.h"
+
+#include "framework/TextConvert.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The library's messages are UTF-8 but may carry bytes of foreign file names: keep what decodes.
+std::u16string MessageText(const char* message)
+{
+    const std::string_view text(message);
+    const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::u16string wide(static_cast<size_t>(needed), u'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), needed);
+    return wide;
+}
+
+void ResizeWithSharpening(Magick::Image& image, const PostParams& params)
+{
+    ApplyResize(image, params);
+    ApplySharpen(image, params);
+}
+
+void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& format, bool french)
+{
+    if (p.ResizeEnable && p.ResizeFirst)
+        ResizeWithSharpening(image, p);
+    const int s = SizeScale(static_cast<int>(image.columns()), static_cast<int>(image.rows()));
+    if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
+        ApplyWatermark(image, p, s, french);
+    if (p.DateEnable && p.DateOnPicture == 0)
+        ApplyDateStamp(image, p, s, french);
+    if (p.LegendEnable && p.LegendOnPicture == 0)
+        ApplyLegend(image, p, s, french);
+    if (p.BorderEnable)
+        ApplyBorder(image, p, s);
+    if (p.ShadowEnable)
+        ApplyShadow(image, p, format);
+    if (p.CanevasEnable)
+        ApplyCanvas(image, p, s);
+    if (p.WatermarkEnable && p.WatermarkOnPicture == 1)
+        ApplyWatermark(image, p, s, french);
+    if (p.DateEnable && p.DateOnPicture == 1)
+        ApplyDateStamp(image, p, s, french);
+    if (p.LegendEnable && p.LegendOnPicture == 1)
+        ApplyLegend(image, p, s, french);
+    if (p.FrameEnable)
+        ApplyFrame(image, p, s);
+    if (p.ResizeEnable && !p.ResizeFirst)
+        ResizeWithSharpening(image, p);
+}
+
+} // namespace
+
+FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french)
+{
+    LoadImagePolicy();
+    try {
+        RequireReplaceable(path);
+        const std::string format = FormatFromExtension(path);
+        if (format.empty())
+            throw std::runtime_error("no image format for the name \"" + ToUtf8(path) + "\"");
+        Magick::Image image = ReadImageFile(path);
+        ApplySteps(image, params, format, french);
+        const Magick::Blob encoded = EncodeImage(image, format);
+        ReplaceFileContent(path, encoded.data(), encoded.length());
+        return {};
+    } catch (const std::exception& failure) {
+        return {false, MessageText(failure.what()), path};
+    }
+}
+
+std::u16string FinishFailureText(const FinishResult& result, bool french)
+{
+    std::u16string text = kFinishFailed.Text(french);
+    if (!result.image.empty())
+        text += result.image + u"\n";
+    return text + result.errorMessage;
+}

@@ -1,0 +1,5 @@
+#include "postprocess/finishing/FinishMessages.h"
+
+#include "framework/WinApp.h"
+
+void ShowFinishMessage(LPCTSTR text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }

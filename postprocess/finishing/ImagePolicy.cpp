@@ -1,0 +1,100 @@
+#include "postprocess/finishing/ImagePolicy.h"
+
+#include "framework/NativePath.h"
+#include "postprocess/finishing/MagickHeaders.h"
+
+#include <windows.h>
+
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+std::u16string PolicyFolder()
+{
+    TCHAR module[MAX_PATH];
+    const DWORD length = GetModuleFileName(nullptr, module, MAX_PATH);
+    std::u16string folder(module, length);
+    folder.erase(folder.find_last_of(u'\\') + 1);
+    return folder + u"magick";
+}
+
+// Every file of the folder goes: only the library writes there.
+void EmptyFolder(const std::u16string& folder)
+{
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFile((folder + u"\\" + found.cFileName).c_str());
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+}
+
+void KeepTemporaryFilesInOwnFolder()
+{
+    const std::u16string folder = ImageTemporaryFolder();
+    if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return;
+    EmptyFolder(folder);
+    try {
+        setenv("MAGICK_TEMPORARY_PATH", ToNativePath(folder).c_str(), 1);
+    } catch (const std::runtime_error&) {
+        // No native form: the library keeps the system's temporary folder.
+    }
+}
+
+bool Load()
+{
+    KeepTemporaryFilesInOwnFolder();
+    const std::u16string folder = PolicyFolder();
+    if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const std::string nativeFolder = ConfigurationFolderPath(folder);
+    if (nativeFolder.empty())
+        return false;
+    // The library reads its policy once, on first use, from the folders of this variable first;
+    // dropping the policy read so far makes the next use read ours.
+    setenv("MAGICK_CONFIGURE_PATH", nativeFolder.c_str(), 1);
+    MagickCore::PolicyComponentTerminus();
+    // Asking for no limit gets the policy's value, the smaller of the two.
+    constexpr MagickCore::MagickSizeType unlimited = ~MagickCore::MagickSizeType{0} >> 1;
+    for (const MagickCore::ResourceType type :
+         {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource,
+          MagickCore::DiskResource, MagickCore::WidthResource, MagickCore::HeightResource})
+        MagickCore::SetMagickResourceLimit(type, unlimited);
+    return true;
+}
+
+} // namespace
+
+std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
+{
+    std::string native;
+    try {
+        native = ToNativePath(windowsFolder);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    char resolved[PATH_MAX];
+    if (!realpath(native.c_str(), resolved))
+        return {};
+    const std::string path(resolved);
+    return path.find(':') == std::string::npos ? path : std::string();
+}
+
+std::u16string ImageTemporaryFolder()
+{
+    TCHAR temp[MAX_PATH];
+    const DWORD length = GetTempPath(MAX_PATH, temp);
+    return std::u16string(temp, length > 0 && length < MAX_PATH ? length : 0) + u"Larkspur";
+}
+
+bool LoadImagePolicy()
+{
+    static const bool loaded = Load();
+    return loaded;
+}

@@ -1,0 +1,10 @@
+#include "postprocess/finishing/ImageWorkLock.h"
+
+CRITICAL_SECTION g_csImage;
+
+namespace {
+const bool g_imageLockReady = [] {
+    InitializeCriticalSection(&g_csImage);
+    return true;
+}();
+}

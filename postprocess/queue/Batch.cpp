@@ -1,0 +1,287 @@
+#include "postprocess/queue/Batch.h"
+
+#include "framework/CriticalSectionLock.h"
+#include "framework/MessageLoop.h"
+#include "postprocess/queue/EditorCommand.h"
+#include "postprocess/options/FileSize.h"
+#include "postprocess/queue/ProcessImageThread.h"
+#include "settings/Language.h"
+
+#include <algorithm>
+
+CRITICAL_SECTION g_csTaskList;
+CRITICAL_SECTION g_csBatchWindow;
+CRITICAL_SECTION g_csRunningWorkers;
+int g_nRunningWorkers = 0;
+bool g_bBatchRanSinceClose = false;
+
+namespace {
+
+bool g_bBatchCtorFirst = true;
+bool g_bBatchDtorFirst = true;
+
+void ShowBox(LPCTSTR text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ShowMissingWindow()
+{
+    ShowBox(Localized(TEXT("Unable to find batch window !"),
+                      TEXT("Impossible de trouver la fenêtre de la liste des tâches !")));
+}
+
+// The list error boxes: where it happened, then the list's own message.
+template <typename Body>
+void ReportListErrors(LPCTSTR chlWhere, LPCTSTR lvWhere, Body body)
+{
+    try {
+        body();
+    } catch (const Liste::ErreurCHL& error) {
+        ShowBox(chlWhere);
+        ShowBox(error.message);
+    } catch (const Liste::ErreurLV& error) {
+        ShowBox(lvWhere);
+        ShowBox(error.message);
+    }
+}
+
+} // namespace
+
+Batch::Batch()
+{
+    if (!g_bBatchCtorFirst) {
+        ShowBox(TEXT("WARNING : Batch constructor should be called only one time !"));
+        return;
+    }
+    InitLocks();
+    g_bBatchCtorFirst = false;
+}
+
+Batch::~Batch()
+{
+    if (g_bBatchDtorFirst) {
+        g_bBatchDtorFirst = false;
+        m_bClosing = true;
+        WaitForWorkers();
+        {
+            CriticalSectionLock window(g_csBatchWindow);
+            if (g_pBatchDialog) {
+                g_pBatchDialog->DestroyWindow(); // deletes the object
+                g_pBatchDialog = nullptr;
+            }
+        }
+        DeleteLocks();
+    } else {
+        ShowBox(TEXT("WARNING : Batch destructor should be called only one time !"));
+    }
+    m_tasks.Clear();
+}
+
+void Batch::InitLocks()
+{
+    InitializeCriticalSection(&g_csTaskList);
+    InitializeCriticalSection(&g_csBatchWindow);
+    InitializeCriticalSection(&g_csRunningWorkers);
+}
+
+void Batch::DeleteLocks()
+{
+    DeleteCriticalSection(&g_csRunningWorkers);
+    DeleteCriticalSection(&g_csBatchWindow);
+    DeleteCriticalSection(&g_csTaskList);
+}
+
+void Batch::AddTask(const BatchTask& task)
+{
+    SetBatchStatusLanguage(g_bFrench);
+    CBatchDialog* window = g_pBatchDialog;
+    if (!window) {
+        ShowMissingWindow();
+        return;
+    }
+    BatchTask queued = task;
+    queued.firstRow = m_nextRow;
+    m_nextRow += queued.count;
+    {
+        CriticalSectionLock list(g_csTaskList);
+        ReportListErrors(TEXT("exception CHL addtask"), TEXT("exception LV addtask"), [&] {
+            savedCursor = m_tasks.Cursor();
+            m_tasks.Last();
+            m_tasks.InsertAfter(queued);
+            m_tasks.SetCursor(savedCursor);
+        });
+    }
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    window->AddWaitingRows(queued.firstRow, queued.paths.data(), queued.count);
+    window->ResetProgressRange();
+}
+
+void Batch::Execute()
+{
+    if (m_bClosing)
+        return;
+    CBatchDialog* window = g_pBatchDialog;
+    if (!window) {
+        ShowMissingWindow();
+        return;
+    }
+    ForgetEndedWorkers();
+    if (StepWindow(*window))
+        LookAtWaitingFiles(*window);
+}
+
+bool Batch::StepWindow(CBatchDialog& window)
+{
+    {
+        CriticalSectionLock windowLock(g_csBatchWindow);
+        window.TakeStatusReports();
+        window.UpdateProgress();
+        if (!window.m_bStopRequested) {
+            if (window.m_chkAutoClean.GetCheck() == BST_CHECKED) {
+                window.RemoveRows(BatchRowStatus::OK);
+                window.RemoveRows(BatchRowStatus::Cancelled);
+                window.RemoveRows(BatchRowStatus::Failed);
+            }
+            if (window.m_chkCloseWhenDone.GetCheck() == BST_CHECKED && g_bBatchRanSinceClose &&
+                window.CountRows(BatchRowStatus::Waiting) == 0 &&
+                window.CountRows(BatchRowStatus::Processing) == 0) {
+                g_bBatchRanSinceClose = false;
+                window.OnCancel();
+            }
+            return true;
+        }
+        window.m_bStopRequested = false;
+        window.ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled);
+    }
+    CriticalSectionLock list(g_csTaskList);
+    m_tasks.Clear();
+    return false;
+}
+
+void Batch::LookAtWaitingFiles(CBatchDialog& window)
+{
+    CriticalSectionLock list(g_csTaskList);
+    ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
+        m_tasks.First();
+        while (!m_tasks.IsOut()) {
+            g_bBatchRanSinceClose = true;
+            BatchTask task = m_tasks.GetInfo();
+            bool allLaunched = true;
+            for (int i = 0; i < task.count; ++i) {
+                if (task.state[i] != BatchTask::kWaiting)
+                    continue;
+                const long long size = GetFileSize64(task.paths[i]);
+                bool ready = false;
+                {
+                    CriticalSectionLock workers(g_csRunningWorkers);
+                    ready = size != 0 && size == task.lastSize[i] && g_nRunningWorkers < kMaxRunningWorkers;
+                    if (ready)
+                        ++g_nRunningWorkers;
+                }
+                if (!ready)
+                    task.lastSize[i] = size;
+                if (ready && LaunchWorker(task, i, window))
+                    task.state[i] = BatchTask::kLaunched;
+                else
+                    allLaunched = false;
+            }
+            m_tasks.SetInfo(task);
+            if (allLaunched)
+                m_tasks.RemoveCurrent();
+            else
+                m_tasks.Next();
+        }
+    });
+}
+
+bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
+{
+    auto* item = static_cast<BatchWorkItem*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(BatchWorkItem)));
+    const HANDLE finished = item ? CreateEvent(nullptr, TRUE, FALSE, nullptr) : nullptr;
+    HANDLE thread = nullptr;
+    if (finished) {
+        lstrcpyn(item->path, task.paths[file], 254);
+        lstrcpyn(item->editorCommand, g_szEditorCommand, 255);
+        item->params = task.params;
+        item->window = &window;
+        item->row = task.firstRow + file;
+        item->task = task.firstRow;
+        item->finished = finished;
+        thread = CreateThread(nullptr, 0, ProcessImageThread, item, 0, nullptr);
+    }
+    if (thread) {
+        CloseHandle(thread);
+        m_workers.push_back(finished);
+        return true;
+    }
+    // Nothing runs for this file: give its place back and let a later step try again.
+    if (finished)
+        CloseHandle(finished);
+    if (item)
+        HeapFree(GetProcessHeap(), 0, item);
+    CriticalSectionLock workers(g_csRunningWorkers);
+    --g_nRunningWorkers;
+    return false;
+}
+
+void Batch::ForgetEndedWorkers()
+{
+    std::erase_if(m_workers, [](HANDLE finished) {
+        if (WaitForSingleObject(finished, 0) != WAIT_OBJECT_0)
+            return false;
+        CloseHandle(finished);
+        return true;
+    });
+}
+
+void Batch::WaitForWorkers()
+{
+    // A worker may be waiting in SendMessage to the task-list window, or showing a message box.
+    while (!m_workers.empty()) {
+        const int ended = AfxWaitForAnyWhilePumping(m_workers.data(), static_cast<DWORD>(m_workers.size()));
+        if (ended < 0)
+            break;
+        CloseHandle(m_workers[ended]);
+        m_workers.erase(m_workers.begin() + ended);
+    }
+}
+
+void Batch::ShowBatchWindow()
+{
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    if (CBatchDialog* window = g_pBatchDialog) {
+        window->ShowWindow(SW_SHOWNORMAL);
+        window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+}
+
+void Batch::ShowBatchWindowAtOrigin()
+{
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    if (CBatchDialog* window = g_pBatchDialog) {
+        window->ShowWindow(SW_SHOWNORMAL);
+        window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE);
+        ::RedrawWindow(window->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+}
+
+void Batch::TranslateBatchWindow()
+{
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    if (CBatchDialog* window = g_pBatchDialog)
+        window->TranslateCaptions();
+}
+
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status)
+{
+    BatchStatusMessage report{};
+    lstrcpyn(report.fileName, fileName, 255);
+    lstrcpyn(report.statusText, BatchStatusText(status), 255);
+    report.row = row;
+    report.status = status;
+    window->QueueStatus(report);
+    // Whatever the answer, the report is safe: one the window did not take now waits for the next
+    // request of any worker or for the queue's next step.
+    return window->SendMessage(WM_BATCH_STATUS);
+}

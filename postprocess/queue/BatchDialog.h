@@ -1,0 +1,117 @@
+#pragma once
+#include "framework/Button.h"
+#include "framework/DataExchange.h"
+#include "framework/Dialog.h"
+#include "framework/ListBox.h"
+#include "framework/ProgressCtrl.h"
+#include "postprocess/queue/BatchRowStatus.h"
+#include "postprocess/queue/BatchStatusQueue.h"
+#include "resources/TaskListIds.h"
+
+#include <vector>
+
+// Sent by a worker, with SendMessage, once it has queued its report (CBatchDialog::QueueStatus): the
+// window takes every report that waits. wParam and lParam: 0; nothing the window could free or lose
+// travels with it. The answers:
+#define WM_BATCH_STATUS (WM_APP + 1)
+// Not a task-list window, or the request never reached one: the report waits for the queue's next step.
+constexpr LRESULT kBatchStatusNotMine = 0;
+// Every waiting report is on its row (or its row is gone).
+constexpr LRESULT kBatchStatusHandled = 1;
+// Taking the reports failed; those not taken yet wait for the next request or step.
+constexpr LRESULT kBatchStatusFailed = 2;
+
+// The status column. It leads the scrolling: the file column has no vertical scroll bar of its own and
+// follows this one's top row.
+class CStatusBatchListBox : public CListBox
+{
+public:
+    explicit CStatusBatchListBox(CListBox* partner) : m_pPartner(partner) {}
+    ~CStatusBatchListBox() override = default;
+
+protected:
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CListBox* m_pPartner; // not owned: the file column of the same window
+};
+
+// The task-list window: one row per queued file, its status, the overall progress, STOP, Hide and the
+// two check boxes. Modeless and hidden at creation; it deletes itself once its window is destroyed.
+// Every access from the queue is made under g_csBatchWindow on the user-interface thread.
+class CBatchDialog : public CDialog
+{
+    DECLARE_DYNAMIC(CBatchDialog)
+
+public:
+    explicit CBatchDialog(CWnd* parent);
+    ~CBatchDialog() override = default;
+
+    void TranslateCaptions();
+
+    // The rows, for the queue. row is the identity a worker reports with; index is the position.
+    // Appends one waiting row per path, named after the file, with the rows firstRow, firstRow + 1...
+    void AddWaitingRows(int firstRow, const CString* paths, int count);
+    int FindRow(int row) const; // index, or -1 when the row is gone
+    int CountRows(BatchRowStatus status) const;
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // Rewrites every row of one status with another, in place, keeping the scroll position.
+    void ReplaceStatus(BatchRowStatus from, BatchRowStatus to);
+    // Removes every row of one status from both columns.
+    void RemoveRows(BatchRowStatus status);
+    // Sets the progress range to the current row count (32-bit: no wrap with many rows).
+    void ResetProgressRange();
+    // Shows rows done out of rows queued; rows removed since the range was set count as done.
+    void UpdateProgress();
+    void OnCancel() override; // hides: the window lives until the queue is destroyed
+
+    // From any thread: keeps a worker's report until the window takes it.
+    void QueueStatus(const BatchStatusMessage& report) { m_statusQueue.Push(report); }
+    // Puts every waiting report on its row (user-interface thread).
+    void TakeStatusReports();
+
+    CListBox m_lstFiles;
+    CStatusBatchListBox m_lstStatus;
+    CButton m_chkAutoClean;
+    CButton m_chkCloseWhenDone;
+    CButton m_btnStop;
+    CButton m_btnHide;
+    CProgressCtrl m_progress;
+    bool m_bStopRequested = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void PostNcDestroy() override;
+    BOOL OnInitDialog() override;
+
+    void OnBnClickedStop();
+    void OnBnClickedCloseWhenDone();
+    void OnBnClickedAutoClean();
+    LRESULT OnBatchStatus(WPARAM, LPARAM);
+    LRESULT HandlerFailureResult(UINT message) const override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Row
+    {
+        int id;
+        BatchRowStatus status;
+        CString fileName;
+        CString statusText;
+    };
+    // Fills the columns again from m_rows: one pass, where changing thousands of rows one by one
+    // would move the rest of the list each time.
+    void RefillColumns(bool files);
+
+    // What the two columns show, row for row, with each row's identity and status. Ids only grow and
+    // rows are appended, so the vector stays sorted by id.
+    std::vector<Row> m_rows;
+    BatchStatusQueue m_statusQueue;
+};
+
+// The row name of an output path: the text after its last backslash, or the whole path.
+LPCTSTR BatchRowName(LPCTSTR path);
+
+// The task-list window of the process; null until the main window has created it.
+extern CBatchDialog* g_pBatchDialog;

@@ -1,0 +1,210 @@
+#include "postprocess/queue/BatchHook.h"
+
+#include "hostlink/HostText.h"
+#include "hostlink/HostBatchControls.h"
+#include "hostlink/HostWindows.h"
+#include "postprocess/queue/BatchExecuteChecks.h"
+#include "postprocess/queue/BatchPrediction.h"
+#include "postprocess/queue/EditorCommand.h"
+#include "settings/Language.h"
+
+#include <algorithm>
+
+bool g_bBatchButtonsShown = false;
+bool g_bEditorHandOff = false;
+
+namespace {
+
+constexpr DWORD kHostDialogCloseWait = 3000;
+constexpr int kEditorPathChars = 254;
+
+// The host dialog for which the missing check box was reported last.
+HWND g_hReportedDialog = nullptr;
+
+bool IsInFront(HWND window, HWND hostDialog, HWND overlay, HWND taskListWindow)
+{
+    return window && (window == hostDialog || window == overlay || (taskListWindow && window == taskListWindow));
+}
+
+CRect ScreenRectIn(HWND control, HWND client)
+{
+    CRect rect;
+    ::GetWindowRect(control, &rect);
+    ::MapWindowPoints(nullptr, client, reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
+
+void PlaceButtons(const BatchButtons& buttons, HWND hostDialog, HWND start, HWND list, HWND folder, HWND label)
+{
+    TCHAR caption[256] = {};
+    ::GetWindowText(start, caption, 256);
+    buttons.executeBatch->SetWindowText(CString(TEXT("Larkspur ")) + caption);
+
+    const CRect startRect = ScreenRectIn(start, buttons.overlay->m_hWnd);
+    const CRect listRect = ScreenRectIn(list, buttons.overlay->m_hWnd);
+    CRect labelRect = ScreenRectIn(label, hostDialog);
+    const CRect folderRect = ScreenRectIn(folder, hostDialog);
+
+    labelRect.left = folderRect.left;
+    ::MoveWindow(label, labelRect.left, labelRect.top, labelRect.Width(), labelRect.Height(), TRUE);
+    ::InvalidateRect(label, nullptr, TRUE);
+
+    const int width = startRect.Width();
+    buttons.executeBatch->MoveWindow(listRect.left, startRect.top, width, startRect.Height(), TRUE);
+    const int optionsLeft = listRect.right - width + 10;
+    buttons.options->MoveWindow(optionsLeft, startRect.top, listRect.right - optionsLeft, startRect.Height(), TRUE);
+}
+
+// The editor the host was to hand its converted images to: the one program each finished image is
+// opened with. Empty, with the reason told, when the path cannot be started as it stands.
+void TakeOverEditor(HWND hostDialog, HWND handOff)
+{
+    g_szEditorCommand[0] = TEXT('\0');
+    if (::SendMessageW(handOff, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        return;
+    const std::u16string path = ReadHostEditLine(::GetDlgItem(hostDialog, IDC_HOST_EDITOR_PATH), kEditorPathChars);
+    const CString editor{CString::View(path)};
+    const EditorPathProblem problem = CheckEditorPath(editor);
+    if (problem == EditorPathProblem::None) {
+        const size_t length = std::min(path.size(), std::size(g_szEditorCommand) - 1);
+        std::copy_n(path.data(), length, g_szEditorCommand);
+        g_szEditorCommand[length] = TEXT('\0');
+    } else {
+        AfxMessageBox(EditorPathProblemMessage(problem), MB_OK | MB_ICONEXCLAMATION);
+    }
+    // Unticked in every case: the host must not hand over its unfinished images itself.
+    ::SendMessageW(handOff, BM_SETCHECK, BST_UNCHECKED, 0);
+    g_bEditorHandOff = true;
+}
+
+void PressHostButton(HWND button)
+{
+    for (int pair = 0; pair < 2; ++pair) {
+        ::PostMessageW(button, WM_LBUTTONDOWN, 0, MAKELPARAM(3, 3));
+        ::PostMessageW(button, WM_LBUTTONUP, 0, 0);
+    }
+}
+
+bool WaitForHostBatchDialogToClose()
+{
+    const DWORD start = ::GetTickCount();
+    while (FindHostBatchDialog().found) {
+        if (::GetTickCount() - start >= kHostDialogCloseWait)
+            return false;
+        ::Sleep(1);
+    }
+    return true;
+}
+
+void RefuseInHostDialog(HWND hostDialog, const TCHAR* english, const TCHAR* french)
+{
+    ::MessageBoxW(hostDialog, Localized(english, french), TEXT("Larkspur"), MB_OK);
+}
+
+} // namespace
+
+void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
+{
+    const bool wasShown = g_bBatchButtonsShown;
+    g_bBatchButtonsShown = false;
+
+    const BatchDialogLookup host = FindHostBatchDialog();
+    HWND label = nullptr, start = nullptr, list = nullptr, folder = nullptr;
+    if (host.found) {
+        label = ::GetDlgItem(host.dialog, IDC_HOST_FOLDER_LABEL);
+        start = ::GetDlgItem(host.dialog, IDC_HOST_START);
+        list = ::GetDlgItem(host.dialog, IDC_HOST_SOURCE_LIST);
+        folder = ::GetDlgItem(host.dialog, IDC_HOST_OUTPUT_FOLDER);
+        HWND handOff = ::GetDlgItem(host.dialog, IDC_HOST_EDITOR_HANDOFF);
+        if (!handOff) {
+            // Told once per dialog, and the buttons stay hidden over it.
+            if (host.dialog != g_hReportedDialog) {
+                g_hReportedDialog = host.dialog;
+                buttons.overlay->PostMessage(WM_BATCH_HOOK_REPORT);
+            }
+        } else {
+            if (g_bEditorHandOff) {
+                ::SendMessageW(handOff, BM_SETCHECK, BST_CHECKED, 0);
+                g_bEditorHandOff = false;
+            }
+            const HWND overlay = buttons.overlay->m_hWnd;
+            g_bBatchButtonsShown = IsInFront(::GetForegroundWindow(), host.dialog, overlay, taskListWindow) ||
+                                   IsInFront(::GetActiveWindow(), host.dialog, overlay, taskListWindow);
+            buttons.executeBatch->EnableWindow(start && ::IsWindowEnabled(start));
+        }
+    }
+
+    if (g_bBatchButtonsShown != wasShown) {
+        if (g_bBatchButtonsShown) {
+            buttons.executeBatch->EnableWindow(FALSE);
+            buttons.executeBatch->ShowWindow(SW_SHOW);
+            buttons.options->ShowWindow(SW_SHOW);
+            buttons.overlay->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        } else {
+            buttons.executeBatch->ShowWindow(SW_HIDE);
+            buttons.options->ShowWindow(SW_HIDE);
+        }
+    }
+
+    if (g_bBatchButtonsShown && start && list && folder && label)
+        PlaceButtons(buttons, host.dialog, start, list, folder, label);
+}
+
+void ShowMissingHandOffCheckBox()
+{
+    AfxMessageBox(TEXT("Transfer to Photoshop checkbox not found"), MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::optional<BatchTask> StartHostBatch(const PostParams& settings)
+{
+    const BatchDialogLookup host = FindHostBatchDialog();
+    if (!host.found)
+        return std::nullopt;
+    HWND start = ::GetDlgItem(host.dialog, IDC_HOST_START);
+    if (!start)
+        return std::nullopt;
+
+    int count = 0;
+    const std::vector<CString> names = PredictBatchOutputFiles(host.dialog, count);
+    if (names.empty())
+        return std::nullopt;
+    // The length first: the folder is read cut to the edit's length, so a longer one would otherwise be
+    // reported as missing.
+    if (!AllPathsFitWorkItem(names)) {
+        RefuseInHostDialog(host.dialog,
+                           TEXT("Can not execute batch because an output path is longer than 253 characters !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
+        return std::nullopt;
+    }
+    if (FindFirstExistingPath(names) >= 0) {
+        RefuseInHostDialog(host.dialog,
+                           TEXT("Can not execute batch because a file with the same name exists already in the specified folder !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car un fichier portant le même nom existe déjà dans le dossier choisi !"));
+        return std::nullopt;
+    }
+    if (!FolderExists(FolderOfPath(names.front()))) {
+        RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because the folder doesn't exist !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car le dossier n'existe pas !"));
+        return std::nullopt;
+    }
+    if (!::GetDlgItem(host.dialog, IDC_HOST_EDITOR_PATH)) {
+        AfxMessageBox(Localized(TEXT("Photoshop Path not found"), TEXT("Chemin de Photoshop non trouvé")),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    HWND handOff = ::GetDlgItem(host.dialog, IDC_HOST_EDITOR_HANDOFF);
+    if (!handOff) {
+        ShowMissingHandOffCheckBox();
+        return std::nullopt;
+    }
+
+    TakeOverEditor(host.dialog, handOff);
+    PressHostButton(start);
+    if (!WaitForHostBatchDialogToClose()) {
+        // The host did not take the start: nothing of its conversion is coming, and the user says.
+        RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because DPP did not start the conversion !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car DPP n'a pas démarré la conversion !"));
+        return std::nullopt;
+    }
+    return BatchTask(names.data(), count, settings);
+}

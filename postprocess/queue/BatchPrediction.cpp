@@ -1,0 +1,130 @@
+#include "postprocess/queue/BatchPrediction.h"
+
+#include "framework/WinApp.h"
+#include "hostlink/HostText.h"
+#include "hostlink/HostBatchControls.h"
+#include "settings/Language.h"
+
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr int kFolderChars = 254;
+constexpr int kFieldChars = 255;
+
+CString ToCString(const std::u16string& text)
+{
+    return CString(CString::View(text));
+}
+
+// The leading decimal number of a text, after optional blanks and a sign; 0 when there is none.
+// Saturates instead of overflowing on absurdly long digit runs.
+int LeadingNumber(CString::View text)
+{
+    size_t i = 0;
+    const size_t length = text.size();
+    while (i < length && (text[i] == TEXT(' ') || text[i] == TEXT('\t')))
+        ++i;
+    bool negative = false;
+    if (i < length && (text[i] == TEXT('+') || text[i] == TEXT('-')))
+        negative = text[i++] == TEXT('-');
+    long long value = 0;
+    for (; i < length && text[i] >= TEXT('0') && text[i] <= TEXT('9'); ++i) {
+        value = value * 10 + (text[i] - TEXT('0'));
+        if (value > std::numeric_limits<int>::max())
+            value = std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+CString PaddedNumber(int number, int width)
+{
+    CString digits;
+    digits.Format(TEXT("%d"), number);
+    while (digits.GetLength() < width)
+        digits = TEXT("0") + digits;
+    return digits;
+}
+
+void AddNamesForFormat(std::vector<CString>& names, const CString& stem, LRESULT format)
+{
+    switch (format) {
+    case 0:
+        names.push_back(stem + TEXT(".JPG"));
+        break;
+    case 1:
+    case 2:
+        names.push_back(stem + TEXT(".TIF"));
+        break;
+    case 3:
+    case 4:
+        names.push_back(stem + TEXT(".TIF"));
+        names.push_back(stem + TEXT(".JPG"));
+        break;
+    default:
+        names.push_back(stem);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
+{
+    count = 0;
+    if (!hostDialog)
+        return {};
+    const HWND list = GetDlgItem(hostDialog, IDC_HOST_SOURCE_LIST);
+    const HWND folderEdit = GetDlgItem(hostDialog, IDC_HOST_OUTPUT_FOLDER);
+    const HWND formatCombo = GetDlgItem(hostDialog, IDC_HOST_FORMAT);
+    const HWND renameCheck = GetDlgItem(hostDialog, IDC_HOST_RENAME);
+    const HWND nameEdit = GetDlgItem(hostDialog, IDC_HOST_RENAME_NAME);
+    const HWND startEdit = GetDlgItem(hostDialog, IDC_HOST_RENAME_START);
+    const HWND suffixEdit = GetDlgItem(hostDialog, IDC_HOST_SUFFIX);
+    if (!list || !folderEdit || !formatCombo || !GetDlgItem(hostDialog, IDC_HOST_SAME_FOLDER) || !renameCheck ||
+        !nameEdit || !startEdit)
+        return {};
+    const bool renaming = SendMessageW(renameCheck, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (!renaming && !suffixEdit)
+        return {};
+
+    const LRESULT sources = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    if (sources == 0 || sources == LB_ERR)
+        return {};
+    const LRESULT format = SendMessageW(formatCombo, CB_GETCURSEL, 0, 0);
+    const LRESULT total = (format == 3 || format == 4) ? 2 * sources : sources;
+    if (total > kMaxBatchFiles) {
+        AfxMessageBox(Localized(TEXT("Sorry, too much files for the batch !"), TEXT("Désolé, il y a trop de fichiers !")),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return {};
+    }
+
+    const CString folder = ToCString(ReadHostEditLine(folderEdit, kFolderChars)) + TEXT("\\");
+    std::vector<CString> names;
+    try {
+        names.reserve(static_cast<size_t>(total));
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(Localized(TEXT("Sorry, not enough memory !"), TEXT("Désolé, pas assez de mémoire !")),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return {};
+    }
+
+    if (renaming) {
+        const CString start = ToCString(ReadHostWindowText(startEdit, kFieldChars));
+        const CString name = ToCString(ReadHostWindowText(nameEdit, kFieldChars));
+        int number = LeadingNumber(CString::View(static_cast<LPCTSTR>(start)));
+        for (LRESULT row = 0; row < sources; ++row, ++number)
+            AddNamesForFormat(names, folder + name + PaddedNumber(number, start.GetLength()), format);
+    } else {
+        for (LRESULT row = 0; row < sources; ++row) {
+            const CString text = ToCString(ReadHostListItem(list, static_cast<int>(row)));
+            const int lastDot = text.ReverseFind(TEXT('.'));
+            const CString base = lastDot < 0 ? CString() : text.Left(lastDot);
+            const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
+            AddNamesForFormat(names, folder + base + suffix, format);
+        }
+    }
+    count = static_cast<int>(names.size());
+    return names;
+}

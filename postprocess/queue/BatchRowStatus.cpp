@@ -1,0 +1,35 @@
+#include "postprocess/queue/BatchRowStatus.h"
+
+#include <atomic>
+
+namespace {
+
+struct StatusTexts
+{
+    LPCTSTR english;
+    LPCTSTR french;
+};
+
+// Indexed by BatchRowStatus.
+constexpr StatusTexts kStatusTexts[] = {
+    {TEXT("Waiting for DPP conversion..."), TEXT("Attente de la conversion DPP...")},
+    {TEXT("Larkspur is processing..."), TEXT("Traitement Larkspur en cours...")},
+    {TEXT("OK"), TEXT("OK")},
+    {TEXT("Cancelled"), TEXT("Annulé")},
+    {TEXT("Failed"), TEXT("Échec")},
+};
+
+std::atomic<bool> g_bStatusFrench{false};
+
+} // namespace
+
+void SetBatchStatusLanguage(bool french)
+{
+    g_bStatusFrench = french;
+}
+
+LPCTSTR BatchStatusText(BatchRowStatus status)
+{
+    const StatusTexts& texts = kStatusTexts[static_cast<int>(status)];
+    return g_bStatusFrench ? texts.french : texts.english;
+}

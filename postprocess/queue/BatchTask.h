@@ -1,0 +1,27 @@
+#pragma once
+#include "framework/String.h"
+#include "postprocess/options/PostParams.h"
+
+#include <vector>
+
+// One "Execute Batch" request: the output files the host is going to write, a state and the size seen
+// by the last readiness look per file, and the settings as they were when the request was made.
+// The capacity is fixed: every task carries kMaxFiles slots, whatever count says, and a copy copies them
+// all. The slots live on the heap so that a task can sit on the user-interface thread's stack.
+struct BatchTask
+{
+    static constexpr int kMaxFiles = 10000;
+    static constexpr int kWaiting = 0;
+    static constexpr int kLaunched = 2;
+
+    // More than kMaxFiles files gives an empty task after telling the user.
+    BatchTask(const CString* files, int fileCount, PostParams settings);
+
+    std::vector<CString> paths;
+    std::vector<int> state;
+    std::vector<long long> lastSize;
+    int count = 0;
+    PostParams params;
+    // Identity of the task-list row of file 0; file i has row firstRow + i. Given by Batch::AddTask.
+    int firstRow = 0;
+};

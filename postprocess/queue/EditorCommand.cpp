@@ -1,0 +1,3 @@
+#include "postprocess/queue/EditorCommand.h"
+
+TCHAR g_szEditorCommand[255] = {};
