@@ -67,6 +67,41 @@ void ResetHookState()
 
 const std::u16string kNotStarted = u"Can not execute batch because DPP did not start the conversion !";
 
+// Counts the presses that reach the start button, also those that a box's modal loop dispatches.
+class PressCounter
+{
+public:
+    explicit PressCounter(HWND button) : m_button(button)
+    {
+        s_presses = 0;
+        s_original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PressCounter::Count)));
+    }
+    ~PressCounter() { SetWindowLongPtr(m_button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_original)); }
+    PressCounter(const PressCounter&) = delete;
+    PressCounter& operator=(const PressCounter&) = delete;
+    // Those dispatched so far and those still waiting in the queue.
+    int Presses() const
+    {
+        int presses = s_presses;
+        MSG msg;
+        while (PeekMessage(&msg, m_button, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE))
+            presses += msg.message == WM_LBUTTONDOWN ? 1 : 0;
+        return presses;
+    }
+
+private:
+    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_LBUTTONDOWN)
+            ++s_presses;
+        return CallWindowProc(s_original, window, message, wParam, lParam);
+    }
+    static inline int s_presses = 0;
+    static inline WNDPROC s_original = nullptr;
+    HWND m_button;
+};
+
 int PostedStartClicks(HWND start)
 {
     int downs = 0;
@@ -215,13 +250,14 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
 
     // The wait dispatches nothing, so this process's own dialog cannot close meanwhile.
     std::vector<std::u16string> shown;
+    const PressCounter presses(host.Control(1));
     {
         MessageBoxWatcher watcher;
         EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
         shown = watcher.Texts();
     }
     EXPECT_EQ(shown, std::vector<std::u16string>{kNotStarted});
-    EXPECT_EQ(PostedStartClicks(host.Control(1)), 2) << "two clicks on the host's start button";
+    EXPECT_EQ(presses.Presses(), 2) << "two clicks on the host's start button";
     EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(g_bEditorHandOff);
     EXPECT_EQ(std::u16string(g_szEditorCommand), editor);

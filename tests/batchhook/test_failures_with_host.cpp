@@ -182,7 +182,9 @@ TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxName
         HWND box = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000));
         const std::u16string text = BoxText(box);
-        EXPECT_EQ(text.rfind(kFailureStart + first + u"\n", 0), 0u) << ToUtf8(text);
+        // The first of the batch to fail: with both failing, either may be told first.
+        const std::u16string named = c.readOnly ? first + u"\n" : output + u"\\IMG_000";
+        EXPECT_EQ(text.rfind(kFailureStart + named, 0), 0u) << ToUtf8(text);
         EXPECT_NE(text.find(c.why), std::u16string::npos) << ToUtf8(text);
         EXPECT_EQ(ReadBytes(first), written) << "the host's file is left as it was";
         if (c.readOnly) {
