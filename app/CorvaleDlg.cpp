@@ -17,6 +17,21 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_COMMAND(ID_QUIT, &CCorvaleDlg::OnQuit)
     ON_COMMAND(ID_SHOW_BATCH, &CCorvaleDlg::OnShowBatch)
     ON_BN_CLICKED(IDC_X, &CCorvaleDlg::OnBnClickedX)
+    ON_BN_CLICKED(IDC_RED, &CCorvaleDlg::OnBnClickedR)
+    ON_BN_CLICKED(IDC_GREEN, &CCorvaleDlg::OnBnClickedG)
+    ON_BN_CLICKED(IDC_BLUE, &CCorvaleDlg::OnBnClickedB)
+    ON_BN_CLICKED(IDC_LUMINANCE, &CCorvaleDlg::OnBnClickedL)
+    ON_BN_CLICKED(IDC_STATS, &CCorvaleDlg::OnBnClickedS)
+    ON_BN_CLICKED(IDC_O, &CCorvaleDlg::OnBnClickedO)
+    ON_BN_CLICKED(IDC_U, &CCorvaleDlg::OnBnClickedU)
+    ON_BN_CLICKED(IDC_RGB, &CCorvaleDlg::OnBnClickedRgb)
+    ON_BN_CLICKED(IDC_PREVIEW_GRAY, &CCorvaleDlg::OnBnClickedGray)
+    ON_BN_CLICKED(IDC_ALL_CHANNELS, &CCorvaleDlg::OnBnClickedAllChannels)
+    ON_BN_CLICKED(IDC_RED_CHANNEL, &CCorvaleDlg::OnBnClickedRedChannel)
+    ON_BN_CLICKED(IDC_GREEN_CHANNEL, &CCorvaleDlg::OnBnClickedGreenChannel)
+    ON_BN_CLICKED(IDC_BLUE_CHANNEL, &CCorvaleDlg::OnBnClickedBlueChannel)
+    ON_BN_CLICKED(IDC_ALERT_PLUS, &CCorvaleDlg::OnBnClickedAlertPlus)
+    ON_BN_CLICKED(IDC_ALERT_MINUS, &CCorvaleDlg::OnBnClickedAlertMinus)
     ON_WM_SYSCOMMAND()
     ON_COMMAND(ID_ABOUT_LARKSPUR, &CCorvaleDlg::OnAboutLarkspur)
     ON_COMMAND(ID_LARKSPUR_HELP, &CCorvaleDlg::OnLarkspurHelp)
@@ -34,6 +49,31 @@ BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)
     ON_MESSAGE(WM_BATCH_HOOK_REPORT, &CCorvaleDlg::OnBatchHookReport)
     ON_CBN_SETFOCUS(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSetfocusPictureStyle)
     ON_CBN_SETFOCUS(IDC_RECIPES, &CCorvaleDlg::OnCbnSetfocusRecipe)
+    ON_COMMAND(ID_CREATE_RECIPE, &CCorvaleDlg::OnCreateRecipe)
+    ON_COMMAND(ID_DELETE_RECIPE, &CCorvaleDlg::OnDeleteRecipe)
+    ON_COMMAND(ID_UPDATE_RECIPE, &CCorvaleDlg::OnUpdateRecipe)
+    ON_COMMAND(ID_RENAME_RECIPE, &CCorvaleDlg::OnRenameRecipe)
+    ON_COMMAND(ID_IMPORT_RECIPES, &CCorvaleDlg::OnImportRecipes)
+    ON_COMMAND(ID_EXPORT_RECIPE, &CCorvaleDlg::OnExportRecipe)
+    ON_CBN_SELCHANGE(IDC_RECIPES, &CCorvaleDlg::OnCbnSelchangeRecipe)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedSaveSnapshot1)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedSaveSnapshot2)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedSaveSnapshot3)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedSaveSnapshot4)
+    ON_BN_CLICKED(IDC_SAVE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedSaveSnapshot5)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedRestoreSnapshot1)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedRestoreSnapshot2)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedRestoreSnapshot3)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedRestoreSnapshot4)
+    ON_BN_CLICKED(IDC_RESTORE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedRestoreSnapshot5)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT1, &CCorvaleDlg::OnBnClickedDeleteSnapshot1)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT2, &CCorvaleDlg::OnBnClickedDeleteSnapshot2)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT3, &CCorvaleDlg::OnBnClickedDeleteSnapshot3)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT4, &CCorvaleDlg::OnBnClickedDeleteSnapshot4)
+    ON_BN_CLICKED(IDC_DELETE_SNAPSHOT5, &CCorvaleDlg::OnBnClickedDeleteSnapshot5)
+    ON_CBN_SELCHANGE(IDC_PICTURE_STYLE, &CCorvaleDlg::OnCbnSelchangePictureStyle)
+    ON_BN_CLICKED(IDC_ADD_PICTURE_STYLE, &CCorvaleDlg::OnBnClickedAddPictureStyle)
+    ON_BN_CLICKED(IDC_DEL_PICTURE_STYLE, &CCorvaleDlg::OnBnClickedDelPictureStyle)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_COMMAND(ID_SHOW_RULE, &CCorvaleDlg::OnShowRule)
@@ -67,6 +107,8 @@ CCorvaleDlg::CCorvaleDlg(CWnd* parent)
     for (RecipeSlot& slot : m_recipeSlots)
         slot.Clear();
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+    m_cbRecipes.SetRightClickHandler([this](CPoint screen) { ShowRecipeMenu(screen.x, screen.y); });
+    m_btnOrvik.SetRightClickHandler([this](CPoint screen) { OnTrayRButtonDown(screen); });
 }
 
 CCorvaleDlg::~CCorvaleDlg()
@@ -141,13 +183,13 @@ void CCorvaleDlg::OnShowBatch()
 
 void CCorvaleDlg::OnCbnSetfocusPictureStyle()
 {
-    m_nFocusMode = 6;
+    m_nFocusMode = FOCUS_PICTURE_STYLE;
     m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnCbnSetfocusRecipe()
 {
-    m_nFocusMode = 49;
+    m_nFocusMode = FOCUS_RECIPE;
     m_nWheelSnapshot = 0;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "app/ComboBoxMenu.h"
 #include "app/ContextButton.h"
+#include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
-#include "edittools/HistogramPanel.h"
+#include "edittools/histogram/HistogramPanel.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
@@ -14,9 +15,11 @@
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
+#include "resources/FocusModes.h"
 #include "settings/Language.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,22 @@ extern int g_nTimerTicks;
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
 inline constexpr UINT kHeartbeatPeriod = 500;
+// The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
+inline constexpr int kHostCheckTick = 5;
+
+// The overlay's colour key: pixels of this colour are holes through which the desktop shows. White
+// that must stay visible is drawn one step off it.
+inline constexpr COLORREF kOverlayColourKey = RGB(255, 255, 255);
+inline constexpr COLORREF kVisibleWhite = RGB(254, 255, 255);
+
+// Popups of the menu IDR_TRAY_MENU, by position.
+enum TrayMenuPopup : int
+{
+    kTrayPopup = 0,
+    kRulePopup = 1,
+    kOptionsPopup = 2,
+    kRecipePopup = 3,
+};
 
 // The program's one main window: a dialog turned into a transparent, topmost overlay over the whole
 // virtual screen, owner of the notification-area icon, of every function's controls and of the state
@@ -75,6 +94,37 @@ public:
 
     // The recipe list's context menu at a screen point.
     void ShowRecipeMenu(int x, int y);
+    // The recipe list's commands and choice (CorvaleDlgRecipes.cpp).
+    void OnCreateRecipe();
+    void OnDeleteRecipe();
+    void OnUpdateRecipe();
+    void OnRenameRecipe();
+    void OnImportRecipes();
+    void OnExportRecipe();
+    void OnCbnSelchangeRecipe();
+    // The snapshot buttons (CorvaleDlgSnapshots.cpp).
+    void OnBnClickedSaveSnapshot1();
+    void OnBnClickedSaveSnapshot2();
+    void OnBnClickedSaveSnapshot3();
+    void OnBnClickedSaveSnapshot4();
+    void OnBnClickedSaveSnapshot5();
+    void OnBnClickedRestoreSnapshot1();
+    void OnBnClickedRestoreSnapshot2();
+    void OnBnClickedRestoreSnapshot3();
+    void OnBnClickedRestoreSnapshot4();
+    void OnBnClickedRestoreSnapshot5();
+    void OnBnClickedDeleteSnapshot1();
+    void OnBnClickedDeleteSnapshot2();
+    void OnBnClickedDeleteSnapshot3();
+    void OnBnClickedDeleteSnapshot4();
+    void OnBnClickedDeleteSnapshot5();
+    // The picture-style list and its buttons (CorvaleDlgPictureStyles.cpp); the moves act while the list
+    // is dropped down.
+    void OnCbnSelchangePictureStyle();
+    void OnBnClickedAddPictureStyle();
+    void OnBnClickedDelPictureStyle();
+    void MovePictureStyleUp();
+    void MovePictureStyleDown();
     // The tray menu at a screen point; the Orvik button's right click opens it too.
     void OnTrayRButtonDown(CPoint point) override;
 
@@ -90,6 +140,21 @@ public:
     // The two drop-down lists taking the focus choose what the arrows and the wheel act on.
     void OnCbnSetfocusPictureStyle();
     void OnCbnSetfocusRecipe();
+
+    // The histogram panel with its buttons; nothing is drawn while the edit window's block is hidden
+    // (CorvaleDlgPanel.cpp).
+    void ShowHistogramPanel();
+    void HideHistogramPanel();
+    // Captures the view until its red, green or blue curve changes, for at most 3000 ms. False when a
+    // capture failed: the panel's figures are then not the view's.
+    bool WaitForHistogramChange(HWND view);
+    // Lays out, shows and hides the edit window's and the crop window's blocks of controls; run by every
+    // heartbeat tick, never by a paint message, since it has the overlay repainted (CorvaleDlgPlacement.cpp).
+    void PlaceEditTools();
+    // The edit window's block carries the histogram panel's box; the crop window's holds the rule,
+    // ratio and guide controls.
+    ToolBlock m_editBlock;
+    ToolBlock m_cropBlock;
 
     // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
     void DrawRule(CDC* dc);
@@ -115,7 +180,7 @@ public:
     int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
-    int m_nFocusMode = 0;
+    int m_nFocusMode = FOCUS_NONE;
     bool m_bShowStats = false;
     bool m_bXToggle = false;
     int m_nWheelSnapshot = 0;
@@ -167,6 +232,9 @@ public:
     bool m_bRuleShown = false;
     bool m_bGuideDiags = false, m_bGuideGolden = false, m_bGuideThirds = false;
     bool m_bHostRunning = false;
+    // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
+    bool m_bHostGone = false;
+    DWORD m_dwHostGoneTick = 0;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
@@ -233,10 +301,30 @@ private:
     void StartOrActivateHost();
     void SetButtonImages();
     void ArmHeartbeat();
+    // After the host has gone: ends the program once the queue is idle, or after kHostGoneFinishMs.
+    void EndWhenWrittenFilesAreFinished();
     // Edit-window start states the initialisation sets.
     void ScanRecipes();
     void LoadCustomPictureStyles();
     void OnBnClickedX();
+    // The histogram panel's buttons (CorvaleDlgChannels.cpp).
+    void OnBnClickedR();
+    void OnBnClickedG();
+    void OnBnClickedB();
+    void OnBnClickedL();
+    void OnBnClickedS();
+    void OnBnClickedO();
+    void OnBnClickedU();
+    void OnBnClickedRgb();
+    // The preview buttons (CorvaleDlgPreview.cpp).
+    void OnBnClickedGray();
+    void OnBnClickedAllChannels();
+    void OnBnClickedRedChannel();
+    void OnBnClickedGreenChannel();
+    void OnBnClickedBlueChannel();
+    void OnBnClickedAlertPlus();
+    void OnBnClickedAlertMinus();
+    void ChangePreview(void (*change)());
     // Commands the host runs for the main window's buttons and shortcuts (CorvaleDlgHostCommands.cpp).
     void OnBnClickedCamTo();
     void OnBnClickedFileTo();
@@ -251,10 +339,29 @@ private:
     void OnBnClickedOptions();
     LRESULT OnBatchHookReport(WPARAM, LPARAM);
     void SetRedOn();
+    void SetRedOff();
     void SetGreenOn();
+    void SetGreenOff();
     void SetBlueOn();
+    void SetBlueOff();
+    void SetLuminanceOn();
     void SetLuminanceOff();
+    void SetOOn();
+    void SetOOff();
+    void SetUOn();
+    void SetUOff();
     void SetChannel(bool& member, CButton& box, bool on);
+    // Snapshot button n of each kind.
+    void SaveSnapshotButton(int n);
+    void RestoreSnapshotButton(int n);
+    void DeleteSnapshotButton(int n);
+    // After a snapshot is restored: the host's levels, read from its edit palette as it was when the
+    // restore began, go into the histogram panel.
+    void UpdatePanelFromHostLevels(HWND editPalette);
+
+    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
+    // The histogram panel's box as the template lays out its buttons.
+    CRect m_rcPanelTemplate;
 
     RuleShape CurrentRule() const;
     void SetRuleHandleHalfSize(int halfSize);

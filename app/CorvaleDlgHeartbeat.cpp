@@ -20,7 +20,7 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
     KillTimer(m_nTimerId);
     if (g_nTimerTicks % 2 == 1)
         m_batch.Execute();
-    if (g_nTimerTicks == 5)
+    if (g_nTimerTicks == kHostCheckTick)
     {
         g_nTimerTicks = 0;
         switch (ScanForHostProcess())
@@ -28,17 +28,40 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
         case HostProcessScan::Found: m_bHostRunning = true; break;
         case HostProcessScan::NotFound:
             // Only a host that was seen can be missed; one never found keeps the program waiting.
-            if (m_bHostRunning)
-                OnQuit();
+            if (m_bHostRunning && !m_bHostGone) {
+                m_bHostGone = true;
+                m_dwHostGoneTick = GetTickCount();
+                m_batch.TakeOnlyWrittenFiles();
+            }
             break;
         case HostProcessScan::Failed: break;
         }
     }
     else
         ++g_nTimerTicks;
-    OnPaint();
-    ArmHeartbeat();
+    if (m_bHostGone)
+        EndWhenWrittenFilesAreFinished();
+    else {
+        OnPaint();
+        PlaceEditTools();
+        ArmHeartbeat();
+    }
     Default();
+}
+
+void CCorvaleDlg::EndWhenWrittenFilesAreFinished()
+{
+    // The files the host wrote before it went are the user's work: they are finished first, within a
+    // bound, so that an image that takes too long cannot keep the program alive without its host.
+    constexpr DWORD kHostGoneFinishMs = 60000;
+    if (!m_batch.IsIdle()) {
+        if (GetTickCount() - m_dwHostGoneTick <= kHostGoneFinishMs) {
+            ArmHeartbeat();
+            return;
+        }
+        m_batch.CancelWaitingFiles();
+    }
+    OnQuit();
 }
 
 void CCorvaleDlg::OnPaint()
@@ -77,7 +100,7 @@ HBRUSH CCorvaleDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
         if (listId == IDC_PICTURE_STYLE || listId == IDC_RECIPES)
         {
             dc->SetTextColor(RGB(0, 0, 0));
-            dc->SetBkColor(RGB(254, 255, 255));
+            dc->SetBkColor(kVisibleWhite);
         }
     }
     switch (id)
@@ -103,7 +126,7 @@ void CCorvaleDlg::OnRefresh()
     CDC* dc = GetDC();
     if (!dc)
         return;
-    dc->FillSolidRect(&area, RGB(255, 255, 255));
+    dc->FillSolidRect(&area, kOverlayColourKey);
     m_histogram.Show(this, false);
     if (m_bRgb && m_bPanelArmed && m_bPanelPinned)
         m_histogram.Show(this, true);

@@ -108,7 +108,7 @@ BOOL CCorvaleDlg::OnInitDialog()
     CheckRadioButton(m_hWnd, IDC_ORIENTATION1, IDC_ORIENTATION4, IDC_ORIENTATION1);
 
     g_bFrench = false;
-    m_nFocusMode = 0;
+    m_nFocusMode = FOCUS_NONE;
 
     LOGFONT description{};
     description.lfHeight = -11;
@@ -137,8 +137,8 @@ BOOL CCorvaleDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    m_brushTransparent.CreateSolidBrush(RGB(255, 255, 255));
-    m_brushVisibleWhite.CreateSolidBrush(RGB(254, 255, 255));
+    m_brushTransparent.CreateSolidBrush(kOverlayColourKey);
+    m_brushVisibleWhite.CreateSolidBrush(kVisibleWhite);
 
     TurnIntoOverlay();
 
@@ -203,7 +203,7 @@ void CCorvaleDlg::TurnIntoOverlay()
     ModifyStyle(WS_CAPTION, 0);
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_LAYERED);
     // Pure white becomes transparent and lets the mouse through to the windows below.
-    SetLayeredWindowAttributes(m_hWnd, RGB(255, 255, 255), 255, LWA_COLORKEY);
+    SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetWindowPos(nullptr, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                  GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),

@@ -2,16 +2,12 @@
 
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
+#include "settings/FrenchCaptions.h"
 
 #include <vector>
 
 namespace {
 
-struct FrenchCaption
-{
-    int control;
-    LPCTSTR caption;
-};
 // In the order they are set; every other control keeps its template caption in both languages.
 constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_GUIDE_THIRDS, TEXT("Tiers")},      {IDC_RULE, TEXT("Règle")},
@@ -61,7 +57,6 @@ void CCorvaleDlg::SetLanguage(bool french)
     g_bFrench = french;
     if (!french)
         return;
-    for (const FrenchCaption& entry : kFrenchCaptions)
-        ::SetDlgItemText(m_hWnd, entry.control, entry.caption);
+    ApplyFrenchCaptions(m_hWnd, kFrenchCaptions);
     m_batch.TranslateBatchWindow();
 }

@@ -1,27 +1,34 @@
 #include "app/CorvaleDlg.h"
 #include "framework/Menu.h"
+#include "hostlink/HostClasses.h"
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
+#include "settings/FrenchCaptions.h"
 
 namespace {
-
-constexpr int kRecipePopup = 3;
 
 enum class EnabledWhen { HostItem, Selection, HostItemAndSelection, Always };
 
 struct RecipeMenuItem
 {
     UINT command;
-    const TCHAR* french;
     EnabledWhen enabledWhen;
 };
 constexpr RecipeMenuItem kRecipeMenuItems[] = {
-    {ID_CREATE_RECIPE, TEXT("Créer une recette..."), EnabledWhen::HostItem},
-    {ID_DELETE_RECIPE, TEXT("Effacer la recette"), EnabledWhen::Selection},
-    {ID_UPDATE_RECIPE, TEXT("Mettre à jour la recette"), EnabledWhen::HostItemAndSelection},
-    {ID_RENAME_RECIPE, TEXT("Renommer la recette..."), EnabledWhen::Selection},
-    {ID_IMPORT_RECIPES, TEXT("Importer des recettes..."), EnabledWhen::Always},
-    {ID_EXPORT_RECIPE, TEXT("Exporter la recette..."), EnabledWhen::Selection},
+    {ID_CREATE_RECIPE, EnabledWhen::HostItem},
+    {ID_DELETE_RECIPE, EnabledWhen::Selection},
+    {ID_UPDATE_RECIPE, EnabledWhen::HostItemAndSelection},
+    {ID_RENAME_RECIPE, EnabledWhen::Selection},
+    {ID_IMPORT_RECIPES, EnabledWhen::Always},
+    {ID_EXPORT_RECIPE, EnabledWhen::Selection},
+};
+constexpr FrenchCaption kFrenchRecipeTexts[] = {
+    {ID_CREATE_RECIPE, TEXT("Créer une recette...")},
+    {ID_DELETE_RECIPE, TEXT("Effacer la recette")},
+    {ID_UPDATE_RECIPE, TEXT("Mettre à jour la recette")},
+    {ID_RENAME_RECIPE, TEXT("Renommer la recette...")},
+    {ID_IMPORT_RECIPES, TEXT("Importer des recettes...")},
+    {ID_EXPORT_RECIPE, TEXT("Exporter la recette...")},
 };
 
 // Whether the host's main window would let a recipe be saved now: the fourteenth item of its second
@@ -37,13 +44,13 @@ bool HostRecipeItemEnabled()
         return true;
     SendMessage(host.window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
     SendMessage(host.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bar), 0);
-    HMENU submenu = GetSubMenu(bar, 1);
+    HMENU submenu = GetSubMenu(bar, kHostRecipeMenu);
     if (!submenu)
         return true;
     MENUITEMINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE;
-    return !GetMenuItemInfo(submenu, 13, TRUE, &info) || info.fState == 0;
+    return !GetMenuItemInfo(submenu, kHostSaveRecipeItem, TRUE, &info) || info.fState == 0;
 }
 
 bool IsEnabled(EnabledWhen when, bool hostItem, bool selection)
@@ -71,10 +78,10 @@ void CCorvaleDlg::ShowRecipeMenu(int x, int y)
     CMenu* popup = menu.GetSubMenu(kRecipePopup);
     if (!popup || !popup->GetSafeHmenu())
         return;
+    if (g_bFrench)
+        ApplyFrenchCaptions(popup->GetSafeHmenu(), kFrenchRecipeTexts);
     for (const RecipeMenuItem& item : kRecipeMenuItems)
     {
-        if (g_bFrench)
-            popup->ModifyMenu(item.command, MF_BYCOMMAND | MF_STRING, item.command, item.french);
         const bool enabled = IsEnabled(item.enabledWhen, hostItem, selection);
         popup->EnableMenuItem(item.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
     }

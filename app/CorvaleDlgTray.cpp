@@ -2,15 +2,11 @@
 
 #include "framework/Menu.h"
 #include "resources/MainWindowIds.h"
+#include "settings/FrenchCaptions.h"
 
 namespace {
 
-struct MenuText
-{
-    UINT command;
-    LPCTSTR french;
-};
-constexpr MenuText kFrenchTrayTexts[] = {
+constexpr FrenchCaption kFrenchTrayTexts[] = {
     {ID_ABOUT_LARKSPUR, TEXT("A Propos de Larkspur")},
     {ID_SHOW_BATCH, TEXT("Montrer Liste des tâches")},
     {ID_LARKSPUR_HELP, TEXT("Aide")},
@@ -26,12 +22,11 @@ void CCorvaleDlg::OnTrayRButtonDown(CPoint point)
     CMenu menu;
     if (!menu.LoadMenu(IDR_TRAY_MENU))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = menu.GetSubMenu(kTrayPopup);
     if (popup && popup->GetSafeHmenu())
     {
         if (g_bFrench)
-            for (const MenuText& text : kFrenchTrayTexts)
-                popup->ModifyMenu(text.command, MF_BYCOMMAND | MF_STRING, text.command, text.french);
+            ApplyFrenchCaptions(popup->GetSafeHmenu(), kFrenchTrayTexts);
         for (UINT command : kHiddenTrayCommands)
             popup->RemoveMenu(command, MF_BYCOMMAND);
         popup->SetDefaultItem(ID_QUIT);
@@ -47,7 +42,7 @@ void CCorvaleDlg::OnRButtonDown(UINT flags, CPoint point)
 {
     CMenu menu;
     menu.LoadMenu(IDR_TRAY_MENU);
-    CMenu* popup = menu.GetSubMenu(2);
+    CMenu* popup = menu.GetSubMenu(kOptionsPopup);
     SetForegroundWindow();
     ClientToScreen(&point);
     if (popup && popup->GetSafeHmenu())

@@ -17,6 +17,16 @@
 // they stay there afterwards.
 //
 //   build/wine-run build/bench/batch_bench.exe.so [N] [rounds] [width height]
+//   build/wine-run build/bench/batch_bench.exe.so --click N [rounds] [seconds]
+//
+// With --click it measures the program's answer to the click on a batch of N sources instead (at
+// least 1 round, 20 s of batch): how long the host takes to open its batch dialog on N sources, the
+// time from the click to the host's "batch-start" and to the last row in the task list, and, from
+// just before the click to the given seconds after that last row, how long the user-interface thread
+// left a message unanswered: a second thread sends WM_GETTEXT to the task list's counter every
+// 10 ms and times each answer, also apart for the batch once every row is in the task list. The host
+// writes images of 64 x 48, one a millisecond; the batch is then
+// stopped (STOP), as the queue takes two files a second and would need hours for N = 10000.
 //
 // N = 8 files, at least 5 rounds, images of 6000 x 4000 unless given. It needs a DISPLAY
 // (scripts/test starts an Xvfb; by hand: Xvfb :77 -screen 0 1920x1080x24 & and DISPLAY=:77) and the
@@ -27,7 +37,7 @@
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "resources/TaskListIds.h"
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/support/ProgramBesideHost.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/support/ListBoxRows.h"
 
@@ -353,10 +363,231 @@ int Run(const BatchShape& batch, int roundCount)
     return 0;
 }
 
+// Times the answers of the program's user-interface thread from another thread.
+class AnswerProbe
+{
+public:
+    explicit AnswerProbe(HWND target) : m_target(target)
+    {
+        m_thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    }
+    ~AnswerProbe()
+    {
+        m_stop = true;
+        WaitForSingleObject(m_thread, INFINITE);
+        CloseHandle(m_thread);
+    }
+    AnswerProbe(const AnswerProbe&) = delete;
+    AnswerProbe& operator=(const AnswerProbe&) = delete;
+
+    struct Wait
+    {
+        double sent;      // seconds on the clock of Now()
+        double seconds;   // until the answer
+    };
+    // Once the probe is stopped.
+    std::vector<Wait> Stop()
+    {
+        m_stop = true;
+        WaitForSingleObject(m_thread, INFINITE);
+        return m_waits;
+    }
+
+private:
+    static DWORD WINAPI Run(LPVOID self)
+    {
+        auto& probe = *static_cast<AnswerProbe*>(self);
+        while (!probe.m_stop) {
+            TCHAR text[64];
+            DWORD_PTR copied = 0;
+            const double sent = Now();
+            SendMessageTimeoutW(probe.m_target, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
+                                SMTO_NORMAL, 120000, &copied);
+            probe.m_waits.push_back({sent, Now() - sent});
+            Sleep(10);
+        }
+        return 0;
+    }
+
+    HWND m_target;
+    HANDLE m_thread = nullptr;
+    volatile bool m_stop = false;
+    std::vector<Wait> m_waits;
+};
+
+// The task-list window, shown or not.
+HWND FindTaskListWindow(DWORD process)
+{
+    HWND window = nullptr;
+    while ((window = FindWindowEx(nullptr, window, nullptr, TEXT("Larkspur Batch"))) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process)
+            return window;
+    }
+    return nullptr;
+}
+
+std::string ClickScenario(int files, const std::u16string& folder)
+{
+    std::vector<std::string> sources;
+    for (int i = 1; i <= files; ++i) {
+        char source[32];
+        std::snprintf(source, sizeof(source), "C:\\raw\\IMG_%05d.CR2", i);
+        sources.push_back(source);
+    }
+    // The dialog opens at each round, not at the host's start.
+    return BatchScenario(sources, folder, 0, "open=0\nchunk_ms=1\n[image]\nout_w=64\nout_h=48\n");
+}
+
+struct ClickRound
+{
+    double hostOpen = 0;        // "open batch" to the dialog's "open" in the host's log
+    double hostStart = 0;       // click to the host's "batch-start"
+    double rowsAdded = 0;       // click to the task list holding every row
+    double longestWait = 0;     // the longest unanswered message, from just before the click
+    double longestAt = 0;       // when that message was sent, seconds after the click
+    double longestDuring = 0;   // the longest sent once every row was in the task list
+    double medianWait = 0;
+    size_t messages = 0;
+};
+
+ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double seconds)
+{
+    const std::u16string folder = hostsim::FreshTempFolder(u"batch-click-" + FromUtf8(std::to_string(round)));
+    const std::string opening = "open " + std::to_string(round);
+    run.host.Mark(opening);
+    // The host fills its dialog before it answers.
+    if (!run.host.Command("set batch.folder " + ToUtf8(folder)).ok || !hostsim::SendCommand("open batch", 600000).ok)
+        Fail("the host did not open its batch dialog");
+    run.hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
+    if (!run.hostDialog || !run.host.WaitFor("batch", "open", 10000))
+        Fail("no host batch dialog");
+    SetForegroundWindow(run.hostDialog);
+    ClickRound result;
+    {
+        const std::vector<hostsim::LogEvent> events = run.host.EventsSince(opening);
+        const auto opened = std::find_if(events.begin(), events.end(),
+                                         [](const hostsim::LogEvent& e) { return e.window == "batch" && e.event == "open"; });
+        const auto marked = run.host.Events();
+        const auto mark = std::find_if(marked.rbegin(), marked.rend(), [&](const hostsim::LogEvent& e) {
+            return e.event == "mark" && e.Field("text") == opening;
+        });
+        if (opened != events.end() && mark != marked.rend())
+            result.hostOpen = (double(opened->t) - double(mark->t)) / 1000.0;
+    }
+    if (!run.ButtonReady())
+        Fail("no \"Execute Batch\" over the host's batch dialog");
+    const HWND taskList = FindTaskListWindow(run.program.ProcessId());
+    if (!taskList)
+        Fail("no task-list window");
+    const HWND counter = GetDlgItem(taskList, IDC_TASKLIST_COUNT);
+    const HWND status = GetDlgItem(taskList, IDC_TASKLIST_STATUS);
+    const int rowsBefore = int(SendMessageW(status, LB_GETCOUNT, 0, 0));
+    const std::string mark = "click " + std::to_string(round);
+
+    AnswerProbe probe(counter);
+    Sleep(200);
+    run.host.Mark(mark);
+    const double click = Now();
+    run.ClickExecuteBatch();
+    WaitUntil([&] {
+        DWORD_PTR rows = 0;
+        SendMessageTimeoutW(status, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 120000, &rows);
+        return int(rows) >= rowsBefore + files;
+    }, DWORD(seconds * 1000) + 120000);
+    result.rowsAdded = Now() - click;
+    while (Now() - click < result.rowsAdded + seconds)
+        Sleep(50);
+    const std::vector<AnswerProbe::Wait> waits = probe.Stop();
+    PostMessage(GetDlgItem(taskList, IDC_TASKLIST_STOP), BM_CLICK, 0, 0);
+
+    std::vector<double> times;
+    for (const AnswerProbe::Wait& wait : waits) {
+        times.push_back(wait.seconds);
+        if (wait.seconds > result.longestWait) {
+            result.longestWait = wait.seconds;
+            result.longestAt = wait.sent - click;
+        }
+        if (wait.sent - click >= result.rowsAdded)
+            result.longestDuring = std::max(result.longestDuring, wait.seconds);
+    }
+    result.medianWait = times.empty() ? 0 : Median(times);
+    result.messages = times.size();
+
+    const std::vector<hostsim::LogEvent> events = run.host.Events();
+    const auto marked = std::find_if(events.begin(), events.end(), [&](const hostsim::LogEvent& e) {
+        return e.event == "mark" && e.Field("text") == mark;
+    });
+    const auto started = std::find_if(marked, events.end(), [](const hostsim::LogEvent& e) {
+        return e.window == "batch" && e.event == "batch-start";
+    });
+    if (marked == events.end() || started == events.end())
+        Fail("the host did not start its batch");
+    // The mark is logged just before the click: on the host's clock, the click is at the mark.
+    result.hostStart = (double(started->t) - double(marked->t)) / 1000.0;
+    // The rest of this round's files are cancelled; the host goes on writing them.
+    if (!run.host.WaitFor("batch", "batch-done", 600000))
+        Fail("the host did not end its batch");
+    return result;
+}
+
+int RunClick(int files, int roundCount, double seconds)
+{
+    SaveDefaultSettings();
+    if (CountHostProcesses() != 0)
+        Fail("a host is running already: quit it first");
+    std::vector<ClickRound> rounds;
+    {
+        ProgramBesideHost run(ClickScenario(files, hostsim::FreshTempFolder(u"batch-click-0")));
+        if (!run.started)
+            Fail("the program or the host it starts did not start");
+        for (int round = 1; round <= roundCount; ++round) {
+            rounds.push_back(RunClickRound(run, round, files, seconds));
+            const ClickRound& r = rounds.back();
+            std::printf("  round %d: host opens its dialog %.3f s; click to host batch-start %.3f s, to every row %.3f s; "
+                        "longest unanswered message %.3f s (sent %.3f s after the click), %.3f s once every row was in, "
+                        "median %.4f s over %zu\n",
+                        round, r.hostOpen, r.hostStart, r.rowsAdded, r.longestWait, r.longestAt, r.longestDuring,
+                        r.medianWait, r.messages);
+        }
+    }
+    for (int round = 0; round <= roundCount; ++round)
+        RemoveDirectory(hostsim::FreshTempFolder(u"batch-click-" + FromUtf8(std::to_string(round))).c_str());
+    if (CountHostProcesses() != 0) {
+        EndHostProcesses();
+        Fail("a host process still ran at the end");
+    }
+    std::vector<double> open, start, added, longest, during;
+    for (const ClickRound& r : rounds) {
+        open.push_back(r.hostOpen);
+        start.push_back(r.hostStart);
+        added.push_back(r.rowsAdded);
+        longest.push_back(r.longestWait);
+        during.push_back(r.longestDuring);
+    }
+    std::printf("\nN = %d sources, %d rounds, %.0f s of batch each\n", files, roundCount, seconds);
+    PrintSeries("host opens its batch dialog", open);
+    PrintSeries("click to host batch-start", start);
+    PrintSeries("click to every row", added);
+    PrintSeries("longest unanswered message", longest);
+    PrintSeries("  once every row was in", during);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::string(argv[1]) == "--click") {
+        try {
+            return RunClick(std::max(1, std::atoi(argv[2])), argc > 3 ? std::max(1, std::atoi(argv[3])) : 1,
+                            argc > 4 ? std::max(1.0, std::atof(argv[4])) : 20.0);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "batch benchmark failed: %s\n", failure.what());
+            return 1;
+        }
+    }
     BatchShape batch;
     if (argc > 1)
         batch.files = std::max(1, std::atoi(argv[1]));

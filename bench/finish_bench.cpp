@@ -2,11 +2,15 @@
 // watermark PNG with alpha): the program's in-process finishing, the same operations through the
 // library's command line, and plain decode + encode as the floor, for the default settings and for
 // every step on. The variants run interleaved, in a rotating order, for the given number of rounds
-// (at least 5); the medians and their ratios are printed. The library's command line runs with the
-// system's policy and with the program's resource limits; its plain decode + encode is shown too.
+// (at least 5); the medians and their ratios are printed. The library's command line runs the work
+// as a user of it would, reading the whole JPEG (with the system's policy and with the program's
+// resource limits), and with the JPEG size hint that the program uses when the first resize shrinks
+// the image at least twice; its plain decode + encode is shown too. Then the peak memory of one
+// image: for the in-process variants, in a fresh process, the growth of its peak resident memory over
+// its resident memory before the image; for the command line the peak of its largest command.
 // --quick leaves out "all steps on, resize last", which takes minutes a round.
 //
-//   wine-run postprocess_bench.exe.so [rounds] [--quick]
+//   wine-run finish_bench.exe.so [rounds] [--quick]
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"
@@ -58,11 +62,51 @@ struct Variant
     std::vector<double> seconds;
 };
 
-void RunCommands(const Commands& commands, const std::string& policyFolder)
+// Returns the peak resident memory of the largest command, in kilobytes.
+long RunCommands(const Commands& commands, const std::string& policyFolder)
 {
-    for (const auto& command : commands)
-        if (RunNative(command, policyFolder).exitCode != 0)
+    long peak = 0;
+    for (const auto& command : commands) {
+        const NativeRun run = RunNative(command, policyFolder);
+        if (run.exitCode != 0)
             throw std::runtime_error("convert failed");
+        peak = std::max(peak, run.peakKilobytes);
+    }
+    return peak;
+}
+
+// The growth of a fresh process's peak resident memory over its resident memory before the image,
+// while it finishes one copy of the source with these settings, in kilobytes: this benchmark started
+// again, with --peak-memory, so that no memory freed by earlier work is reused unseen.
+long InProcessPeakKilobytes(const std::u16string& work, const std::string& source, const char* settings,
+                            const std::u16string& watermark)
+{
+    WriteFileBytes(work, source);
+    const NativeRun run = RunNative({"/usr/bin/wine", FINISH_BENCH_IMAGE, "--peak-memory", settings, ToUtf8(work),
+                                     ToUtf8(watermark)});
+    if (run.exitCode != 0)
+        throw std::runtime_error("the peak-memory run failed");
+    return std::atol(run.output.c_str());
+}
+
+PostParams SettingsNamed(const std::string& name, const std::u16string& watermark)
+{
+    if (name == "defaults")
+        return PostParams::Defaults();
+    if (name == "nothing")
+        return NothingEnabled();
+    return AllStepsOn(watermark, name == "all-first");
+}
+
+int MeasurePeakMemory(const std::string& settings, const std::u16string& work, const std::u16string& watermark)
+{
+    const PostParams params = SettingsNamed(settings, watermark);
+    ResetPeakMemory();
+    const long before = ResidentKilobytes();
+    if (!FinishImageFile(work, params, false).succeeded)
+        return 1;
+    std::printf("%ld\n", PeakResidentKilobytes() - before);
+    return 0;
 }
 
 // The program's resource limits for the command line, with every format it needs for its own work.
@@ -85,30 +129,35 @@ std::string WriteLimitsOnlyPolicy(const TempFolder& folder)
     return native;
 }
 
-void Benchmark(const char* title, const PostParams& params, const TempFolder& folder, const std::string& source, int rounds,
+void Benchmark(const char* title, const char* settings, const TempFolder& folder, const std::string& source, int rounds,
                const std::string& limitsPolicy)
 {
+    const PostParams params = SettingsNamed(settings, folder.File(u"mark.png"));
     const std::u16string sourcePath = folder.File(u"source.jpg");
     const std::u16string work = folder.File(u"work.jpg");
     const std::u16string theirs = folder.File(u"theirs.jpg");
-    Commands commands;
-    FinishWithConvert(IM_CONVERT, sourcePath, theirs, params, folder.Path(), &commands);
+    const std::u16string hinted = folder.File(u"hinted.jpg");
+    Commands commands, hintedCommands;
+    FinishWithConvert(IM_CONVERT, sourcePath, theirs, params, folder.Path(), &commands, JpegRead::Whole);
+    FinishWithConvert(IM_CONVERT, sourcePath, hinted, params, folder.Path(), &hintedCommands);
+    const Commands floorCommands{{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}};
 
     auto freshCopy = [&] { WriteFileBytes(work, source); };
+    auto finish = [&] {
+        if (!FinishImageFile(work, params, false).succeeded)
+            throw std::runtime_error("finishing failed");
+    };
+    auto decodeEncode = [&] {
+        if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
+            throw std::runtime_error("decode + encode failed");
+    };
     std::vector<Variant> variants{
-        {"in-process", freshCopy, [&] {
-             if (!FinishImageFile(work, params, false).succeeded)
-                 throw std::runtime_error("finishing failed");
-         }, {}},
+        {"in-process", freshCopy, finish, {}},
         {"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}},
         {"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}},
-        {"decode + encode", freshCopy, [&] {
-             if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
-                 throw std::runtime_error("decode + encode failed");
-         }, {}},
-        {"convert decode + encode", [] {}, [&] {
-             RunCommands({{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}}, limitsPolicy);
-         }, {}},
+        {"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}},
+        {"decode + encode", freshCopy, decodeEncode, {}},
+        {"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}},
     };
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < variants.size(); ++i) {
@@ -120,21 +169,35 @@ void Benchmark(const char* title, const PostParams& params, const TempFolder& fo
     const double inProcess = Median(variants[0].seconds);
     variants[0].prepare();
     variants[0].run();
-    const PixelDifference difference = ComparePixels(ReadImageFile(work), ReadImageFile(theirs));
-    std::printf("\n%s (%zu convert commands, %d rounds; outputs differ in %zu pixels)\n", title, commands.size(), rounds,
-                difference.differingPixels);
+    const Magick::Image ours = ReadImageFile(work);
+    const PixelDifference difference = ComparePixels(ours, ReadImageFile(hinted));
+    std::printf("\n%s (%zu convert commands, %d rounds; the output differs from the command line's with the hint in "
+                "%zu pixels, PSNR against its whole read %.1f dB)\n",
+                title, commands.size(), rounds, difference.differingPixels,
+                PeakSignalToNoiseRatio(ours, ReadImageFile(theirs)));
     for (const Variant& v : variants) {
         std::printf("  %-24s median %7.3f s  (", v.name.c_str(), Median(v.seconds));
         for (double s : v.seconds)
             std::printf(" %.3f", s);
         std::printf(" )  ratio to in-process %.2f\n", Median(v.seconds) / inProcess);
     }
+    std::printf("  in-process / convert (whole read, same limits) = %.2f, / decode + encode = %.2f\n",
+                inProcess / Median(variants[2].seconds), inProcess / Median(variants[4].seconds));
+
+    const long inProcessPeak = InProcessPeakKilobytes(work, source, settings, folder.File(u"mark.png"));
+    const long floorPeak = InProcessPeakKilobytes(work, source, "nothing", folder.File(u"mark.png"));
+    std::printf("  peak memory of one image: in-process %.0f MB, decode + encode %.0f MB; convert %.0f MB, "
+                "with the hint %.0f MB, decode + encode %.0f MB\n",
+                inProcessPeak / 1024.0, floorPeak / 1024.0, RunCommands(commands, limitsPolicy) / 1024.0,
+                RunCommands(hintedCommands, limitsPolicy) / 1024.0, RunCommands(floorCommands, limitsPolicy) / 1024.0);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--peak-memory")
+        return MeasurePeakMemory(argv[2], FromUtf8(argv[3]), FromUtf8(argv[4]));
     const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
     const bool quick = argc > 2 && std::string(argv[2]) == "--quick";
     try {
@@ -144,10 +207,10 @@ int main(int argc, char** argv)
         WriteFileBytes(folder.File(u"source.jpg"), source);
         WriteFileBytes(folder.File(u"mark.png"), MakeWatermarkPng(1200, 800));
         const std::string limits = WriteLimitsOnlyPolicy(folder);
-        Benchmark("Default settings", PostParams::Defaults(), folder, source, rounds, limits);
-        Benchmark("All steps on, resize first", AllStepsOn(folder.File(u"mark.png"), true), folder, source, rounds, limits);
+        Benchmark("Default settings", "defaults", folder, source, rounds, limits);
+        Benchmark("All steps on, resize first", "all-first", folder, source, rounds, limits);
         if (!quick)
-            Benchmark("All steps on, resize last", AllStepsOn(folder.File(u"mark.png"), false), folder, source, rounds, limits);
+            Benchmark("All steps on, resize last", "all-last", folder, source, rounds, limits);
         DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 // steps the queue on every second tick, so a step must stay well below that.
 //
 // Run: build/wine-run build/bench/queue_step_bench.exe.so (with a DISPLAY; scripts/test starts an Xvfb).
+#include "bench/BenchTiming.h"
 #include "framework/WinApp.h"
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/FileSize.h"
@@ -17,30 +18,6 @@ namespace {
 
 CWinApp theApp(TEXT("Ostrawind"));
 Batch* g_batch = nullptr;
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Body>
-double TimeOf(Body body)
-{
-    LARGE_INTEGER from;
-    LARGE_INTEGER to;
-    QueryPerformanceCounter(&from);
-    body();
-    QueryPerformanceCounter(&to);
-    return Milliseconds(from, to);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Pump()
 {

@@ -8,9 +8,9 @@
 
 #ifdef __WINE__
 
-std::string ToNativePath(std::u16string_view windowsPath)
+std::string ToNativePath(TStringView windowsPath)
 {
-    const std::u16string terminated(windowsPath);
+    const TString terminated(windowsPath);
     char* unixPath = wine_get_unix_file_name(terminated.c_str());
     if (!unixPath)
         throw std::runtime_error("cannot map Windows path to a native path: " + ToUtf8(windowsPath));
@@ -19,20 +19,20 @@ std::string ToNativePath(std::u16string_view windowsPath)
     return result;
 }
 
-std::u16string FromNativePath(std::string_view nativePath)
+TString FromNativePath(std::string_view nativePath)
 {
     const std::string terminated(nativePath);
     WCHAR* dosPath = wine_get_dos_file_name(terminated.c_str());
     if (!dosPath)
         throw std::runtime_error("cannot map native path to a Windows path: " + terminated);
-    std::u16string result(dosPath);
+    TString result(dosPath);
     HeapFree(GetProcessHeap(), 0, dosPath);
     return result;
 }
 
 #else
 
-std::string ToNativePath(std::u16string_view windowsPath) { return ToUtf8(windowsPath); }
-std::u16string FromNativePath(std::string_view nativePath) { return FromUtf8(nativePath); }
+std::string ToNativePath(TStringView windowsPath) { return ToUtf8(windowsPath); }
+TString FromNativePath(std::string_view nativePath) { return FromUtf8(nativePath); }
 
 #endif

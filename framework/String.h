@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <windows.h>
 
 #include <compare>
@@ -13,8 +15,8 @@
 class CString
 {
 public:
-    using Text = std::basic_string<TCHAR>;
-    using View = std::basic_string_view<TCHAR>;
+    using Text = TString;
+    using View = TStringView;
 
     CString() = default;
     CString(LPCTSTR text) : m_text(ViewOf(text)) {}

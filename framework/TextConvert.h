@@ -1,8 +1,16 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <string>
 #include <string_view>
 
-// UTF-16 (the W APIs' text) to and from UTF-8 (native libraries, files, the console).
-std::string ToUtf8(std::u16string_view text);
+// The program's text (TCHAR, the W APIs' UTF-16) to and from UTF-8 (native libraries, files, the
+// console) and the system's ANSI code page (stored records).
+std::string ToUtf8(TStringView text);
 // Throws std::invalid_argument on bytes that are not valid UTF-8.
-std::u16string FromUtf8(std::string_view text);
+TString FromUtf8(std::string_view text);
+
+TString FromAnsi(std::string_view ansi);
+// Writes text into a fixed ANSI buffer of the given capacity, cut so that it fits with its
+// terminator (never in the middle of a double-byte character).
+void ToAnsiBuffer(TStringView text, char* buffer, size_t capacity);

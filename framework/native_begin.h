@@ -1,6 +1,8 @@
 // Include native Linux headers (GoogleTest, Magick++, <filesystem>) between native_begin.h and
 // native_end.h. winegcc predefines the Windows macros, and those headers would then pick their
-// Windows variant (wrong types, missing headers). No include guard: it is meant to be used repeatedly.
+// Windows variant (wrong types, missing headers). A Windows compiler needs their Windows variant, so
+// there this does nothing. No include guard: it is meant to be used repeatedly.
+#ifdef __WINE__
 #pragma push_macro("WIN32")
 #pragma push_macro("_WIN32")
 #pragma push_macro("__WIN32")
@@ -17,3 +19,4 @@
 #undef _WIN64
 #undef __WIN64
 #undef __WIN64__
+#endif

@@ -13,8 +13,8 @@ inline constexpr const TCHAR* LevelsContainer = TEXT("AtlAxWinLic90");
 } // namespace HostClass
 
 namespace HostTitle {
-inline constexpr const char16_t* MainWindow = u"Digital Photo Professional";
-inline constexpr const char16_t* ToolPalette = u"Tool palette";
+inline constexpr const TCHAR* MainWindow = TEXT("Digital Photo Professional");
+inline constexpr const TCHAR* ToolPalette = TEXT("Tool palette");
 } // namespace HostTitle
 
 inline constexpr int kToolPaletteWidth = 290;
@@ -35,3 +35,8 @@ inline constexpr int RatioHeight = 606;
 // program follow it.
 inline constexpr int TypedRatioEntry = 12;
 } // namespace HostCropControl
+
+// Positions in the host main window's menu bar: the menu holding the item that saves a recipe, and
+// that item's position in it.
+inline constexpr int kHostRecipeMenu = 1;
+inline constexpr int kHostSaveRecipeItem = 13;

@@ -8,19 +8,19 @@ namespace {
 // Texts longer than this are not something the host shows; a larger reported length is not trusted.
 constexpr LRESULT kLongestItemText = 32767;
 
-std::u16string Prefix(const std::vector<char16_t>& buffer, LRESULT length)
+TString Prefix(const std::vector<TCHAR>& buffer, LRESULT length)
 {
     const auto count = std::clamp<LRESULT>(length, 0, static_cast<LRESULT>(buffer.size()));
-    return std::u16string(buffer.data(), static_cast<size_t>(count));
+    return TString(buffer.data(), static_cast<size_t>(count));
 }
 
-std::u16string ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
+TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
 {
     const LRESULT length = SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0);
     if (length < 0 || length > kLongestItemText)
         return {};
     // Room for the terminator the control writes after the text.
-    std::vector<char16_t> buffer(static_cast<size_t>(length) + 1, u'\0');
+    std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
     const LRESULT copied = SendMessageW(control, textMessage, static_cast<WPARAM>(index),
                                         reinterpret_cast<LPARAM>(buffer.data()));
     return Prefix(buffer, std::min(copied, length));
@@ -28,38 +28,38 @@ std::u16string ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int 
 
 } // namespace
 
-std::u16string ReadHostWindowText(HWND window, int maxChars)
+TString ReadHostWindowText(HWND window, int maxChars)
 {
     if (maxChars <= 0)
         return {};
-    std::vector<char16_t> buffer(static_cast<size_t>(maxChars) + 1, u'\0');
+    std::vector<TCHAR> buffer(static_cast<size_t>(maxChars) + 1, TEXT('\0'));
     const LRESULT copied = SendMessageW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     return Prefix(buffer, std::min<LRESULT>(copied, maxChars));
 }
 
-std::u16string ReadHostEditLine(HWND edit, int maxChars)
+TString ReadHostEditLine(HWND edit, int maxChars)
 {
     // Wine 8 copies a foreign edit's EM_GETLINE answer back only in part, so the line is taken from the
     // whole text: for the host's single-line edits the two are the same.
-    std::u16string text = ReadHostWindowText(edit, maxChars);
-    const size_t lineEnd = text.find_first_of(u"\r\n");
-    if (lineEnd != std::u16string::npos)
+    TString text = ReadHostWindowText(edit, maxChars);
+    const size_t lineEnd = text.find_first_of(TEXT("\r\n"));
+    if (lineEnd != TString::npos)
         text.erase(lineEnd);
     return text;
 }
 
-void WriteHostEdit(HWND edit, const std::u16string& text)
+void WriteHostEdit(HWND edit, const TString& text)
 {
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::u16string ReadHostComboItem(HWND combo, int index)
+TString ReadHostComboItem(HWND combo, int index)
 {
     return ReadItem(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
-std::u16string ReadHostListItem(HWND list, int index)
+TString ReadHostListItem(HWND list, int index)
 {
     return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index);
 }

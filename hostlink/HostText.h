@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <windows.h>
 
 #include <string>
@@ -8,15 +10,15 @@
 // ends at the length the control reports, never at a terminator it may not have written.
 
 // WM_GETTEXT, at most maxChars characters.
-std::u16string ReadHostWindowText(HWND window, int maxChars);
+TString ReadHostWindowText(HWND window, int maxChars);
 
 // Line 0 of an edit, at most maxChars characters.
-std::u16string ReadHostEditLine(HWND edit, int maxChars);
+TString ReadHostEditLine(HWND edit, int maxChars);
 
 // Replaces the whole text of an edit (EM_SETSEL 0, -1, then EM_REPLACESEL).
-void WriteHostEdit(HWND edit, const std::u16string& text);
+void WriteHostEdit(HWND edit, const TString& text);
 
 // The text of entry `index` of a combo box or list box (CB_GETLBTEXT / LB_GETTEXT); empty when
 // there is no such entry.
-std::u16string ReadHostComboItem(HWND combo, int index);
-std::u16string ReadHostListItem(HWND list, int index);
+TString ReadHostComboItem(HWND combo, int index);
+TString ReadHostListItem(HWND list, int index);

@@ -13,10 +13,10 @@ namespace {
 
 bool HasClass(HWND window, const TCHAR* className)
 {
-    const std::u16string_view expected(className);
+    const TStringView expected(className);
     std::vector<TCHAR> name(expected.size() + 2, TEXT('\0'));
     const int length = GetClassName(window, name.data(), static_cast<int>(name.size()));
-    return std::u16string_view(name.data(), static_cast<size_t>(length > 0 ? length : 0)) == expected;
+    return TStringView(name.data(), static_cast<size_t>(length > 0 ? length : 0)) == expected;
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM windows)
@@ -57,11 +57,11 @@ HWND FindChild(HWND parent, const TCHAR* className)
 
 // The title read into a buffer of expected.size() + 1 characters equals `expected`: a longer title
 // that begins with it matches too.
-bool TitleBeginsWith(HWND window, std::u16string_view expected)
+bool TitleBeginsWith(HWND window, TStringView expected)
 {
     std::vector<TCHAR> title(expected.size() + 1, TEXT('\0'));
     const int length = GetWindowText(window, title.data(), static_cast<int>(title.size()));
-    return std::u16string_view(title.data(), static_cast<size_t>(length > 0 ? length : 0)) == expected;
+    return TStringView(title.data(), static_cast<size_t>(length > 0 ? length : 0)) == expected;
 }
 
 bool HoldsControls(HWND dialog, std::initializer_list<int> ids)
@@ -102,7 +102,7 @@ bool IsToolPaletteSize(HWND window)
            rect.bottom - rect.top == kToolPaletteHeight;
 }
 
-bool SelectedFilterContains(HWND dialog, std::u16string_view pattern)
+bool SelectedFilterContains(HWND dialog, TStringView pattern)
 {
     HWND combo = GetDlgItem(dialog, kFileTypeCombo);
     if (!combo)
@@ -110,7 +110,7 @@ bool SelectedFilterContains(HWND dialog, std::u16string_view pattern)
     const LRESULT selection = SendMessageW(combo, CB_GETCURSEL, 0, 0);
     if (selection < 0)
         return false;
-    return ReadHostComboItem(combo, static_cast<int>(selection)).find(pattern) != std::u16string::npos;
+    return ReadHostComboItem(combo, static_cast<int>(selection)).find(pattern) != TString::npos;
 }
 
 } // namespace
@@ -227,7 +227,7 @@ BatchDialogLookup FindHostBatchDialog()
     return result;
 }
 
-FileDialogLookup FindHostFileDialog(std::u16string_view filterPattern)
+FileDialogLookup FindHostFileDialog(TStringView filterPattern)
 {
     FileDialogLookup result;
     result.dialog = FindFirstTopLevel(HostClass::Dialog,

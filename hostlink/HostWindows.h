@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <windows.h>
 
 #include <array>
@@ -84,4 +86,4 @@ struct FileDialogLookup
 };
 // The first top-level dialog whose file-type combo (1136) shows a selected entry containing
 // filterPattern, e.g. "(*.vrd)".
-FileDialogLookup FindHostFileDialog(std::u16string_view filterPattern);
+FileDialogLookup FindHostFileDialog(TStringView filterPattern);

@@ -3,6 +3,8 @@
 #include "hostlink/HostCommand.h"
 #include "hostlink/HostWindows.h"
 #include "hostlink/PaletteTabs.h"
+#include "resources/FocusModes.h"
+#include "resources/MainWindowIds.h"
 
 #include <array>
 #include <utility>
@@ -26,13 +28,16 @@ struct SourceButtonRow
 };
 
 constexpr SourceButtonRow kCamTo{
-    28, AcceleratorCommand(31531), AcceleratorCommand(30541), 7,
-    {{{1020, 167}, {1017, 146}, {1016, 145}, {1015, 144}, {1014, 142}, {1006, 141}, {1021, 148}}}};
+    FOCUS_CAM_TO, AcceleratorCommand(31531), AcceleratorCommand(30541), 7,
+    {{{IDC_CAM_TO, IDB_CAMERA_MARKED}, {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5}, {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
+      {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3}, {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2}, {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
+      {IDC_FILE_TO, IDB_FLOPPY}}}};
 constexpr SourceButtonRow kFileTo{
-    27, AcceleratorCommand(31530), AcceleratorCommand(30540), 6,
-    {{{1021, 168}, {1017, 146}, {1016, 145}, {1015, 144}, {1014, 142}, {1006, 141}, {1020, 147}}}};
+    FOCUS_FILE_TO, AcceleratorCommand(31530), AcceleratorCommand(30540), 6,
+    {{{IDC_FILE_TO, IDB_FLOPPY_MARKED}, {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5}, {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
+      {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3}, {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2}, {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
+      {IDC_CAM_TO, IDB_CAMERA}}}};
 
-constexpr int kToFileFocusMode = 21;
 constexpr HostCommand kToFileCommand = AcceleratorCommand(31000);
 
 void SendInFront(HWND window, HostCommand command)
@@ -80,7 +85,7 @@ void RunSourceButton(SourceButton button, HWND mainWindow, int& focusMode, int& 
 
 void RunToFileButton(int& focusMode, int& wheelSnapshot)
 {
-    focusMode = kToFileFocusMode;
+    focusMode = FOCUS_TO_FILE;
     if (HWND edit = FindHostEditWindow())
         SendInFront(edit, kToFileCommand);
     wheelSnapshot = 0;

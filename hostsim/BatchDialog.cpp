@@ -100,9 +100,14 @@ void BatchDialog::CreateControls()
 void BatchDialog::Fill()
 {
     if (HWND list = Item(kList)) {
+        // A shown list box redraws at every string: ten thousand sources would take a minute.
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
         SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        SendMessageW(list, LB_INITSTORAGE, m_fields.sources.size(), m_fields.sources.size() * 32 * sizeof(char16_t));
         for (const std::u16string& source : m_fields.sources)
             SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(FileNameOf(source).c_str()));
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list, nullptr, TRUE);
     }
     auto setText = [&](int id, const std::u16string& text) {
         if (HWND item = Item(id))

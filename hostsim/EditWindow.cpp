@@ -210,11 +210,18 @@ bool EditWindow::SetDisabled(int id, bool disabled)
 
 void EditWindow::AddStyle(const PictureStyle& style)
 {
-    m_loadedStyles.push_back(style);
-    for (int id : m_comboIds)
-        if (HWND combo = PageItem(1, id))
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style.name.c_str()));
-    Host::Get().adjustments.style = 5 + int(m_loadedStyles.size());
+    // The host lists a style file once: loading it again selects its entry.
+    auto same = std::find_if(m_loadedStyles.begin(), m_loadedStyles.end(), [&](const PictureStyle& loaded) {
+        return CompareStringOrdinal(loaded.path.c_str(), -1, style.path.c_str(), -1, TRUE) == CSTR_EQUAL;
+    });
+    if (same == m_loadedStyles.end()) {
+        m_loadedStyles.push_back(style);
+        for (int id : m_comboIds)
+            if (HWND combo = PageItem(1, id))
+                SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style.name.c_str()));
+        same = m_loadedStyles.end() - 1;
+    }
+    Host::Get().adjustments.style = 6 + int(same - m_loadedStyles.begin());
     OnAdjustmentsChanged();
 }
 
@@ -482,6 +489,7 @@ void EditWindow::Dump(Fields& out) const
     out.emplace_back("view.crc", m_view.IsOpen() ? Hex(reinterpret_cast<void*>(uintptr_t(m_view.Crc()))) : "");
     out.emplace_back("view.erase_count", std::to_string(m_view.EraseCount()));
     out.emplace_back("view.paint_count", std::to_string(m_view.PaintCount()));
+    m_view.Dump(out);
 }
 
 } // namespace sim

@@ -2,6 +2,8 @@
 
 #include "hostsim/Host.h"
 
+#include <array>
+
 namespace sim {
 
 namespace {
@@ -63,10 +65,12 @@ void ImageView::Paint(HDC dc)
     ExcludeClipRect(dc, left, top, left + kPictureWidth, top + kPictureHeight);
     FillRect(dc, &client, Surround());
     SelectClipRgn(dc, nullptr);
-    HBRUSH frame = CreateSolidBrush(kFrame);
-    RECT border{left - 1, top - 1, left + kPictureWidth + 1, top + kPictureHeight + 1};
-    FrameRect(dc, &border, frame);
-    DeleteObject(frame);
+    if (Host::Get().scenario.GetFlag("view.frame", false)) {
+        HBRUSH frame = CreateSolidBrush(kFrame);
+        RECT border{left - 1, top - 1, left + kPictureWidth + 1, top + kPictureHeight + 1};
+        FrameRect(dc, &border, frame);
+        DeleteObject(frame);
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = kPictureWidth;
@@ -108,11 +112,48 @@ LRESULT ImageView::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
         HDC dc = BeginPaint(m_hwnd, &paint);
         Paint(dc);
         EndPaint(m_hwnd, &paint);
+        // Whoever asked for this paint may read the screen as soon as the view answers again.
+        GdiFlush();
+        MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
         handled = true;
         return 0;
     }
     }
     return 0;
+}
+
+void ImageView::Dump(Fields& out) const
+{
+    RECT client{};
+    POINT origin{};
+    if (IsOpen()) {
+        GetClientRect(m_hwnd, &client);
+        ClientToScreen(m_hwnd, &origin);
+    }
+    out.emplace_back("view.rect", std::to_string(origin.x) + "," + std::to_string(origin.y) + "," +
+                                      std::to_string(client.right) + "," + std::to_string(client.bottom));
+    const int left = (client.right - kPictureWidth) / 2;
+    const int top = (client.bottom - kPictureHeight) / 2;
+    out.emplace_back("view.picture", std::to_string(left) + "," + std::to_string(top) + "," +
+                                         std::to_string(left + kPictureWidth - 1) + "," +
+                                         std::to_string(top + kPictureHeight - 1));
+    // Red, green, blue and luminance counts of the picture as the host renders it, luminance weighted
+    // as the program's panel weighs it.
+    std::array<std::array<unsigned, 256>, 4> counts{};
+    for (size_t i = 0; i + 2 < m_picture.rgb.size(); i += 3) {
+        const int r = m_picture.rgb[i], g = m_picture.rgb[i + 1], b = m_picture.rgb[i + 2];
+        ++counts[0][size_t(r)];
+        ++counts[1][size_t(g)];
+        ++counts[2][size_t(b)];
+        ++counts[3][size_t(g * 0.587 + r * 0.299 + b * 0.114 + 0.5)];
+    }
+    const char* names[4] = {"view.hist.r", "view.hist.g", "view.hist.b", "view.hist.l"};
+    for (size_t channel = 0; channel < 4; ++channel) {
+        std::string text;
+        for (size_t bin = 0; bin < 256; ++bin)
+            text += (bin ? "," : "") + std::to_string(counts[channel][bin]);
+        out.emplace_back(names[channel], text);
+    }
 }
 
 } // namespace sim

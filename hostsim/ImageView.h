@@ -1,11 +1,13 @@
 #pragma once
+#include "hostsim/EventLog.h"
 #include "hostsim/Picture.h"
 #include "hostsim/UiKit.h"
 
 namespace sim {
 
-// A custom-painted view: the picture centred on a (64, 64, 64) surround inside a (63, 63, 63) frame,
-// always painted from the host's own model (whatever another process drew over it).
+// A custom-painted view: the picture centred on a (64, 64, 64) surround (inside a (63, 63, 63) frame
+// with the scenario's view.frame=1), always painted from the host's own model (whatever another process
+// drew over it). Every paint reaches the screen before the view answers its next message.
 class ImageView : public SimWindow
 {
 public:
@@ -19,6 +21,8 @@ public:
     void SetCaption(const std::u16string& caption);
     // The crop view draws the crop frame over the picture.
     void ShowCropFrame(bool show) { m_cropFrame = show; }
+    // The view's client area on screen, the picture's place in it, and the picture's histograms.
+    void Dump(Fields& out) const;
 
     static constexpr int kPictureWidth = 600;
     static constexpr int kPictureHeight = 400;

@@ -63,6 +63,7 @@ std::optional<Adjustments> ParseRecipe(const std::string& text)
 PictureStyle ParsePictureStyle(const std::string& text, const std::u16string& path)
 {
     PictureStyle style;
+    style.path = path;
     for (const std::string& raw : Split(text, '\n')) {
         std::string line = Trim(raw);
         if (line.starts_with("name=") && style.name.empty())

@@ -13,10 +13,11 @@ namespace sim {
 std::string FormatRecipe(const Adjustments& adjustments, const std::u16string& styleName, const std::u16string& source);
 std::optional<Adjustments> ParseRecipe(const std::string& text);
 
-// A picture-style file: "name=<text>" (else the file title) and "tint=r,g,b".
+// A picture-style file: "name=<text>" (else the file title) and "tint=r,g,b", loaded from `path`.
 struct PictureStyle
 {
     std::u16string name;
+    std::u16string path;
     std::array<int, 3> tint{};
 };
 PictureStyle ParsePictureStyle(const std::string& text, const std::u16string& path);

@@ -14,13 +14,13 @@ constexpr int kAngleTextLength = 18;
 
 } // namespace
 
-std::optional<double> ParseHostAngle(const std::u16string& text)
+std::optional<double> ParseHostAngle(const TString& text)
 {
     std::string narrow;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        const char16_t ch = text[i];
-        narrow += ch == u',' && i > 0 ? '.' : ch < 0x80 ? static_cast<char>(ch) : '?';
+        const TCHAR ch = text[i];
+        narrow += ch == TEXT(',') && i > 0 ? '.' : ch < 0x80 ? static_cast<char>(ch) : '?';
     }
     const char* start = narrow.c_str();
     char* end = nullptr;

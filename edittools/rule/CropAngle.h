@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -8,7 +10,7 @@
 
 // The number at the start of the text, read with a decimal comma or point; nothing when the text does
 // not begin with a number.
-std::optional<double> ParseHostAngle(const std::u16string& text);
+std::optional<double> ParseHostAngle(const TString& text);
 
 struct CropAngleEdit
 {

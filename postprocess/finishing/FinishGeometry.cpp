@@ -55,15 +55,15 @@ double OrientationDegrees(int orientation)
     return kDegrees[orientation];
 }
 
-std::u16string DateText(std::string_view exif, int format, bool french)
+TString DateText(std::string_view exif, int format, bool french)
 {
     if (exif.size() < 10)
-        return french ? u"Pas de date" : u"No date available";
-    auto wide = [](std::string_view part) { return std::u16string(part.begin(), part.end()); };
-    const std::u16string year = wide(format % 4 < 2 ? exif.substr(0, 4) : exif.substr(2, 2));
-    const std::u16string month = wide(exif.substr(5, 2));
-    const std::u16string day = wide(exif.substr(8, 2));
-    const std::u16string separator = format % 2 == 0 ? u"/" : u"-";
+        return french ? TEXT("Pas de date") : TEXT("No date available");
+    auto wide = [](std::string_view part) { return TString(part.begin(), part.end()); };
+    const TString year = wide(format % 4 < 2 ? exif.substr(0, 4) : exif.substr(2, 2));
+    const TString month = wide(exif.substr(5, 2));
+    const TString day = wide(exif.substr(8, 2));
+    const TString separator = format % 2 == 0 ? TEXT("/") : TEXT("-");
     if (format < 4)
         return day + separator + month + separator + year;
     return month + separator + day + separator + year;

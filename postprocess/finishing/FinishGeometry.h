@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <string>
 #include <string_view>
 
@@ -53,7 +55,7 @@ Placement PlacementFor(int position, int shiftPixels);
 double OrientationDegrees(int orientation);
 
 // The EXIF capture date (YYYY:MM:DD HH:MM:SS) in one of the eight patterns, or "No date available".
-std::u16string DateText(std::string_view exifDate, int format, bool french);
+TString DateText(std::string_view exifDate, int format, bool french);
 
 // The size of the watermark once scaled to watermarkSize tenths of the photo's diagonal.
 struct PixelSize

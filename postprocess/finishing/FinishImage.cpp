@@ -13,11 +13,11 @@
 namespace {
 
 // The library's messages are UTF-8 but may carry bytes of foreign file names: keep what decodes.
-std::u16string MessageText(const char* message)
+TString MessageText(const char* message)
 {
     const std::string_view text(message);
     const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string wide(static_cast<size_t>(needed), u'\0');
+    TString wide(static_cast<size_t>(needed), TEXT('\0'));
     MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), needed);
     return wide;
 }
@@ -28,10 +28,16 @@ void ResizeWithSharpening(Magick::Image& image, const PostParams& params)
     ApplySharpen(image, params);
 }
 
-void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& format, bool french)
+// stored: the size of the image in its file, larger than the image when it was read at a reduced size.
+void ApplySteps(Magick::Image& image, PixelSize stored, const PostParams& p, const std::string& format, bool french)
 {
-    if (p.ResizeEnable && p.ResizeFirst)
-        ResizeWithSharpening(image, p);
+    if (p.ResizeEnable && p.ResizeFirst) {
+        if (stored == PixelSize{static_cast<int>(image.columns()), static_cast<int>(image.rows())})
+            ApplyResize(image, p);
+        else
+            ApplyResize(image, p, stored);
+        ApplySharpen(image, p);
+    }
     const int s = SizeScale(static_cast<int>(image.columns()), static_cast<int>(image.rows()));
     if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
         ApplyWatermark(image, p, s, french);
@@ -59,7 +65,7 @@ void ApplySteps(Magick::Image& image, const PostParams& p, const std::string& fo
 
 } // namespace
 
-FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french)
+FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french)
 {
     LoadImagePolicy();
     try {
@@ -67,8 +73,10 @@ FinishResult FinishImageFile(const std::u16string& path, const PostParams& param
         const std::string format = FormatFromExtension(path);
         if (format.empty())
             throw std::runtime_error("no image format for the name \"" + ToUtf8(path) + "\"");
-        Magick::Image image = ReadImageFile(path);
-        ApplySteps(image, params, format, french);
+        PixelSize stored{};
+        Magick::Image image = ReadImageFile(
+            path, [&](PixelSize size) { return ReducedJpegReadSize(size, params); }, stored);
+        ApplySteps(image, stored, params, format, french);
         const Magick::Blob encoded = EncodeImage(image, format);
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};
@@ -77,10 +85,10 @@ FinishResult FinishImageFile(const std::u16string& path, const PostParams& param
     }
 }
 
-std::u16string FinishFailureText(const FinishResult& result, bool french)
+TString FinishFailureText(const FinishResult& result, bool french)
 {
-    std::u16string text = kFinishFailed.Text(french);
+    TString text = kFinishFailed.Text(french);
     if (!result.image.empty())
-        text += result.image + u"\n";
+        text += result.image + TEXT("\n");
     return text + result.errorMessage;
 }

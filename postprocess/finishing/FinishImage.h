@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/TString.h"
 #include "postprocess/options/PostParams.h"
 
 #include <string>
@@ -6,15 +7,15 @@
 struct FinishResult
 {
     bool succeeded = true;
-    std::u16string errorMessage;   // the library's (or the system's) own message on failure
-    std::u16string image;          // the image's path, which the failure's text names first
+    TString errorMessage;   // the library's (or the system's) own message on failure
+    TString image;          // the image's path, which the failure's text names first
 };
 
 // Finishes one converted image in place: reads it, applies the enabled steps in their fixed order and
 // replaces the file with the result in one step. On failure the file is left byte for byte as it was.
 // The caller holds the image lock (a worker, or a program that finishes on one thread only); messages
 // of the steps are shown in French when french.
-FinishResult FinishImageFile(const std::u16string& path, const PostParams& params, bool french);
+FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french);
 
 // The text of the box that reports a failed image: the image's path, then the message.
-std::u16string FinishFailureText(const FinishResult& result, bool french);
+TString FinishFailureText(const FinishResult& result, bool french);

@@ -1,7 +1,9 @@
 #pragma once
+#include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/MagickHeaders.h"
 #include "postprocess/options/PostParams.h"
 
+#include <optional>
 #include <string>
 
 // The finishing steps. Each works on the image in place; s is the size scale fixed once per image.
@@ -10,6 +12,14 @@
 // the language chosen by french, and the step goes on.
 
 void ApplyResize(Magick::Image& image, const PostParams& params);
+// The resize of an image that was read at a reduced size: to the size that the image as stored
+// (stored) is given by the resize above, so that everything after it is as for the whole image.
+void ApplyResize(Magick::Image& image, const PostParams& params, PixelSize stored);
+// The size the resize gives an image of that size.
+PixelSize ResizeTarget(PixelSize size, const PostParams& params);
+// When the resize runs first and shrinks an image of that stored size at least twice in each
+// dimension, the least size to decode a JPEG at: twice the resize's result. Nothing otherwise.
+std::optional<PixelSize> ReducedJpegReadSize(PixelSize stored, const PostParams& params);
 void ApplySharpen(Magick::Image& image, const PostParams& params);
 void ApplyBorder(Magick::Image& image, const PostParams& params, int s);
 void ApplyCanvas(Magick::Image& image, const PostParams& params, int s);

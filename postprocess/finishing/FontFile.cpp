@@ -28,7 +28,7 @@ private:
     HKEY m_key = nullptr;
 };
 
-bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix)
+bool StartsWithIgnoringCase(TStringView text, TStringView prefix)
 {
     if (text.size() < prefix.size())
         return false;
@@ -36,10 +36,10 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
                          prefix.data(), static_cast<int>(prefix.size())) == CSTR_EQUAL;
 }
 
-bool IsFullPath(std::u16string_view path)
+bool IsFullPath(TStringView path)
 {
-    const bool drive = path.size() >= 3 && path[1] == u':' && (path[2] == u'\\' || path[2] == u'/');
-    const bool network = path.size() >= 2 && path[0] == u'\\' && path[1] == u'\\';
+    const bool drive = path.size() >= 3 && path[1] == TEXT(':') && (path[2] == TEXT('\\') || path[2] == TEXT('/'));
+    const bool network = path.size() >= 2 && path[0] == TEXT('\\') && path[1] == TEXT('\\');
     return drive || network;
 }
 
@@ -59,7 +59,7 @@ int GetPlatformId()
     }
 }
 
-bool FindFontFile(std::u16string_view face, std::u16string& name, std::u16string& file)
+bool FindFontFile(TStringView face, TString& name, TString& file)
 {
     name.clear();
     file.clear();
@@ -87,11 +87,11 @@ bool FindFontFile(std::u16string_view face, std::u16string& name, std::u16string
         if (RegEnumValue(key.Get(), index, valueName.data(), &nameLength, nullptr, &type, valueData.data(), &dataLength) !=
             ERROR_SUCCESS)
             return false;
-        const std::u16string_view candidate(valueName.data(), nameLength);
+        const TStringView candidate(valueName.data(), nameLength);
         if ((type != REG_SZ && type != REG_EXPAND_SZ) || !StartsWithIgnoringCase(candidate, face))
             continue;
-        std::u16string data(reinterpret_cast<const TCHAR*>(valueData.data()), dataLength / sizeof(TCHAR));
-        while (!data.empty() && data.back() == u'\0')
+        TString data(reinterpret_cast<const TCHAR*>(valueData.data()), dataLength / sizeof(TCHAR));
+        while (!data.empty() && data.back() == TEXT('\0'))
             data.pop_back();
         name = candidate;
         file = data;
@@ -99,20 +99,20 @@ bool FindFontFile(std::u16string_view face, std::u16string& name, std::u16string
     }
 }
 
-std::u16string FontsFolder()
+TString FontsFolder()
 {
     TCHAR folder[MAX_PATH];
     if (SUCCEEDED(SHGetFolderPath(nullptr, CSIDL_FONTS, nullptr, SHGFP_TYPE_CURRENT, folder)))
         return folder;
     const UINT length = GetWindowsDirectory(folder, MAX_PATH);
-    return std::u16string(folder, length) + u"\\Fonts";
+    return TString(folder, length) + TEXT("\\Fonts");
 }
 
-std::u16string FontFilePath(std::u16string_view file)
+TString FontFilePath(TStringView file)
 {
     if (IsFullPath(file))
-        return std::u16string(file);
-    return FontsFolder() + u"\\" + std::u16string(file);
+        return TString(file);
+    return FontsFolder() + TEXT("\\") + TString(file);
 }
 
-std::u16string FallbackFontPath() { return FontsFolder() + u"\\ARIAL.TTF"; }
+TString FallbackFontPath() { return FontsFolder() + TEXT("\\ARIAL.TTF"); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,14 +10,14 @@ int GetPlatformId();
 // Finds the first font of the system's font list whose display name begins with face, ignoring case
 // ("Tahoma Bold" finds "Tahoma Bold (TrueType)"). On success name is that display name and file
 // the value listed for it: a file name in the fonts folder or, as Wine lists its fonts, a full path.
-bool FindFontFile(std::u16string_view face, std::u16string& name, std::u16string& file);
+bool FindFontFile(TStringView face, TString& name, TString& file);
 
 // The system's fonts folder, without a trailing backslash.
-std::u16string FontsFolder();
+TString FontsFolder();
 
 // The full Windows path of a font listed as file: a full path stays as it is, a bare name lies in the
 // fonts folder.
-std::u16string FontFilePath(std::u16string_view file);
+TString FontFilePath(TStringView file);
 
 // The font used when a face is not found.
-std::u16string FallbackFontPath();
+TString FallbackFontPath();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -16,14 +17,14 @@ std::string SystemReason(DWORD error)
     TCHAR* text = nullptr;
     const DWORD length = FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                        nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
-    std::u16string reason = length ? std::u16string(text, length) : u"error " + FromUtf8(std::to_string(error));
+    TString reason = length ? TString(text, length) : TEXT("error ") + FromUtf8(std::to_string(error));
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == u'\n' || reason.back() == u'\r' || reason.back() == u' '))
+    while (!reason.empty() && (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
         reason.pop_back();
     return ToUtf8(reason);
 }
 
-[[noreturn]] void ThrowFileError(const char* action, const std::u16string& path, DWORD error)
+[[noreturn]] void ThrowFileError(const char* action, const TString& path, DWORD error)
 {
     throw std::runtime_error(std::string(action) + " \"" + ToUtf8(path) + "\": " + SystemReason(error));
 }
@@ -50,29 +51,29 @@ private:
     HANDLE m_handle;
 };
 
-std::u16string FolderOf(const std::u16string& path)
+TString FolderOf(const TString& path)
 {
     TCHAR full[MAX_PATH * 4];
     TCHAR* name = nullptr;
     const DWORD length = GetFullPathName(path.c_str(), static_cast<DWORD>(std::size(full)), full, &name);
     if (length == 0 || length >= std::size(full) || !name)
         ThrowFileError("cannot find the folder of", path, GetLastError());
-    return std::u16string(full, name);
+    return TString(full, name);
 }
 
 // A new file of a name that no other file has, beside the file it is to replace. It is created here,
 // exclusively: the system's temporary-name function reports success under Wine without having created
 // the file, and a folder the program may not write to must read as such.
-HANDLE CreateTemporaryFile(const std::u16string& folder, const std::u16string& replaced, std::u16string& created)
+HANDLE CreateTemporaryFile(const TString& folder, const TString& replaced, TString& created)
 {
     static std::atomic<unsigned> next{GetTickCount()};
     constexpr unsigned kNames = 0x10000;
     for (unsigned attempt = 0; attempt < kNames; ++attempt) {
         const unsigned number = next++ % kNames;
-        std::u16string name = u"lks";
+        TString name = TEXT("lks");
         for (int shift = 12; shift >= 0; shift -= 4)
-            name += u"0123456789ABCDEF"[(number >> shift) & 0xF];
-        created = folder + name + u".tmp";
+            name += TEXT("0123456789ABCDEF")[(number >> shift) & 0xF];
+        created = folder + name + TEXT(".tmp");
         HANDLE file = CreateFile(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return file;
@@ -99,16 +100,16 @@ std::string FormatFromContent(std::string_view bytes)
     return {};
 }
 
-std::string FormatFromExtension(std::u16string_view path)
+std::string FormatFromExtension(TStringView path)
 {
-    const size_t dot = path.find_last_of(u'.');
-    if (dot == std::u16string_view::npos || path.find_first_of(u"\\/", dot) != std::u16string_view::npos)
+    const size_t dot = path.find_last_of(TEXT('.'));
+    if (dot == TStringView::npos || path.find_first_of(TEXT("\\/"), dot) != TStringView::npos)
         return {};
-    std::u16string extension(path.substr(dot + 1));
+    TString extension(path.substr(dot + 1));
     std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; });
-    static const std::array<std::pair<std::u16string_view, const char*>, 6> kFormats{{
-        {u"jpg", "JPEG"}, {u"jpeg", "JPEG"}, {u"tif", "TIFF"}, {u"tiff", "TIFF"}, {u"png", "PNG"}, {u"gif", "GIF"},
+                   [](TCHAR c) { return c >= TEXT('A') && c <= TEXT('Z') ? static_cast<TCHAR>(c - TEXT('A') + TEXT('a')) : c; });
+    static const std::array<std::pair<TStringView, const char*>, 6> kFormats{{
+        {TEXT("jpg"), "JPEG"}, {TEXT("jpeg"), "JPEG"}, {TEXT("tif"), "TIFF"}, {TEXT("tiff"), "TIFF"}, {TEXT("png"), "PNG"}, {TEXT("gif"), "GIF"},
     }};
     for (const auto& [name, format] : kFormats)
         if (extension == name)
@@ -116,7 +117,7 @@ std::string FormatFromExtension(std::u16string_view path)
     return {};
 }
 
-std::string ReadWholeFile(const std::u16string& path)
+std::string ReadWholeFile(const TString& path)
 {
     FileHandle file(CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -148,7 +149,7 @@ Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format
     return image;
 }
 
-EncodedImage ReadEncodedImage(const std::u16string& path)
+EncodedImage ReadEncodedImage(const TString& path)
 {
     const std::string bytes = ReadWholeFile(path);
     std::string format = FormatFromContent(bytes);
@@ -157,10 +158,34 @@ EncodedImage ReadEncodedImage(const std::u16string& path)
     return {Magick::Blob(bytes.data(), bytes.size()), std::move(format)};
 }
 
-Magick::Image ReadImageFile(const std::u16string& path)
+Magick::Image ReadImageFile(const TString& path)
+{
+    PixelSize stored{};
+    return ReadImageFile(path, {}, stored);
+}
+
+Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored)
 {
     const EncodedImage encoded = ReadEncodedImage(path);
-    return DecodeImage(encoded.bytes, encoded.format);
+    std::optional<PixelSize> atLeast;
+    if (encoded.format == "JPEG" && reducedSize) {
+        const Magick::Geometry header = PingImage(encoded);
+        stored = {static_cast<int>(header.width()), static_cast<int>(header.height())};
+        atLeast = reducedSize(stored);
+    }
+    if (!atLeast) {
+        Magick::Image image = DecodeImage(encoded.bytes, encoded.format);
+        stored = {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+        return image;
+    }
+    // The decoder scales the image down in its transform by the largest factor that keeps it at
+    // least this large: most of the pixels of the whole image are never made.
+    Magick::Image image;
+    image.defineValue("jpeg", "size", std::to_string(atLeast->width) + "x" + std::to_string(atLeast->height));
+    image.magick(encoded.format);
+    image.read(encoded.bytes);
+    image.defineSet("jpeg", "size", false);
+    return image;
 }
 
 Magick::Geometry PingImage(const EncodedImage& image)
@@ -179,7 +204,7 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
     return encoded;
 }
 
-void RequireReplaceable(const std::u16string& path)
+void RequireReplaceable(const TString& path)
 {
     // Checked here: the system's replace drops the flag under Wine where Windows would refuse.
     const DWORD attributes = GetFileAttributes(path.c_str());
@@ -187,10 +212,10 @@ void RequireReplaceable(const std::u16string& path)
         throw std::runtime_error("cannot replace \"" + ToUtf8(path) + "\": the file is read-only");
 }
 
-void ReplaceFileContent(const std::u16string& path, const void* data, size_t size)
+void ReplaceFileContent(const TString& path, const void* data, size_t size)
 {
     RequireReplaceable(path);
-    std::u16string temporaryPath;
+    TString temporaryPath;
     FileHandle file(CreateTemporaryFile(FolderOf(path), path, temporaryPath));
     // Every failure names the file being replaced: the temporary one means nothing to the user.
     auto fail = [&](const char* action, DWORD error) {

@@ -1,6 +1,10 @@
 #pragma once
+#include "framework/TString.h"
+#include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +16,10 @@
 std::string FormatFromContent(std::string_view bytes);
 
 // The format that a file name's extension asks for (.jpg, .jpeg, .tif, .tiff, .png, .gif); empty otherwise.
-std::string FormatFromExtension(std::u16string_view path);
+std::string FormatFromExtension(TStringView path);
 
 // Whole-file read; throws std::runtime_error with the system's reason.
-std::string ReadWholeFile(const std::u16string& path);
+std::string ReadWholeFile(const TString& path);
 
 // An image file's bytes with their format, one of the above; throws std::runtime_error when the file
 // cannot be read or holds none of them.
@@ -24,10 +28,17 @@ struct EncodedImage
     Magick::Blob bytes;
     std::string format;
 };
-EncodedImage ReadEncodedImage(const std::u16string& path);
+EncodedImage ReadEncodedImage(const TString& path);
 
 // Reads an image in one of the formats above; throws the library's exception or std::runtime_error.
-Magick::Image ReadImageFile(const std::u16string& path);
+Magick::Image ReadImageFile(const TString& path);
+
+// Given the size a JPEG is stored at, the least size it may be decoded at, or nothing for all of it.
+using ReducedJpegSize = std::function<std::optional<PixelSize>(PixelSize stored)>;
+
+// As above; a JPEG is decoded at a reduced size when reducedSize gives one. stored receives the size
+// of the image as stored in the file.
+Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored);
 
 // Width and height from the image's header, without decoding its pixels.
 Magick::Geometry PingImage(const EncodedImage& image);
@@ -38,7 +49,7 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);
 // Replaces the file's content in one step: the data goes to a new file in the same folder, which then
 // takes the file's place. On failure the file is left as it was, no temporary file remains, and
 // std::runtime_error is thrown, naming the file.
-void ReplaceFileContent(const std::u16string& path, const void* data, size_t size);
+void ReplaceFileContent(const TString& path, const void* data, size_t size);
 
 // Throws std::runtime_error, naming the file and why, when it is read-only: such a file is not replaced.
-void RequireReplaceable(const std::u16string& path);
+void RequireReplaceable(const TString& path);

@@ -11,32 +11,32 @@
 
 namespace {
 
-std::u16string PolicyFolder()
+TString PolicyFolder()
 {
     TCHAR module[MAX_PATH];
     const DWORD length = GetModuleFileName(nullptr, module, MAX_PATH);
-    std::u16string folder(module, length);
-    folder.erase(folder.find_last_of(u'\\') + 1);
-    return folder + u"magick";
+    TString folder(module, length);
+    folder.erase(folder.find_last_of(TEXT('\\')) + 1);
+    return folder + TEXT("magick");
 }
 
 // Every file of the folder goes: only the library writes there.
-void EmptyFolder(const std::u16string& folder)
+void EmptyFolder(const TString& folder)
 {
     WIN32_FIND_DATA found;
-    HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
+    HANDLE search = FindFirstFile((folder + TEXT("\\*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFile((folder + u"\\" + found.cFileName).c_str());
+            DeleteFile((folder + TEXT("\\") + found.cFileName).c_str());
     } while (FindNextFile(search, &found));
     FindClose(search);
 }
 
 void KeepTemporaryFilesInOwnFolder()
 {
-    const std::u16string folder = ImageTemporaryFolder();
+    const TString folder = ImageTemporaryFolder();
     if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
         return;
     EmptyFolder(folder);
@@ -50,8 +50,8 @@ void KeepTemporaryFilesInOwnFolder()
 bool Load()
 {
     KeepTemporaryFilesInOwnFolder();
-    const std::u16string folder = PolicyFolder();
-    if (GetFileAttributes((folder + u"\\policy.xml").c_str()) == INVALID_FILE_ATTRIBUTES)
+    const TString folder = PolicyFolder();
+    if (GetFileAttributes((folder + TEXT("\\policy.xml")).c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
     const std::string nativeFolder = ConfigurationFolderPath(folder);
     if (nativeFolder.empty())
@@ -71,7 +71,7 @@ bool Load()
 
 } // namespace
 
-std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
+std::string ConfigurationFolderPath(const TString& windowsFolder)
 {
     std::string native;
     try {
@@ -86,11 +86,11 @@ std::string ConfigurationFolderPath(const std::u16string& windowsFolder)
     return path.find(':') == std::string::npos ? path : std::string();
 }
 
-std::u16string ImageTemporaryFolder()
+TString ImageTemporaryFolder()
 {
     TCHAR temp[MAX_PATH];
     const DWORD length = GetTempPath(MAX_PATH, temp);
-    return std::u16string(temp, length > 0 && length < MAX_PATH ? length : 0) + u"Larkspur";
+    return TString(temp, length > 0 && length < MAX_PATH ? length : 0) + TEXT("Larkspur");
 }
 
 bool LoadImagePolicy()

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <string>
 
 // Puts the program's own image-library policy in force: the folder "magick" beside the executable
@@ -9,9 +11,9 @@
 bool LoadImagePolicy();
 
 // The folder "Larkspur" in the user's temporary folder.
-std::u16string ImageTemporaryFolder();
+TString ImageTemporaryFolder();
 
 // A Windows folder in the form the library accepts in its list of configuration folders: the
 // native path with every link resolved (under Wine the drive links carry a colon, the list's
 // separator). Empty when the folder does not exist or has no such form.
-std::string ConfigurationFolderPath(const std::u16string& windowsFolder);
+std::string ConfigurationFolderPath(const TString& windowsFolder);

@@ -1,4 +1,3 @@
-#include "postprocess/options/AnsiText.h"
 #include "postprocess/options/FileSize.h"
 #include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/FinishMessages.h"
@@ -43,19 +42,19 @@ Magick::Image TransparentLayer(size_t columns, size_t rows)
     return Magick::Image(layer);
 }
 
-std::u16string FaceName(const LOGFONTA& font)
+TString FaceName(const LOGFONTA& font)
 {
     std::string face(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
     if (font.lfWeight == FW_BOLD)
         face += " Bold";
     if (font.lfItalic)
         face += " Italic";
-    return AnsiToUtf16(face);
+    return FromAnsi(face);
 }
 
 std::string FontFileFor(const LOGFONTA& font, const FinishMessage& notFound, bool french)
 {
-    std::u16string name, file;
+    TString name, file;
     if (FindFontFile(FaceName(font), name, file))
         return ToNativePath(FontFilePath(file));
     ShowFinishMessage(notFound.Text(french));
@@ -64,7 +63,7 @@ std::string FontFileFor(const LOGFONTA& font, const FinishMessage& notFound, boo
 
 struct TextElement
 {
-    std::u16string text;
+    TString text;
     const LOGFONTA& font;
     int color;
     int orientation;
@@ -113,7 +112,7 @@ double ComputeTextPointSize(const Magick::Image& image, const LOGFONTA& font)
 
 void ApplyWatermark(Magick::Image& image, const PostParams& params, int s, bool french)
 {
-    const std::u16string path = PostParams::GetText(params.WatermarkFilename);
+    const TString path = PostParams::GetText(params.WatermarkFilename);
     if (GetFileSize64(path.c_str()) == 0) {
         ShowFinishMessage(kWatermarkMissing.Text(french));
         return;

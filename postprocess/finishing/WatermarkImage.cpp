@@ -15,7 +15,7 @@ namespace {
 
 struct WatermarkKey
 {
-    std::u16string path;
+    TString path;
     ULONGLONG size = 0;
     ULONGLONG writeTime = 0;
     int orientation = 0;
@@ -38,7 +38,7 @@ std::optional<KeptWatermark>& Kept()
 
 ULONGLONG Combined(DWORD high, DWORD low) { return (ULONGLONG{high} << 32) | low; }
 
-std::optional<WatermarkKey> KeyOf(const std::u16string& path, int orientation)
+std::optional<WatermarkKey> KeyOf(const TString& path, int orientation)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesEx(path.c_str(), GetFileExInfoStandard, &data))
@@ -47,17 +47,17 @@ std::optional<WatermarkKey> KeyOf(const std::u16string& path, int orientation)
                         Combined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime), orientation};
 }
 
-void RefuseIfTooLarge(const std::u16string& path, const Magick::Geometry& size, bool french)
+void RefuseIfTooLarge(const TString& path, const Magick::Geometry& size, bool french)
 {
     if (uint64_t{size.width()} * size.height() <= kMaxWatermarkPixels)
         return;
-    const std::u16string text = std::u16string(kWatermarkTooLarge.Text(french)) + u"\"" + path + u"\", " +
+    const TString text = TString(kWatermarkTooLarge.Text(french)) + TEXT("\"") + path + TEXT("\", ") +
                                 FromUtf8(std::to_string(size.width()) + " x " + std::to_string(size.height())) +
-                                u" pixels.";
+                                TEXT(" pixels.");
     throw std::runtime_error(ToUtf8(text));
 }
 
-Magick::Image ReadWatermark(const std::u16string& path, int orientation, bool french)
+Magick::Image ReadWatermark(const TString& path, int orientation, bool french)
 {
     const EncodedImage encoded = ReadEncodedImage(path);
     RefuseIfTooLarge(path, PingImage(encoded), french);
@@ -68,7 +68,7 @@ Magick::Image ReadWatermark(const std::u16string& path, int orientation, bool fr
 
 } // namespace
 
-Magick::Image LoadWatermark(const std::u16string& path, int orientation, bool french)
+Magick::Image LoadWatermark(const TString& path, int orientation, bool french)
 {
     std::optional<KeptWatermark>& kept = Kept();
     const std::optional<WatermarkKey> key = KeyOf(path, orientation);

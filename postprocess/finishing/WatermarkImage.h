@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/TString.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <cstdint>
@@ -13,4 +14,4 @@ inline constexpr uint64_t kMaxWatermarkPixels = 100'000'000;
 // mark of more than kMaxWatermarkPixels is refused from its header, before it is decoded. Throws
 // std::runtime_error (refused or unreadable, with a message in French when french) or the library's
 // exception. Call it under the image lock, which guards what is kept.
-Magick::Image LoadWatermark(const std::u16string& path, int orientation, bool french);
+Magick::Image LoadWatermark(const TString& path, int orientation, bool french);

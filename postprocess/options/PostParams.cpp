@@ -1,6 +1,6 @@
 #include "postprocess/options/PostParams.h"
 
-#include "postprocess/options/AnsiText.h"
+#include "framework/TextConvert.h"
 #include "postprocess/options/PostParamsFields.h"
 
 #include <cstring>
@@ -155,21 +155,21 @@ LOGFONTA PostParams::DefaultLegendFont()
     return font;
 }
 
-void PostParams::SetText(char (&field)[TextCapacity], std::u16string_view text)
+void PostParams::SetText(char (&field)[TextCapacity], TStringView text)
 {
     ToAnsiBuffer(text, field, TextCapacity);
 }
 
-std::u16string PostParams::GetText(const char (&field)[TextCapacity])
+TString PostParams::GetText(const char (&field)[TextCapacity])
 {
-    return AnsiToUtf16(std::string_view(field, strnlen(field, TextCapacity)));
+    return FromAnsi(std::string_view(field, strnlen(field, TextCapacity)));
 }
 
 LOGFONTW ToLogFontW(const LOGFONTA& font)
 {
     LOGFONTW wide{};
     std::memcpy(&wide, &font, offsetof(LOGFONTA, lfFaceName));
-    const std::u16string face = AnsiToUtf16(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
+    const TString face = FromAnsi(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
     face.copy(wide.lfFaceName, LF_FACESIZE - 1);
     return wide;
 }
@@ -181,6 +181,6 @@ LOGFONTA ToLogFontA(const LOGFONTW& font)
     size_t length = 0;
     while (length < LF_FACESIZE && font.lfFaceName[length])
         ++length;
-    ToAnsiBuffer(std::u16string_view(font.lfFaceName, length), ansi.lfFaceName, LF_FACESIZE);
+    ToAnsiBuffer(TStringView(font.lfFaceName, length), ansi.lfFaceName, LF_FACESIZE);
     return ansi;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <windows.h>
 
 #include <string>
@@ -83,8 +85,8 @@ struct PostParams
     static LOGFONTA DefaultLegendFont();
 
     // Stores a text into one of the fixed buffers, cut to 255 characters.
-    static void SetText(char (&field)[TextCapacity], std::u16string_view text);
-    static std::u16string GetText(const char (&field)[TextCapacity]);
+    static void SetText(char (&field)[TextCapacity], TStringView text);
+    static TString GetText(const char (&field)[TextCapacity]);
 
 private:
     struct NoLoad {};

@@ -9,7 +9,7 @@ constexpr TCHAR kShift[] = TEXT("Décalage");
 constexpr TCHAR kOnPhoto[] = TEXT("Sur la photo");
 constexpr TCHAR kOnCanvas[] = TEXT("Sur le canevas");
 
-constexpr DialogCaption kFrenchCaptions[] = {
+constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_BORDER_GROUP, TEXT("Bordure")},
     {IDC_BORDER_THICKNESS_LABEL, TEXT("Epaisseur")},
     {IDC_BORDER_COLOR, kColor},
@@ -48,7 +48,7 @@ constexpr DialogCaption kFrenchCaptions[] = {
 };
 }
 
-std::span<const DialogCaption> PostParamsConfigFrenchCaptions()
+std::span<const FrenchCaption> PostParamsConfigFrenchCaptions()
 {
     return kFrenchCaptions;
 }

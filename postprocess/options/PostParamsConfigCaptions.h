@@ -1,13 +1,7 @@
 #pragma once
+#include "settings/FrenchCaptions.h"
+
 #include <span>
 
-#include <windows.h>
-
 // The options dialog's captions that change in French, in the order they are set.
-// Every other caption of the template reads the same in both languages.
-struct DialogCaption {
-    int controlId;
-    const TCHAR* text;
-};
-
-std::span<const DialogCaption> PostParamsConfigFrenchCaptions();
+std::span<const FrenchCaption> PostParamsConfigFrenchCaptions();

@@ -1,6 +1,7 @@
 #include "postprocess/options/PostParamsConfigDialog.h"
 
 #include "framework/CommonDialogs.h"
+#include "framework/LeadingInteger.h"
 #include "hostlink/HostWindows.h"
 #include "settings/Language.h"
 #include "postprocess/options/PostParamsConfigCaptions.h"
@@ -8,8 +9,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <climits>
 #include <span>
 
 bool g_bOptionsMovedByUser = false;
@@ -18,18 +17,55 @@ COLORREF g_customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
 
 namespace {
 // The controls each enabling check box switches on and off with it.
-constexpr int kBorderControls[] = {1115, 1147, 1167, 1070, 1208};
-constexpr int kShadowControls[] = {1144, 1149, 1165, 1071, 1148, 1150, 1217, 1218, 1219, 1220,
-                                   1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158};
-constexpr int kCanevasControls[] = {1116, 1163, 1074, 1075, 1072, 1073, 1161, 1162, 1159, 1160};
-constexpr int kFrameControls[] = {1122, 1169, 1164, 1166, 1078, 1076, 1077, 1222, 1223, 1224};
-constexpr int kDateControls[] = {1136, 1135, 1068, 1226, 1139, 1138, 1211, 1212, 1213, 1214, 1227, 1126, 1127,
-                                 1128, 1129, 1130, 1131, 1132, 1133, 1134, 1236, 1080, 1234};
-constexpr int kLegendControls[] = {1179, 1178, 1187, 1182, 1181, 1206, 1207, 1209, 1210, 1231, 1146, 1170,
-                                   1171, 1172, 1173, 1174, 1175, 1176, 1177, 1237, 1079, 1233};
-constexpr int kWatermarkControls[] = {1189, 1188, 1200, 1199, 1201, 1202, 1203, 1204, 1225, 1190, 1191, 1192,
-                                      1193, 1194, 1195, 1196, 1197, 1198, 1238, 1081, 1235, 1240, 1239};
-constexpr int kResizeControls[] = {1228, 1221, 1184, 1215, 1186, 1229, 1185, 1216, 1230, 1183};
+constexpr int kBorderControls[] = {IDC_BORDER_COLOR, IDC_BORDER_THICKNESS_SPIN, IDC_BORDER_RELATIVE,
+                                   IDC_BORDER_THICKNESS, IDC_BORDER_THICKNESS_LABEL};
+constexpr int kShadowControls[] = {IDC_SHADOW_COLOR, IDC_SHADOW_DISTANCE_SPIN, IDC_SHADOW_RELATIVE,
+                                   IDC_SHADOW_DISTANCE, IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR,
+                                   IDC_SHADOW_DISTANCE_LABEL, IDC_SHADOW_TRANSPARENCY_LABEL,
+                                   IDC_SHADOW_BLUR_LABEL, IDC_SHADOW_ANGLE_LABEL, IDC_SHADOW_ANGLE_FIRST,
+                                   IDC_SHADOW_ANGLE_FIRST + 1, IDC_SHADOW_ANGLE_FIRST + 2,
+                                   IDC_SHADOW_ANGLE_FIRST + 3, IDC_SHADOW_ANGLE_FIRST + 4,
+                                   IDC_SHADOW_ANGLE_FIRST + 5, IDC_SHADOW_ANGLE_FIRST + 6,
+                                   IDC_SHADOW_ANGLE_FIRST + 7};
+constexpr int kCanevasControls[] = {IDC_CANEVAS_COLOR, IDC_CANEVAS_SAME_SIZE, IDC_CANEVAS_LEFT,
+                                    IDC_CANEVAS_RIGHT, IDC_CANEVAS_TOP, IDC_CANEVAS_BOTTOM,
+                                    IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN,
+                                    IDC_CANEVAS_BOTTOM_SPIN};
+constexpr int kFrameControls[] = {IDC_FRAME_COLOR, IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN,
+                                  IDC_FRAME_OUTER_SPIN, IDC_FRAME_SIZE, IDC_FRAME_INNER, IDC_FRAME_OUTER,
+                                  IDC_FRAME_SIZE_LABEL, IDC_FRAME_INNER_LABEL, IDC_FRAME_OUTER_LABEL};
+constexpr int kDateControls[] = {IDC_DATE_COLOR, IDC_DATE_FONT, IDC_DATE_FORMAT, IDC_DATE_SAMPLE,
+                                 IDC_DATE_ON_CANVAS, IDC_DATE_ON_PHOTO, IDC_DATE_ORIENT_0, IDC_DATE_ORIENT_90,
+                                 IDC_DATE_ORIENT_180, IDC_DATE_ORIENT_M90, IDC_DATE_POSITION_LABEL,
+                                 IDC_DATE_POSITION_FIRST, IDC_DATE_POSITION_FIRST + 1,
+                                 IDC_DATE_POSITION_FIRST + 2, IDC_DATE_POSITION_FIRST + 3,
+                                 IDC_DATE_POSITION_FIRST + 4, IDC_DATE_POSITION_FIRST + 5,
+                                 IDC_DATE_POSITION_FIRST + 6, IDC_DATE_POSITION_FIRST + 7,
+                                 IDC_DATE_POSITION_FIRST + 8, IDC_DATE_SHIFT_LABEL, IDC_DATE_SHIFT,
+                                 IDC_DATE_SHIFT_SPIN};
+constexpr int kLegendControls[] = {IDC_LEGEND_COLOR, IDC_LEGEND_FONT, IDC_LEGEND_TEXT, IDC_LEGEND_ON_CANVAS,
+                                   IDC_LEGEND_ON_PHOTO, IDC_LEGEND_ORIENT_0, IDC_LEGEND_ORIENT_90,
+                                   IDC_LEGEND_ORIENT_180, IDC_LEGEND_ORIENT_M90, IDC_LEGEND_POSITION_LABEL,
+                                   IDC_LEGEND_POSITION_FIRST, IDC_LEGEND_POSITION_SECOND,
+                                   IDC_LEGEND_POSITION_SECOND + 1, IDC_LEGEND_POSITION_SECOND + 2,
+                                   IDC_LEGEND_POSITION_SECOND + 3, IDC_LEGEND_POSITION_SECOND + 4,
+                                   IDC_LEGEND_POSITION_SECOND + 5, IDC_LEGEND_POSITION_SECOND + 6,
+                                   IDC_LEGEND_POSITION_SECOND + 7, IDC_LEGEND_SHIFT_LABEL, IDC_LEGEND_SHIFT,
+                                   IDC_LEGEND_SHIFT_SPIN};
+constexpr int kWatermarkControls[] = {IDC_WATERMARK_BROWSE, IDC_WATERMARK_FILE, IDC_WATERMARK_ON_CANVAS,
+                                      IDC_WATERMARK_ON_PHOTO, IDC_WATERMARK_ORIENT_0, IDC_WATERMARK_ORIENT_90,
+                                      IDC_WATERMARK_ORIENT_180, IDC_WATERMARK_ORIENT_M90,
+                                      IDC_WATERMARK_POSITION_LABEL, IDC_WATERMARK_POSITION_FIRST,
+                                      IDC_WATERMARK_POSITION_FIRST + 1, IDC_WATERMARK_POSITION_FIRST + 2,
+                                      IDC_WATERMARK_POSITION_FIRST + 3, IDC_WATERMARK_POSITION_FIRST + 4,
+                                      IDC_WATERMARK_POSITION_FIRST + 5, IDC_WATERMARK_POSITION_FIRST + 6,
+                                      IDC_WATERMARK_POSITION_FIRST + 7, IDC_WATERMARK_POSITION_FIRST + 8,
+                                      IDC_WATERMARK_SHIFT_LABEL, IDC_WATERMARK_SHIFT, IDC_WATERMARK_SHIFT_SPIN,
+                                      IDC_WATERMARK_SIZE_LABEL, IDC_WATERMARK_SIZE};
+constexpr int kResizeControls[] = {IDC_RESIZE_METHOD_LABEL, IDC_RESIZE_METHOD, IDC_RESIZE_FIRST,
+                                   IDC_RESIZE_WIDTH, IDC_RESIZE_KEEP_RATIO, IDC_RESIZE_SIZE_LABEL,
+                                   IDC_RESIZE_UNIT, IDC_RESIZE_HEIGHT, IDC_RESIZE_SHARPENING_LABEL,
+                                   IDC_RESIZE_SHARPENING};
 
 struct GroupRule {
     int checkBox;
@@ -96,23 +132,6 @@ constexpr const TCHAR* kResizeMethods[] = {
 constexpr TCHAR kWatermarkFilter[] =
     TEXT("Image Files (*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png)|*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png||");
 
-// The decimal number an edit's text starts with, as the number caps read it: blanks, a sign, digits;
-// 0 when there are none; saturated rather than wrapped.
-int LeadingInteger(const CString& text)
-{
-    LPCTSTR p = text;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    long long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 CString Decimal(int value)
 {
     CString text;
@@ -137,14 +156,14 @@ BEGIN_MESSAGE_MAP(CPostParamsConfigDialog, CDialog)
     ON_BN_CLICKED(IDC_DATE_ENABLE, &CPostParamsConfigDialog::OnBnClickedGroupEnable<kDate>)
     ON_BN_CLICKED(IDC_LEGEND_ENABLE, &CPostParamsConfigDialog::OnBnClickedGroupEnable<kLegend>)
     ON_BN_CLICKED(IDC_RESIZE_ENABLE, &CPostParamsConfigDialog::OnBnClickedGroupEnable<kResize>)
-    ON_BN_CLICKED(1151, &CPostParamsConfigDialog::OnBnClickedAngle<0>)
-    ON_BN_CLICKED(1152, &CPostParamsConfigDialog::OnBnClickedAngle<1>)
-    ON_BN_CLICKED(1153, &CPostParamsConfigDialog::OnBnClickedAngle<2>)
-    ON_BN_CLICKED(1154, &CPostParamsConfigDialog::OnBnClickedAngle<3>)
-    ON_BN_CLICKED(1155, &CPostParamsConfigDialog::OnBnClickedAngle<4>)
-    ON_BN_CLICKED(1156, &CPostParamsConfigDialog::OnBnClickedAngle<5>)
-    ON_BN_CLICKED(1157, &CPostParamsConfigDialog::OnBnClickedAngle<6>)
-    ON_BN_CLICKED(1158, &CPostParamsConfigDialog::OnBnClickedAngle<7>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST, &CPostParamsConfigDialog::OnBnClickedAngle<0>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 1, &CPostParamsConfigDialog::OnBnClickedAngle<1>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 2, &CPostParamsConfigDialog::OnBnClickedAngle<2>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 3, &CPostParamsConfigDialog::OnBnClickedAngle<3>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 4, &CPostParamsConfigDialog::OnBnClickedAngle<4>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 5, &CPostParamsConfigDialog::OnBnClickedAngle<5>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 6, &CPostParamsConfigDialog::OnBnClickedAngle<6>)
+    ON_BN_CLICKED(IDC_SHADOW_ANGLE_FIRST + 7, &CPostParamsConfigDialog::OnBnClickedAngle<7>)
     ON_BN_CLICKED(IDC_BORDER_COLOR, &CPostParamsConfigDialog::OnBnClickedColor<0>)
     ON_BN_CLICKED(IDC_SHADOW_COLOR, &CPostParamsConfigDialog::OnBnClickedColor<1>)
     ON_BN_CLICKED(IDC_CANEVAS_COLOR, &CPostParamsConfigDialog::OnBnClickedColor<2>)
@@ -158,14 +177,14 @@ BEGIN_MESSAGE_MAP(CPostParamsConfigDialog, CDialog)
     ON_BN_CLICKED(IDC_RESIZE_KEEP_RATIO, &CPostParamsConfigDialog::OnBnClickedKeepRatio)
     ON_BN_CLICKED(IDC_RESIZE_UNIT, &CPostParamsConfigDialog::OnBnClickedResizeUnit)
     ON_CBN_SELCHANGE(IDC_DATE_FORMAT, &CPostParamsConfigDialog::OnCbnSelchangeDateFormat)
-    ON_EN_CHANGE(1070, &CPostParamsConfigDialog::OnEnChangeCapped<1070>)
-    ON_EN_CHANGE(1071, &CPostParamsConfigDialog::OnEnChangeCapped<1071>)
-    ON_EN_CHANGE(1076, &CPostParamsConfigDialog::OnEnChangeCapped<1076>)
-    ON_EN_CHANGE(1077, &CPostParamsConfigDialog::OnEnChangeCapped<1077>)
-    ON_EN_CHANGE(1078, &CPostParamsConfigDialog::OnEnChangeCapped<1078>)
-    ON_EN_CHANGE(1079, &CPostParamsConfigDialog::OnEnChangeCapped<1079>)
-    ON_EN_CHANGE(1080, &CPostParamsConfigDialog::OnEnChangeCapped<1080>)
-    ON_EN_CHANGE(1081, &CPostParamsConfigDialog::OnEnChangeCapped<1081>)
+    ON_EN_CHANGE(IDC_BORDER_THICKNESS, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_BORDER_THICKNESS>)
+    ON_EN_CHANGE(IDC_SHADOW_DISTANCE, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_SHADOW_DISTANCE>)
+    ON_EN_CHANGE(IDC_FRAME_INNER, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_FRAME_INNER>)
+    ON_EN_CHANGE(IDC_FRAME_OUTER, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_FRAME_OUTER>)
+    ON_EN_CHANGE(IDC_FRAME_SIZE, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_FRAME_SIZE>)
+    ON_EN_CHANGE(IDC_LEGEND_SHIFT, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_LEGEND_SHIFT>)
+    ON_EN_CHANGE(IDC_DATE_SHIFT, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_DATE_SHIFT>)
+    ON_EN_CHANGE(IDC_WATERMARK_SHIFT, &CPostParamsConfigDialog::OnEnChangeCapped<IDC_WATERMARK_SHIFT>)
     ON_EN_CHANGE(IDC_CANEVAS_TOP, &CPostParamsConfigDialog::OnEnChangeMargin<IDC_CANEVAS_TOP>)
     ON_EN_CHANGE(IDC_CANEVAS_BOTTOM, &CPostParamsConfigDialog::OnEnChangeMargin<IDC_CANEVAS_BOTTOM>)
     ON_EN_CHANGE(IDC_CANEVAS_LEFT, &CPostParamsConfigDialog::OnEnChangeMargin<IDC_CANEVAS_LEFT>)
@@ -318,8 +337,7 @@ void CPostParamsConfigDialog::LimitTrackbars(std::initializer_list<int> trackbar
 
 void CPostParamsConfigDialog::TranslateToFrench()
 {
-    for (const DialogCaption& caption : PostParamsConfigFrenchCaptions())
-        SetText(caption.controlId, caption.text);
+    ApplyFrenchCaptions(m_hWnd, PostParamsConfigFrenchCaptions());
 }
 
 // Snapping: the dialog sits 30 pixels right of and below the host batch dialog's corner until the

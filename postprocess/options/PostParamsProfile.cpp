@@ -1,4 +1,4 @@
-#include "postprocess/options/AnsiText.h"
+#include "framework/TextConvert.h"
 #include "postprocess/options/PostParams.h"
 #include "postprocess/options/PostParamsFields.h"
 
@@ -24,9 +24,9 @@ void PostParams::Load()
             break;
         }
         case PostParamsField::Kind::Text: {
-            const std::u16string defaultText = AnsiToUtf16(field.defaultText);
+            const TString defaultText = FromAnsi(field.defaultText);
             const CString stored = app->GetProfileString(PostParamsSection, field.name, defaultText.c_str());
-            SetText(this->*field.text, std::u16string_view(stored, stored.GetLength()));
+            SetText(this->*field.text, TStringView(stored, stored.GetLength()));
             break;
         }
         case PostParamsField::Kind::Font: {

@@ -163,6 +163,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
 {
     CriticalSectionLock list(g_csTaskList);
     ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
+        FolderListings files;
         m_tasks.First();
         while (!m_tasks.IsOut()) {
             g_bBatchRanSinceClose = true;
@@ -171,11 +172,18 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
             for (int i = 0; i < task.count; ++i) {
                 if (task.state[i] != BatchTask::kWaiting)
                     continue;
-                const long long size = GetFileSize64(task.paths[i]);
+                const long long size = files.FileSize(task.paths[i]);
+                if (m_bWrittenFilesOnly && size == 0) {
+                    task.state[i] = BatchTask::kCancelled;
+                    CriticalSectionLock windowLock(g_csBatchWindow);
+                    window.SetRowStatus(task.firstRow + i, BatchRowStatus::Cancelled);
+                    continue;
+                }
+                const bool settled = size == task.lastSize[i] || m_bWrittenFilesOnly;
                 bool ready = false;
                 {
                     CriticalSectionLock workers(g_csRunningWorkers);
-                    ready = size != 0 && size == task.lastSize[i] && g_nRunningWorkers < kMaxRunningWorkers;
+                    ready = size != 0 && settled && g_nRunningWorkers < kMaxRunningWorkers;
                     if (ready)
                         ++g_nRunningWorkers;
                 }
@@ -245,6 +253,28 @@ void Batch::WaitForWorkers()
         CloseHandle(m_workers[ended]);
         m_workers.erase(m_workers.begin() + ended);
     }
+}
+
+void Batch::TakeOnlyWrittenFiles()
+{
+    m_bWrittenFilesOnly = true;
+}
+
+bool Batch::IsIdle() const
+{
+    CriticalSectionLock list(g_csTaskList);
+    return m_tasks.IsEmpty() && m_workers.empty();
+}
+
+void Batch::CancelWaitingFiles()
+{
+    {
+        CriticalSectionLock list(g_csTaskList);
+        m_tasks.Clear();
+    }
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    if (CBatchDialog* window = g_pBatchDialog)
+        window->ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled);
 }
 
 void Batch::ShowBatchWindow()

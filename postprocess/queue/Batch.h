@@ -36,6 +36,14 @@ public:
     // One step: progress, a pending STOP, Auto-Clean, Close when done, then the readiness looks.
     void Execute();
 
+    // The host has gone: nothing more will be written. From the next step on, every waiting file that
+    // exists is taken at once (its size cannot change any more) and every missing one is cancelled.
+    void TakeOnlyWrittenFiles();
+    // No file is left to take and no worker runs: the program may end without losing a written file.
+    bool IsIdle() const;
+    // Every file still waiting becomes "Cancelled" (the end of an exit that could not wait longer).
+    void CancelWaitingFiles();
+
     void ShowBatchWindow();
     void ShowBatchWindowAtOrigin();
     void TranslateBatchWindow();
@@ -57,4 +65,5 @@ private:
     int m_nextRow = 0;
     std::vector<HANDLE> m_workers; // the launched workers' finished events, until they are set
     bool m_bClosing = false;
+    bool m_bWrittenFilesOnly = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/WinApp.h"
 #include "postprocess/options/PostParams.h"
+#include "settings/FrenchCaptions.h"
 
 #include <algorithm>
 
@@ -13,13 +14,7 @@ constexpr LPCTSTR kSection = PostParamsSection;
 constexpr LPCTSTR kAutoCleanEntry = TEXT("BatchAutoClean");
 constexpr LPCTSTR kCloseWindowEntry = TEXT("BatchCloseWindow");
 
-struct Caption
-{
-    int id;
-    LPCTSTR french;
-};
-
-constexpr Caption kFrenchCaptions[] = {
+constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_TASKLIST_AUTOCLEAN, TEXT("Auto-Nettoyer")},
     {IDC_TASKLIST_CLOSEWHENDONE, TEXT("Fermer à la fin")},
     {IDC_TASKLIST_HIDE, TEXT("Cacher")},
@@ -105,8 +100,7 @@ void CBatchDialog::OnBnClickedAutoClean()
 
 void CBatchDialog::TranslateCaptions()
 {
-    for (const Caption& caption : kFrenchCaptions)
-        ::SetDlgItemText(m_hWnd, caption.id, caption.french);
+    ApplyFrenchCaptions(m_hWnd, kFrenchCaptions);
     SetWindowText(TEXT("Larkspur Liste des tâches"));
 }
 
@@ -115,6 +109,10 @@ void CBatchDialog::AddWaitingRows(int firstRow, const CString* paths, int count)
     // A shown list box repaints at every string it is given: thousands of rows would take seconds.
     m_lstFiles.SendMessage(WM_SETREDRAW, FALSE);
     m_lstStatus.SendMessage(WM_SETREDRAW, FALSE);
+    const size_t added = static_cast<size_t>(std::max(count, 0));
+    m_rows.reserve(m_rows.size() + added);
+    m_lstFiles.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
+    m_lstStatus.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
     const LPCTSTR waiting = BatchStatusText(BatchRowStatus::Waiting);
     for (int i = 0; i < count; ++i) {
         m_rows.push_back({firstRow + i, BatchRowStatus::Waiting, BatchRowName(paths[i]), waiting});
@@ -216,18 +214,27 @@ LPCTSTR BatchRowName(LPCTSTR path)
 
 void CBatchDialog::TakeStatusReports()
 {
-    while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take()) {
-        const int index = FindRow(report->row);
-        if (index < 0)
-            continue;
-        Row& row = m_rows[index];
-        row.status = report->status;
-        row.statusText = report->statusText;
-        const int top = m_lstStatus.GetTopIndex();
-        m_lstStatus.DeleteString(index);
-        m_lstStatus.InsertString(index, row.statusText);
-        m_lstStatus.SetTopIndex(top);
-    }
+    while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take())
+        WriteRowStatus(report->row, report->status, report->statusText);
+}
+
+void CBatchDialog::SetRowStatus(int row, BatchRowStatus status)
+{
+    WriteRowStatus(row, status, BatchStatusText(status));
+}
+
+void CBatchDialog::WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text)
+{
+    const int index = FindRow(row);
+    if (index < 0)
+        return;
+    Row& entry = m_rows[index];
+    entry.status = status;
+    entry.statusText = text;
+    const int top = m_lstStatus.GetTopIndex();
+    m_lstStatus.DeleteString(index);
+    m_lstStatus.InsertString(index, entry.statusText);
+    m_lstStatus.SetTopIndex(top);
 }
 
 LRESULT CBatchDialog::OnBatchStatus(WPARAM, LPARAM)

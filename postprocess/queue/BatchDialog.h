@@ -58,6 +58,8 @@ public:
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Rewrites every row of one status with another, in place, keeping the scroll position.
     void ReplaceStatus(BatchRowStatus from, BatchRowStatus to);
+    // Rewrites one row's status (user-interface thread; a row that is gone is left alone).
+    void SetRowStatus(int row, BatchRowStatus status);
     // Removes every row of one status from both columns.
     void RemoveRows(BatchRowStatus status);
     // Sets the progress range to the current row count (32-bit: no wrap with many rows).
@@ -103,6 +105,7 @@ private:
     // Fills the columns again from m_rows: one pass, where changing thousands of rows one by one
     // would move the rest of the list each time.
     void RefillColumns(bool files);
+    void WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text);
 
     // What the two columns show, row for row, with each row's identity and status. Ids only grow and
     // rows are appended, so the vector stays sorted by id.

@@ -1,13 +1,9 @@
 #include "postprocess/queue/BatchExecuteChecks.h"
 
+#include "postprocess/options/FileSize.h"
 #include "settings/Language.h"
 
 namespace {
-
-bool PathExists(const CString& path)
-{
-    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
-}
 
 bool IsAbsolute(const CString& path)
 {
@@ -28,8 +24,9 @@ bool NamesAProgram(const CString& path)
 
 int FindFirstExistingPath(const std::vector<CString>& names)
 {
+    FolderListings files;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (PathExists(names[i]))
+        if (files.Exists(names[i]))
             return static_cast<int>(i);
     }
     return -1;

@@ -62,7 +62,7 @@ void TakeOverEditor(HWND hostDialog, HWND handOff)
     g_szEditorCommand[0] = TEXT('\0');
     if (::SendMessageW(handOff, BM_GETCHECK, 0, 0) != BST_CHECKED)
         return;
-    const std::u16string path = ReadHostEditLine(::GetDlgItem(hostDialog, IDC_HOST_EDITOR_PATH), kEditorPathChars);
+    const TString path = ReadHostEditLine(::GetDlgItem(hostDialog, IDC_HOST_EDITOR_PATH), kEditorPathChars);
     const CString editor{CString::View(path)};
     const EditorPathProblem problem = CheckEditorPath(editor);
     if (problem == EditorPathProblem::None) {

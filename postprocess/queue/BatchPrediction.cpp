@@ -1,11 +1,11 @@
 #include "postprocess/queue/BatchPrediction.h"
 
+#include "framework/LeadingInteger.h"
 #include "framework/WinApp.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostBatchControls.h"
 #include "settings/Language.h"
 
-#include <limits>
 #include <new>
 
 namespace {
@@ -13,29 +13,9 @@ namespace {
 constexpr int kFolderChars = 254;
 constexpr int kFieldChars = 255;
 
-CString ToCString(const std::u16string& text)
+CString ToCString(const TString& text)
 {
     return CString(CString::View(text));
-}
-
-// The leading decimal number of a text, after optional blanks and a sign; 0 when there is none.
-// Saturates instead of overflowing on absurdly long digit runs.
-int LeadingNumber(CString::View text)
-{
-    size_t i = 0;
-    const size_t length = text.size();
-    while (i < length && (text[i] == TEXT(' ') || text[i] == TEXT('\t')))
-        ++i;
-    bool negative = false;
-    if (i < length && (text[i] == TEXT('+') || text[i] == TEXT('-')))
-        negative = text[i++] == TEXT('-');
-    long long value = 0;
-    for (; i < length && text[i] >= TEXT('0') && text[i] <= TEXT('9'); ++i) {
-        value = value * 10 + (text[i] - TEXT('0'));
-        if (value > std::numeric_limits<int>::max())
-            value = std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(negative ? -value : value);
 }
 
 CString PaddedNumber(int number, int width)
@@ -113,15 +93,16 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     if (renaming) {
         const CString start = ToCString(ReadHostWindowText(startEdit, kFieldChars));
         const CString name = ToCString(ReadHostWindowText(nameEdit, kFieldChars));
-        int number = LeadingNumber(CString::View(static_cast<LPCTSTR>(start)));
+        int number = LeadingInteger(start);
         for (LRESULT row = 0; row < sources; ++row, ++number)
             AddNamesForFormat(names, folder + name + PaddedNumber(number, start.GetLength()), format);
     } else {
+        // Read once: every read of another process's window waits for that process.
+        const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
         for (LRESULT row = 0; row < sources; ++row) {
             const CString text = ToCString(ReadHostListItem(list, static_cast<int>(row)));
             const int lastDot = text.ReverseFind(TEXT('.'));
             const CString base = lastDot < 0 ? CString() : text.Left(lastDot);
-            const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
             AddNamesForFormat(names, folder + base + suffix, format);
         }
     }

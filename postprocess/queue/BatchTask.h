@@ -13,6 +13,7 @@ struct BatchTask
     static constexpr int kMaxFiles = 10000;
     static constexpr int kWaiting = 0;
     static constexpr int kLaunched = 2;
+    static constexpr int kCancelled = 3; // never written: the host went before it
 
     // More than kMaxFiles files gives an empty task after telling the user.
     BatchTask(const CString* files, int fileCount, PostParams settings);

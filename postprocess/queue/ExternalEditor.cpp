@@ -2,32 +2,32 @@
 
 #include <windows.h>
 
-std::u16string QuoteCommandLineArgument(std::u16string_view argument)
+TString QuoteCommandLineArgument(TStringView argument)
 {
     // The rules of the run time's command-line parser: backslashes are literal unless they precede a
     // quote, where each one must be doubled; a quote inside is escaped.
-    std::u16string quoted = u"\"";
+    TString quoted = TEXT("\"");
     size_t backslashes = 0;
-    for (const char16_t c : argument) {
-        if (c == u'\\') {
+    for (const TCHAR c : argument) {
+        if (c == TEXT('\\')) {
             ++backslashes;
             continue;
         }
-        if (c == u'"')
-            quoted.append(backslashes * 2 + 1, u'\\');
+        if (c == TEXT('"'))
+            quoted.append(backslashes * 2 + 1, TEXT('\\'));
         else
-            quoted.append(backslashes, u'\\');
+            quoted.append(backslashes, TEXT('\\'));
         backslashes = 0;
         quoted += c;
     }
-    quoted.append(backslashes * 2, u'\\');
-    quoted += u'"';
+    quoted.append(backslashes * 2, TEXT('\\'));
+    quoted += TEXT('"');
     return quoted;
 }
 
-bool StartExternalEditor(const std::u16string& editorPath, const std::u16string& imagePath)
+bool StartExternalEditor(const TString& editorPath, const TString& imagePath)
 {
-    std::u16string commandLine = QuoteCommandLineArgument(editorPath) + u" " + QuoteCommandLineArgument(imagePath);
+    TString commandLine = QuoteCommandLineArgument(editorPath) + TEXT(" ") + QuoteCommandLineArgument(imagePath);
     STARTUPINFO startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};

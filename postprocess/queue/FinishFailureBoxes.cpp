@@ -11,7 +11,7 @@ namespace {
 struct OpenBox
 {
     int unreported = 0;       // failures of the task since its box was opened
-    std::u16string lastText;  // the latest of them
+    TString lastText;         // the latest of them
 };
 
 inline constexpr FinishMessage kMoreFailures{
@@ -38,7 +38,7 @@ std::map<int, OpenBox>& OpenBoxes()
 
 } // namespace
 
-void ReportFinishFailure(int task, const std::u16string& text, bool french)
+void ReportFinishFailure(int task, const TString& text, bool french)
 {
     {
         const CriticalSectionLock lock(BoxesLock());
@@ -49,7 +49,7 @@ void ReportFinishFailure(int task, const std::u16string& text, bool french)
             return;
         }
     }
-    std::u16string shown = text;
+    TString shown = text;
     for (;;) {
         ShowFinishMessage(shown.c_str());
         const CriticalSectionLock lock(BoxesLock());

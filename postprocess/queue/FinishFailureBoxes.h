@@ -1,8 +1,10 @@
 #pragma once
+#include "framework/TString.h"
+
 #include <string>
 
 // Tells the user about a file that could not be finished, in the application's message box on the
 // calling worker's thread, which then holds nothing of the queue: neither the image lock nor a place
 // among the running workers. One box per task at a time: failures of the task that come while its box
 // is open are counted, and closing the box shows one more box with their count and the last message.
-void ReportFinishFailure(int task, const std::u16string& text, bool french);
+void ReportFinishFailure(int task, const TString& text, bool french);

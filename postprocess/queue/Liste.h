@@ -28,6 +28,7 @@ public:
     void First() { m_cursor = m_head; }
     void Last();
     bool IsOut() const { return m_cursor == nullptr; }
+    bool IsEmpty() const { return m_head == nullptr; }
     void Next();
     BatchTask GetInfo() const;
     void SetInfo(const BatchTask& task);

@@ -18,13 +18,13 @@ namespace {
 
 // The image, its row's "OK" and its editor as one unit under the image lock; a failure leaves the
 // lock before its row says so. The text for the user when the file failed.
-std::optional<std::u16string> FinishFile(const BatchWorkItem& item)
+std::optional<TString> FinishFile(const BatchWorkItem& item)
 {
-    const std::u16string path(item.path);
+    const TString path(item.path);
     const LPCTSTR rowName = BatchRowName(item.path);
     // Before the image lock: a file that waits for its turn already shows that it is taken.
     SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Processing);
-    std::optional<std::u16string> failure;
+    std::optional<TString> failure;
     try {
         const CriticalSectionLock imageLock(g_csImage);
         const FinishResult result = FinishImageFile(path, item.params, g_bFrench);
@@ -48,7 +48,7 @@ std::optional<std::u16string> FinishFile(const BatchWorkItem& item)
 DWORD WINAPI ProcessImageThread(LPVOID workItem)
 {
     auto* item = static_cast<BatchWorkItem*>(workItem);
-    std::optional<std::u16string> failure;
+    std::optional<TString> failure;
     try {
         failure = FinishFile(*item);
     } catch (...) {

@@ -2,10 +2,15 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
+# Configures the build folder and builds the targets named (every target when none is); the
+# configuration's log stays in the build folder.
 configure_and_build() {
-  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/winelib-toolchain.cmake" >"$build.configure.log" 2>&1 \
-    || { cat "$build.configure.log" >&2; return 1; }
-  cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}"
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  mkdir -p "$build"
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/winelib-toolchain.cmake" >"$build/configure.log" 2>&1 \
+    || { cat "$build/configure.log" >&2; return 1; }
+  cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # Starts Xvfb at depth 24 on a free display and exports DISPLAY; stop_xvfb ends it.

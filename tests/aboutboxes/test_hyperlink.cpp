@@ -4,7 +4,8 @@
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 #include "resources/AboutIds.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <fstream>
@@ -116,7 +117,7 @@ TEST(HyperLink, ClickOpensTheTargetThroughTheShellAndClosesTheBox)
     RecordingFileType fileType(record);
     CLarkspurHelpDialog help;
     help.Link(0).SetURL(target.c_str());
-    MessageBoxWatcher watcher;
+    MessageBoxAnswerer watcher(u"Larkspur");
     g_clickedBox = &help;
     SetTimer(nullptr, 0, 50, ClickFirstLink);
     EXPECT_EQ(help.DoModal(), IDOK);
@@ -130,7 +131,7 @@ TEST(HyperLink, TargetThatCannotBeOpenedIsReportedAndTheBoxStillCloses)
     CWinApp app(TEXT("Larkspur"));
     CLarkspurHelpDialog help;
     help.Link(0).SetURL(TEXT("nosuchschemehere:anything"));
-    MessageBoxWatcher watcher;
+    MessageBoxAnswerer watcher(u"Larkspur");
     g_clickedBox = &help;
     SetTimer(nullptr, 0, 50, ClickFirstLink);
     EXPECT_EQ(help.DoModal(), IDOK);

@@ -104,8 +104,13 @@ TEST_F(StartUpOperations, CustomPictureStylesFollowTheBuiltInOnes)
                                                          u"Faithful", u"Monochrome", u"Velvia", u"Split", u""}));
     const std::u16string paths[] = {u"", u"", u"", u"", u"", u"", u"C:\\Styles\\velvia.pf2", u"C:\\a|§*§|b.pf2",
                                     u"C:\\Styles\\unnamed.pf2"};
+    // The items after the unreadable entry keep their own entries' numbers.
+    const int entries[] = {0, 0, 0, 0, 0, 0, 1, 3, 4};
     for (int i = 0; i < 9; ++i)
+    {
         EXPECT_EQ(PictureStylePath(list, i).Str(), paths[i]) << i;
+        EXPECT_EQ(PictureStyleEntry(list, i), entries[i]) << i;
+    }
 
     DeleteCustomPictureStyleItems(list);
     EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), kBuiltInPictureStyles);

@@ -2,11 +2,11 @@
 
 #include "app/CorvaleApp.h"
 #include "app/CorvaleDlg.h"
-#include "framework/WinThread.h"
 #include "resources/MainWindowIds.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/PopupMenuReader.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -81,47 +81,13 @@ CString ControlText(HWND dialog, int id)
 }
 
 // Reads the items of the popup menu that the message opens, while it is shown, then closes it.
-struct MenuItem
+std::vector<PopupItem> ReadPopupOpenedBy(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    std::u16string text;
-    bool isDefault;
-    bool isSubmenu;
-};
-std::vector<MenuItem> ReadPopupOpenedBy(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    std::vector<MenuItem> items;
-    std::atomic<bool> done{false};
-    WinThread reader([&] {
-        for (int i = 0; i < 500 && !done; ++i)
-        {
-            HWND popup = FindWindow(TEXT("#32768"), nullptr);
-            HMENU menu = popup && IsWindowVisible(popup)
-                             ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0))
-                             : nullptr;
-            if (!menu)
-            {
-                Sleep(10);
-                continue;
-            }
-            const UINT defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
-            for (int position = 0; position < GetMenuItemCount(menu); ++position)
-            {
-                TCHAR text[64] = {};
-                GetMenuString(menu, position, text, 64, MF_BYPOSITION);
-                const bool submenu = GetSubMenu(menu, position) != nullptr;
-                items.push_back({text, !submenu && GetMenuItemID(menu, position) == defaultItem, submenu});
-            }
-            done = true;
-            PostMessage(popup, WM_KEYDOWN, VK_ESCAPE, 0);
-        }
-    });
-    SendMessage(window, message, wParam, lParam);
-    reader.Join();
-    return items;
+    return ReadPopupMenu([&] { SendMessage(window, message, wParam, lParam); }).items;
 }
 
 // The tray menu as the icon's right click opens it.
-std::vector<MenuItem> OpenTrayMenu(HWND mainWindow)
+std::vector<PopupItem> OpenTrayMenu(HWND mainWindow)
 {
     return ReadPopupOpenedBy(mainWindow, WM_TRAY_NOTIFY, 1, WM_RBUTTONDOWN);
 }
@@ -390,23 +356,12 @@ TEST(ApplicationObject, SettingsLocationAndMessageBoxTitle)
     EXPECT_EQ(theApp.GetProfileName().Str(), u"Ostrawind");
     EXPECT_EQ(theApp.GetAppName().Str(), u"Larkspur");
 
-    std::atomic<bool> found{false};
-    WinThread answer([&] {
-        for (int i = 0; i < 500 && !found; ++i)
-        {
-            if (HWND box = FindWindow(TEXT("#32770"), TEXT("Larkspur")); box && IsWindowVisible(box))
-            {
-                found = true;
-                PostMessage(box, WM_COMMAND, IDOK, 0);
-            }
-            else
-                Sleep(10);
-        }
-    });
+    MessageBoxAnswerer answer(FirstBoxOf{GetCurrentThreadId()});
     AfxMessageBox(TEXT("Timer not successfully created ! Please close some programs and retry."),
                   MB_OK | MB_ICONEXCLAMATION);
-    answer.Join();
-    EXPECT_TRUE(found);
+    answer.Wait();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(answer.Title(), u"Larkspur");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "tests/app/ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <set>
 #include <vector>

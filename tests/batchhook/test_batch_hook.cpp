@@ -1,10 +1,13 @@
 #include "tests/support/gtest_native.h"
 
+#include "hostlink/HostBatchControls.h"
 #include "framework/TextConvert.h"
 #include "postprocess/queue/BatchHook.h"
 #include "postprocess/queue/EditorCommand.h"
+#include "resources/MainWindowIds.h"
 #include "tests/batchhook/HostLikeBatchDialog.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <memory>
@@ -24,9 +27,9 @@ public:
         window.CreateEx(WS_EX_TOOLWINDOW, nullptr, TEXT("overlay"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 900),
                         nullptr, 0);
         executeBatch.Create(TEXT("BUTTON"), TEXT("Execute Batch"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 80, 20),
-                            &window, 1105);
+                            &window, IDC_EXECUTE_BATCH);
         options.Create(TEXT("BUTTON"), TEXT("Options..."), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 80, 20), &window,
-                       1106);
+                       IDC_OPTIONS);
     }
     ~Overlay() { window.DestroyWindow(); }
 
@@ -137,7 +140,7 @@ TEST_F(BatchHook, ButtonsComeUpDisabledThenFollowTheHostStartButton)
     EXPECT_EQ(overlay.PlaceOf(overlay.executeBatch), CRect(110, 540, 210, 568));
     EXPECT_EQ(overlay.PlaceOf(overlay.options), CRect(320, 540, 410, 568));
     CRect label;
-    GetWindowRect(host.Control(1793), &label);
+    GetWindowRect(host.Control(IDC_HOST_FOLDER_LABEL), &label);
     EXPECT_EQ(label.left, 430) << "the folder label is aligned with the folder edit";
 
     overlay.Run();
@@ -177,14 +180,14 @@ TEST_F(BatchHook, MissingHandOffCheckBoxIsReportedOncePerDialogWithTheButtonsHid
 {
     Overlay overlay;
     {
-        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .omit = {1790}});
+        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .omit = {IDC_HOST_EDITOR_HANDOFF}});
         host.Show();
         overlay.Run();
         overlay.Run();
         EXPECT_EQ(overlay.PendingReports(), 1);
         EXPECT_FALSE(overlay.executeBatch.IsWindowVisible());
     }
-    HostLikeBatchDialog another({.sources = {u"IMG_1.CR2"}, .omit = {1790}});
+    HostLikeBatchDialog another({.sources = {u"IMG_1.CR2"}, .omit = {IDC_HOST_EDITOR_HANDOFF}});
     another.Show();
     overlay.Run();
     EXPECT_EQ(overlay.PendingReports(), 1) << "a new host dialog is reported again";
@@ -197,7 +200,7 @@ TEST_F(BatchHook, HandOffIsTickedAgainAtTheNextRun)
     host.Show();
     g_bEditorHandOff = true;
     overlay.Run();
-    EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_FALSE(g_bEditorHandOff);
 }
 
@@ -223,14 +226,14 @@ TEST_F(BatchHook, RefusalsStartNothing)
          u"Can not execute batch because an output path is longer than 253 characters !"},
         {"a 300-character folder", {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\" + std::u16string(300, u'f')},
          u"Can not execute batch because an output path is longer than 253 characters !"},
-        {"no editor path", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {1791}}, u"Photoshop Path not found"},
-        {"no hand-off check box", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {1790}},
+        {"no editor path", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_PATH}}, u"Photoshop Path not found"},
+        {"no hand-off check box", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_HANDOFF}},
          u"Transfer to Photoshop checkbox not found"},
     };
     for (const auto& c : cases) {
         HostLikeBatchDialog host(c.fields);
         host.Show();
-        MessageBoxWatcher watcher;
+        MessageBoxAnswerer watcher(u"Larkspur");
         EXPECT_FALSE(StartHostBatch(PostParams()).has_value()) << c.what;
         EXPECT_EQ(watcher.Texts(), std::vector<std::u16string>{c.message}) << c.what;
         EXPECT_EQ(PostedStartClicks(host.Control(1)), 0) << c.what;
@@ -252,13 +255,13 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
     std::vector<std::u16string> shown;
     const PressCounter presses(host.Control(1));
     {
-        MessageBoxWatcher watcher;
+        MessageBoxAnswerer watcher;
         EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
         shown = watcher.Texts();
     }
     EXPECT_EQ(shown, std::vector<std::u16string>{kNotStarted});
     EXPECT_EQ(presses.Presses(), 2) << "two clicks on the host's start button";
-    EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(g_bEditorHandOff);
     EXPECT_EQ(std::u16string(g_szEditorCommand), editor);
 }
@@ -283,7 +286,7 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
         host.Show();
         std::vector<std::u16string> shown;
         {
-            MessageBoxWatcher watcher;
+            MessageBoxAnswerer watcher;
             EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
             shown = watcher.Texts();
         }
@@ -291,7 +294,7 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
         EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
         EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
         EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
-        EXPECT_EQ(SendMessage(host.Control(1790), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
+        EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
         EXPECT_TRUE(g_bEditorHandOff);
     }
 }

@@ -1,9 +1,11 @@
 #include "tests/support/gtest_native.h"
 
+#include "hostlink/HostBatchControls.h"
 #include "framework/WinApp.h"
 #include "postprocess/queue/BatchPrediction.h"
 #include "tests/batchhook/HostLikeBatchDialog.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ TEST(PredictBatchOutputFiles, NamesFollowRenamingFormatAndFolder)
          {u"C:\\out\\IMG_1"}},
         {"renaming needs no suffix edit",
          {.sources = {u"IMG_1.CR2"}, .format = 0, .rename = true, .renameName = u"r", .renameStart = u"5",
-          .omit = {1795}},
+          .omit = {IDC_HOST_SUFFIX}},
          {u"C:\\out\\r5.JPG"}},
     };
     for (const auto& c : cases) {
@@ -91,11 +93,11 @@ TEST(PredictBatchOutputFiles, NothingWithoutAFieldOrASource)
         HostLikeBatchFields fields;
     } cases[] = {
         {"empty list", {.sources = {}}},
-        {"no same-folder check box", {.sources = {u"a.CR2"}, .omit = {1780}}},
-        {"no output folder", {.sources = {u"a.CR2"}, .omit = {1753}}},
-        {"no format combo", {.sources = {u"a.CR2"}, .omit = {1757}}},
-        {"no rename start", {.sources = {u"a.CR2"}, .omit = {1783}}},
-        {"no suffix edit while not renaming", {.sources = {u"a.CR2"}, .omit = {1795}}},
+        {"no same-folder check box", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_SAME_FOLDER}}},
+        {"no output folder", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_OUTPUT_FOLDER}}},
+        {"no format combo", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_FORMAT}}},
+        {"no rename start", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_RENAME_START}}},
+        {"no suffix edit while not renaming", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_SUFFIX}}},
     };
     for (const auto& c : cases) {
         int count = -1;
@@ -115,7 +117,7 @@ TEST(PredictBatchOutputFiles, MoreThanTenThousandNamesAreRefusedWithAMessage)
     std::vector<std::u16string> names;
     std::vector<std::u16string> shown;
     {
-        MessageBoxWatcher watcher;
+        MessageBoxAnswerer watcher(u"Larkspur");
         names = Predict({.sources = sources, .format = 3}, count);
         shown = watcher.Texts();
     }

@@ -3,7 +3,8 @@
 #include "framework/Geometry.h"
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "hostlink/HostBatchControls.h"
+#include "tests/support/ProgramBesideHost.h"
 
 #include <algorithm>
 #include <fstream>
@@ -54,8 +55,8 @@ TEST(ExecuteBatchWithHost, ButtonsSitOverTheHostDialogAndTheBatchIsFinishedAndOp
     ASSERT_TRUE(run.ButtonReady());
 
     const CRect button = ScreenRect(run.ExecuteBatchButton());
-    const CRect start = ScreenRect(GetDlgItem(run.hostDialog, 1));
-    const CRect list = ScreenRect(GetDlgItem(run.hostDialog, 1751));
+    const CRect start = ScreenRect(GetDlgItem(run.hostDialog, IDC_HOST_START));
+    const CRect list = ScreenRect(GetDlgItem(run.hostDialog, IDC_HOST_SOURCE_LIST));
     EXPECT_EQ(button.top, start.top);
     EXPECT_EQ(button.bottom, start.bottom);
     EXPECT_EQ(button.left, list.left);
@@ -105,7 +106,8 @@ TEST(ExecuteBatchWithHost, AnExistingOutputIsRefusedInABoxOfTheHostDialogAndNoth
     EXPECT_EQ(std::u16string(text),
               u"Can not execute batch because a file with the same name exists already in the specified folder !");
     PostMessage(box, WM_COMMAND, IDOK, 0);
-    Sleep(1000);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    ASSERT_TRUE(run.Settle());
     for (const auto& event : run.host.EventsSince("click"))
         EXPECT_NE(event.event, "batch-start");
 }
@@ -126,5 +128,7 @@ TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAn
     GetDlgItemText(box, 0xFFFF, text, 256);
     EXPECT_EQ(std::u16string(text), u"Can not execute batch because DPP did not start the conversion !");
     PostMessage(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    ASSERT_TRUE(run.Settle());
     EXPECT_EQ(FindTopLevel(run.program.ProcessId(), u"Larkspur Batch"), nullptr) << "no task list shown";
 }

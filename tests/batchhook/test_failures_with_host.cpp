@@ -4,8 +4,9 @@
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"
 #include "postprocess/options/PostParams.h"
-#include "tests/batchhook/ProgramBesideHost.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/ProgramBesideHost.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
         EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
             << ToUtf8(states.empty() ? u"no rows" : states.front());
         HWND box = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000))
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(run.program.ProcessId(), u"Larkspur")) != nullptr; }, 5000))
             << "the failure is told, after its row";
         EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
         EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
@@ -111,19 +112,49 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
                           60000));
     const DWORD program = run.program.ProcessId();
     HWND first = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (first = FindApplicationBox(program)) != nullptr; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return (first = FindMessageBox(program, u"Larkspur")) != nullptr; }, 5000));
     EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
     PostMessage(first, WM_COMMAND, IDOK, 0);
 
     HWND second = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (second = FindApplicationBox(program)) && second != first; }, 5000))
+    ASSERT_TRUE(WaitUntil([&] { return (second = FindMessageBox(program, u"Larkspur")) && second != first; }, 5000))
         << "one more box for the failures that came while the first was open";
     EXPECT_EQ(BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
               0u)
         << ToUtf8(BoxText(second));
     PostMessage(second, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
-    EXPECT_EQ(FindApplicationBox(program), nullptr) << "nothing more to tell";
+    EXPECT_EQ(FindMessageBox(program, u"Larkspur"), nullptr) << "nothing more to tell";
+}
+
+TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCancelledAndTheProgramEnds)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-host-gone");
+    // Slow writing (about three seconds a file), so that the host can be ended between two files.
+    ProgramBesideHost run(BatchScenario(Sources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 30000, [](const hostsim::LogEvent& e) {
+        return e.Field("path").ends_with("IMG_0002.JPG");
+    }).has_value());
+    const std::string hostBytes = ReadBytes(output + u"\\IMG_0002.JPG");
+    TerminateProcess(run.host.Process(), 1);
+
+    // The rows are read until the program ends: the last ones seen are what it showed before it went.
+    std::vector<std::u16string> states, seen;
+    const bool ended = WaitUntil([&] {
+        if (!(states = run.TaskStates()).empty())
+            seen = states;
+        return !run.program.IsRunning();
+    }, 90000);
+    EXPECT_TRUE(ended) << "the program ends once the files the host wrote are finished";
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], kOK);
+    EXPECT_EQ(seen[1], kOK) << "a file written just before the host went is finished, not dropped";
+    EXPECT_EQ(seen[3], u"Cancelled") << "a file never written is not waited for";
+    EXPECT_NE(ReadBytes(output + u"\\IMG_0002.JPG"), hostBytes) << "the second file was finished";
 }
 
 TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFinished)

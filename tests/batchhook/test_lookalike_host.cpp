@@ -2,8 +2,8 @@
 
 #include "framework/TextConvert.h"
 #include "hostsim/HostSimSession.h"
-#include "tests/app/ProgramUnderTest.h"
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/ProgramBesideHost.h"
 
 #include <string>
 

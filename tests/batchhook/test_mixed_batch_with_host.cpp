@@ -5,7 +5,7 @@
 #include "framework/WinApp.h"
 #include "postprocess/finishing/MagickHeaders.h"
 #include "postprocess/options/PostParams.h"
-#include "tests/batchhook/ProgramBesideHost.h"
+#include "tests/support/ProgramBesideHost.h"
 #include "tests/postprocess/PixelCompare.h"
 
 #include <algorithm>

@@ -1,10 +1,8 @@
 #include "tests/commands/MainWindowUnderTest.h"
 
 #include "app/CorvaleApp.h"
-#include "framework/WinThread.h"
 #include "resources/MainWindowIds.h"
-
-#include <atomic>
+#include "tests/support/WindowSearch.h"
 
 namespace {
 
@@ -27,23 +25,6 @@ std::u16string TextOf(HWND window)
     TCHAR text[2048] = {};
     GetWindowText(window, text, 2048);
     return text;
-}
-
-struct BoxSearch
-{
-    HWND mainWindow;
-    HWND found;
-};
-
-BOOL CALLBACK TakeBox(HWND window, LPARAM param)
-{
-    auto* search = reinterpret_cast<BoxSearch*>(param);
-    TCHAR className[16] = {};
-    GetClassName(window, className, 16);
-    if (window == search->mainWindow || !IsWindowVisible(window) || std::u16string(className) != u"#32770")
-        return TRUE;
-    search->found = window;
-    return FALSE;
 }
 
 // The watch of WatchBox: runs as a timer of this thread, so the box's own modal loop dispatches it.
@@ -102,6 +83,10 @@ MainWindowUnderTest::MainWindowUnderTest()
     theApp.SetupRegistryKey();
     g_bFrench = false;
     g_bHostMenuRead = false;
+    // What the previous window showed is gone with it.
+    TheMainWindow().m_editBlock = ToolBlock();
+    TheMainWindow().m_cropBlock = ToolBlock();
+    TheMainWindow().m_histogram.m_bShown = false;
     TheMainWindow().Create(IDD_CORVALE_DIALOG, nullptr);
     theApp.m_pMainWnd = &TheMainWindow();
 }
@@ -121,9 +106,9 @@ CCorvaleDlg& MainWindowUnderTest::TheMainWindow()
 
 HWND FindOpenBox(HWND mainWindow)
 {
-    BoxSearch search{mainWindow, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), TakeBox, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindTopLevelWindow(
+        [&](HWND window) { return window != mainWindow && IsWindowVisible(window) && ClassOf(window) == u"#32770"; },
+        GetCurrentThreadId());
 }
 
 bool PumpUntil(const std::function<bool()>& condition)
@@ -149,55 +134,4 @@ BoxSeen WatchBox(HWND mainWindow, const std::function<void()>& action, int ticks
     KillTimer(nullptr, timer);
     g_watch = nullptr;
     return watch.result;
-}
-
-PopupSeen WatchPopup(const std::function<void()>& open, int downPresses)
-{
-    // The menu a previous watch closed may still be on its way out; a new one cannot open meanwhile.
-    for (int i = 0; i < 200; ++i)
-    {
-        HWND previous = FindWindow(TEXT("#32768"), nullptr);
-        if (!previous || !IsWindowVisible(previous))
-            break;
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        Sleep(10);
-    }
-    PopupSeen result;
-    std::atomic<bool> done{false};
-    WinThread reader([&] {
-        for (int i = 0; i < 500 && !done; ++i)
-        {
-            HWND popup = FindWindow(TEXT("#32768"), nullptr);
-            HMENU menu = popup && IsWindowVisible(popup)
-                             ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0))
-                             : nullptr;
-            if (!menu)
-            {
-                Sleep(10);
-                continue;
-            }
-            const UINT defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
-            for (int position = 0; position < GetMenuItemCount(menu); ++position)
-            {
-                TCHAR text[128] = {};
-                GetMenuString(menu, position, text, 128, MF_BYPOSITION);
-                const UINT id = GetMenuItemID(menu, position);
-                const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-                result.items.push_back({text, id, (state & MF_GRAYED) != 0, id == defaultItem});
-            }
-            RECT rect{};
-            GetWindowRect(popup, &rect);
-            result.topLeft = {rect.left, rect.top};
-            result.seen = true;
-            done = true;
-            for (int press = 0; press < downPresses; ++press)
-                PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
-            PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
-        }
-    });
-    open();
-    reader.Join();
-    return result;
 }

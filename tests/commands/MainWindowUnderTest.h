@@ -2,6 +2,7 @@
 // The main window inside the test process, as the application object runs it, and what the tests
 // watch on it: the boxes its commands open and the popup menus its right clicks open.
 #include "app/CorvaleDlg.h"
+#include "tests/support/PopupMenuReader.h"
 
 #include <windows.h>
 
@@ -49,21 +50,3 @@ struct BoxSeen
 // and, when `ticksWanted` is above 0, once that many heartbeat ticks have run while it was open (or
 // after about ten seconds without them). A box that is never opened leaves `seen` false.
 BoxSeen WatchBox(HWND mainWindow, const std::function<void()>& action, int ticksWanted = 0);
-
-struct PopupItem
-{
-    std::u16string text; // "" for a separator
-    UINT id;
-    bool grayed;
-    bool isDefault;
-};
-struct PopupSeen
-{
-    bool seen = false;
-    std::vector<PopupItem> items;
-    POINT topLeft{};
-};
-
-// Does `open` on this thread and reads the popup menu it shows. Then the menu is closed with Esc or, when
-// `downPresses` is above 0, the item that many Down presses reach is chosen with Enter.
-PopupSeen WatchPopup(const std::function<void()>& open, int downPresses = 0);

@@ -130,7 +130,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
         window->m_btnOrvik.SetFocus();
         const HWND focusBefore = GetFocus();
 
-        const PopupSeen menu = WatchPopup([&] { RightClick(recipes); });
+        const PopupSeen menu = ReadPopupMenu([&] { RightClick(recipes); });
         ASSERT_TRUE(menu.seen) << index;
         ASSERT_EQ(menu.items.size(), kRecipeItems.size()) << index;
         size_t command = 0;
@@ -164,7 +164,7 @@ TEST(ContextMenus, TheOrvikButtonsRightClickOpensTheTrayMenuAtTheCursor)
     MainWindowUnderTest window;
     CContextButton& orvik = window->m_btnOrvik;
     orvik.ShowWindow(SW_SHOW);
-    const PopupSeen menu = WatchPopup([&] { RightClick(orvik); });
+    const PopupSeen menu = ReadPopupMenu([&] { RightClick(orvik); });
     ASSERT_TRUE(menu.seen);
     const std::array<const char16_t*, 5> texts = {u"About Larkspur", u"Show Batch", u"Help", u"", u"Quit"};
     ASSERT_EQ(menu.items.size(), texts.size());
@@ -196,7 +196,7 @@ TEST(ContextMenus, ACommandChosenInTheButtonsTrayMenuOpensItsBox)
     };
     for (const Case& c : cases)
     {
-        const BoxSeen box = WatchBox(window.Handle(), [&] { WatchPopup([&] { RightClick(orvik); }, c.downPresses); });
+        const BoxSeen box = WatchBox(window.Handle(), [&] { ReadPopupMenu([&] { RightClick(orvik); }, c.downPresses); });
         ASSERT_TRUE(box.seen) << c.downPresses;
         EXPECT_EQ(box.caption, c.caption);
         EXPECT_NE(std::find(box.controls.begin(), box.controls.end(), c.linkOfTheBox), box.controls.end());

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "tests/app/ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
 
 // The program's tray menu, opened as the icon's right click opens it and driven by keyboard, the way a

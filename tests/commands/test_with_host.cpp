@@ -83,7 +83,7 @@ TEST(WithHost, TheRecipeMenuAsksTheHostToUpdateItsMenus)
     CComboBoxMenu& recipes = window->m_cbRecipes;
     recipes.ShowWindow(SW_SHOW);
     host.Mark("menu");
-    const PopupSeen menu = WatchPopup([&] { recipes.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3)); });
+    const PopupSeen menu = ReadPopupMenu([&] { recipes.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3)); });
     ASSERT_TRUE(menu.seen);
     ASSERT_EQ(menu.items.size(), 8u);
     EXPECT_FALSE(menu.items[0].grayed); // Create

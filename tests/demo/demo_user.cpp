@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "resources/TaskListIds.h"
 #include "tests/support/ListBoxRows.h"
 
 #include <cstdio>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kFileList = 1000;
-constexpr int kStatusList = 1107;
 constexpr DWORD kPollMs = 50;
 
 std::string Utf8(const std::u16string& text)
@@ -144,8 +143,8 @@ int PrintTaskList(const std::u16string& title)
     }
     std::printf("visible %d\nrect ", IsWindowVisible(window) ? 1 : 0);
     PrintRect(window);
-    const std::vector<std::u16string> files = ListBoxRows(GetDlgItem(window, kFileList));
-    const std::vector<std::u16string> states = ListBoxRows(GetDlgItem(window, kStatusList));
+    const std::vector<std::u16string> files = ListBoxRows(GetDlgItem(window, IDC_TASKLIST_FILES));
+    const std::vector<std::u16string> states = ListBoxRows(GetDlgItem(window, IDC_TASKLIST_STATUS));
     for (size_t i = 0; i < states.size(); ++i)
         std::printf("row %s\t%s\n", i < files.size() ? Utf8(files[i]).c_str() : "", Utf8(states[i]).c_str());
     return 0;

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "DemoDialog.h"
-#include "MessageBoxWatcher.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "framework/Framework.h"
 
 #include <climits>
@@ -134,7 +134,7 @@ TEST(DataExchange, RadioGroupIndexWithMinusOneForNone)
 TEST(DataExchange, RefusedIntegerKeepsTheDialogOpenWithTheFocusOnTheEdit)
 {
     CWinApp app(TEXT("Produit"));
-    MessageBoxWatcher watcher(GetCurrentThreadId());
+    MessageBoxAnswerer watcher(FirstBoxOf{GetCurrentThreadId()});
     DemoDialog dialog;
     int attempts = 0;
     int focusAfterRefusal = 0;
@@ -178,7 +178,7 @@ TEST(DataExchange, RefusedIntegerKeepsTheDialogOpenWithTheFocusOnTheEdit)
 TEST(DataExchange, RangeCheckRefusesAnOutOfRangeSlider)
 {
     CWinApp app(TEXT("Produit"));
-    MessageBoxWatcher watcher(GetCurrentThreadId());
+    MessageBoxAnswerer watcher(FirstBoxOf{GetCurrentThreadId()});
     DemoDialog dialog;
     BOOL saved = TRUE;
     int focus = 0;

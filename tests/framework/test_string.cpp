@@ -1,9 +1,11 @@
 #include "tests/support/gtest_native.h"
 
+#include "framework/LeadingInteger.h"
 #include "framework/String.h"
 #include "framework/TextConvert.h"
 #include "tests/framework/basics_resource.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -277,4 +279,23 @@ TEST(CString, GoesStraightIntoWideCalls)
     read.ReleaseBuffer();
     DestroyWindow(window);
     EXPECT_EQ(read, title) << Show(read);
+}
+
+TEST(LeadingInteger, ReadsBlanksSignAndDigitsLikeTheCLibrary)
+{
+    struct Case
+    {
+        LPCTSTR text;
+        int number;
+    };
+    const Case cases[] = {
+        {TEXT("42"), 42},          {TEXT("  \t7 apples"), 7},       {TEXT("-12x"), -12},
+        {TEXT("+5"), 5},           {TEXT("0007"), 7},                {TEXT(""), 0},
+        {TEXT("abc"), 0},          {TEXT("- 5"), 0},                 {TEXT("3.9"), 3},
+        {TEXT("2147483647"), INT_MAX}, {TEXT("99999999999999999999"), INT_MAX},
+        {TEXT("-2147483648"), INT_MIN}, {TEXT("-99999999999999999999"), INT_MIN},
+        {nullptr, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeadingInteger(c.text), c.number) << (c.text ? Show(CString(c.text)) : "null");
 }

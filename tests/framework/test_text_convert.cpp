@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 TEST(TextConvert, RoundTripsAccentsAndSurrogatePairs)
@@ -24,6 +26,32 @@ TEST(TextConvert, RoundTripsAccentsAndSurrogatePairs)
 TEST(TextConvert, RejectsInvalidUtf8)
 {
     EXPECT_THROW(FromUtf8("caf\xE9"), std::invalid_argument);
+}
+
+// The stored records' texts are in the ANSI code page (1252 here).
+TEST(TextConvert, AnsiCodePageBothWays)
+{
+    const struct { std::u16string text; std::string ansi; } cases[] = {
+        {u"", ""},
+        {u"Noël – été", "No\xEBl \x96 \xE9t\xE9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FromAnsi(c.ansi), c.text);
+        char buffer[32];
+        ToAnsiBuffer(c.text, buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer), c.ansi);
+    }
+}
+
+// A fixed buffer keeps what fits with its terminator and is zero-filled; what the code page lacks is "?".
+TEST(TextConvert, AnsiBufferIsCutAndTerminated)
+{
+    char buffer[8];
+    std::fill(std::begin(buffer), std::end(buffer), 'x');
+    ToAnsiBuffer(u"Noël – été", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("No\xEBl \x96 \0", 8));
+    ToAnsiBuffer(u"a\u4E2Db", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("a?b\0\0\0\0\0", 8));
 }
 
 TEST(TextConvert, PrefixUsesWesternEuropeanAnsiCodePage)

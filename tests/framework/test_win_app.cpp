@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "MessageBoxWatcher.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "framework/WinApp.h"
 #include "framework/WinThread.h"
 
@@ -181,14 +181,14 @@ TEST(AppMessageBox, TitleIsTheAppNameOfTheMomentAlsoOnAWorkerThread)
         if (c.onWorker) {
             WinThread worker;
             worker.Start([&] { result = AfxMessageBox(TEXT("From a worker"), MB_OK | MB_ICONEXCLAMATION); });
-            MessageBoxWatcher watcher(worker.Id());
+            MessageBoxAnswerer watcher(FirstBoxOf{worker.Id()});
             watcher.Wait();
             worker.Join();
             EXPECT_TRUE(watcher.Answered());
             EXPECT_EQ(watcher.Title(), c.name);
             EXPECT_EQ(watcher.Text(), u"From a worker");
         } else {
-            MessageBoxWatcher watcher(GetCurrentThreadId());
+            MessageBoxAnswerer watcher(FirstBoxOf{GetCurrentThreadId()});
             result = AfxMessageBox(TEXT("On the interface thread"), MB_OK | MB_ICONEXCLAMATION);
             watcher.Wait();
             EXPECT_TRUE(watcher.Answered());

@@ -30,7 +30,24 @@ TEST(WinThread, RunsWithItsOwnThreadIdAndLastError)
 
 TEST(WinThread, ExceptionStaysInsideTheThread)
 {
-    WinThread thread([] { throw std::runtime_error("boom"); });
+    bool reachedTheThrow = false;
+    WinThread thread([&] {
+        reachedTheThrow = true;
+        throw std::runtime_error("boom");
+    });
+    HANDLE copy = nullptr;
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thread.Handle(), GetCurrentProcess(), &copy, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
     thread.Join();
-    SUCCEED();
+    DWORD exitCode = STILL_ACTIVE;
+    EXPECT_TRUE(GetExitCodeThread(copy, &exitCode));
+    CloseHandle(copy);
+    EXPECT_TRUE(reachedTheThrow);
+    EXPECT_EQ(exitCode, 1u) << "the thread procedure returns its failure code instead of unwinding out";
+
+    // The object stays usable: a later body runs on a thread of its own.
+    bool ranAgain = false;
+    ASSERT_TRUE(thread.Start([&] { ranAgain = true; }));
+    thread.Join();
+    EXPECT_TRUE(ranAgain);
 }

@@ -1,5 +1,7 @@
 #include "tests/hostlink/HostShapes.h"
 
+#include "hostlink/HostBatchControls.h"
+
 #include <commctrl.h>
 
 namespace shapes {
@@ -150,11 +152,11 @@ HWND MakeColourDialog(int idOffset)
 HWND MakeBatchDialog()
 {
     HWND dialog = Dialog(nullptr, u"Batch process", {1100, 0, 1600, 520});
-    Child(dialog, TEXT("ListBox"), 1751);
-    for (int id : {1753, 1782, 1783})
+    Child(dialog, TEXT("ListBox"), IDC_HOST_SOURCE_LIST);
+    for (int id : {IDC_HOST_OUTPUT_FOLDER, IDC_HOST_RENAME_NAME, IDC_HOST_RENAME_START})
         Child(dialog, TEXT("Edit"), id, WS_BORDER);
-    Child(dialog, TEXT("ComboBox"), 1757, CBS_DROPDOWNLIST);
-    for (int id : {1780, 1781})
+    Child(dialog, TEXT("ComboBox"), IDC_HOST_FORMAT, CBS_DROPDOWNLIST);
+    for (int id : {IDC_HOST_SAME_FOLDER, IDC_HOST_RENAME})
         Child(dialog, TEXT("Button"), id, BS_AUTOCHECKBOX);
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "tests/support/gtest_native.h"
 
+#include "hostlink/HostBatchControls.h"
 #include "hostlink/HostWindows.h"
 #include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/ForeignProcess.h"
@@ -171,7 +172,7 @@ const LookupCase kWindowCases[] = {
     {"batch dialog", [](Named& n) { n["batch"] = shapes::MakeBatchDialog(); }, [] { return FindHostBatchDialog().dialog; },
      "batch"},
     {"batch dialog: one of the seven controls missing",
-     [](Named& n) { DestroyWindow(GetDlgItem(n["batch"] = shapes::MakeBatchDialog(), 1783)); },
+     [](Named& n) { DestroyWindow(GetDlgItem(n["batch"] = shapes::MakeBatchDialog(), IDC_HOST_RENAME_START)); },
      [] { return FindHostBatchDialog().dialog; }, nullptr},
     {"file dialog: selected filter",
      [](Named& n) { n["dialog"] = shapes::MakeFileDialog(u"Recipe file (*.vrd)", true); },

@@ -88,14 +88,28 @@ TEST(HostTrackbar, ReachesEveryTargetFromEitherEnd)
     }
 }
 
-TEST(HostTrackbar, AMissingControlIsLeftAlone)
+TEST(HostTrackbar, AMissingControlOrATargetOutOfRangeIsLeftAlone)
 {
+    FakeHost host;
+    HWND trackbar = nullptr;
+    HWND gone = nullptr;
+    host.Run([&] {
+        HWND page = shapes::Dialog(nullptr, u"page", {0, 0, 300, 100});
+        trackbar = shapes::Child(page, TEXT("msctls_trackbar32"), 2500);
+        SendMessage(trackbar, TBM_SETRANGEMIN, FALSE, kHostTrackbarMin);
+        SendMessage(trackbar, TBM_SETRANGEMAX, FALSE, kHostTrackbarMax);
+        SendMessage(trackbar, TBM_SETPOS, TRUE, kHostTrackbarMin);
+        gone = shapes::Child(page, TEXT("msctls_trackbar32"), 2501);
+        DestroyWindow(gone);
+    });
+    host.Record(trackbar);
+
     SetHostTrackbarPos(0, nullptr);
-    HWND gone = CreateWindowEx(0, TEXT("msctls_trackbar32"), u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandle(nullptr), nullptr);
-    DestroyWindow(gone);
     SetHostTrackbarPos(3, gone);
-    SUCCEED();
+    SetHostTrackbarPos(kHostTrackbarMin - 1, trackbar);
+    SetHostTrackbarPos(kHostTrackbarMax + 1, trackbar);
+    EXPECT_TRUE(host.Events().empty()) << "no key reaches the host";
+    EXPECT_EQ(SendMessage(trackbar, TBM_GETPOS, 0, 0), kHostTrackbarMin);
 }
 
 } // namespace

@@ -206,6 +206,19 @@ TEST_F(HostSimEdit, StyleLoadButtonOpensOneDialogAndTheHostNamesTheStyle)
     }
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(outside, 1);
+
+    // Loading the same file again, under another case, selects its entry instead of adding another.
+    ASSERT_TRUE(host.Command("set style 0").ok);
+    PostClick(button, 30, 5);
+    dialog = FileDialogWith(u"(*.pf2)", 5000);
+    ASSERT_NE(dialog, nullptr);
+    std::u16string upper = style;
+    CharUpperW(upper.data());
+    WriteEdit(FileNameBox(dialog), u"\"" + upper + u"\"");
+    PostClick(GetDlgItem(dialog, 1), 3, 3);
+    ASSERT_TRUE(WaitUntilGone(dialog, 5000));
+    EXPECT_EQ(host.Dump("style.list.2201"), "Standard|Portrait|Landscape|Neutral|Faithful|Monochrome|Warm evening");
+    EXPECT_EQ(host.Dump("style.index"), "6");
 }
 
 TEST_F(HostSimEdit, RecipeSaveAndLoadGoThroughTheHostDialog)
@@ -280,10 +293,13 @@ TEST_F(HostSimEdit, CropAngleTakesThePastedValue)
         EXPECT_EQ(host.Dump("crop.angle.applied"), applied) << pasted;
         EXPECT_EQ(host.Dump("cropview.erase_count"), erased) << "the host's own repaint erases nothing";
     }
-    std::string erased = host.Dump("cropview.erase_count");
+    const int erasedBefore = std::stoi(host.Dump("cropview.erase_count"));
     InvalidateRect(view, nullptr, TRUE);
-    Sleep(200);
-    EXPECT_EQ(std::stoi(host.Dump("cropview.erase_count")), std::stoi(erased) + 1);
+    // The host erases when its queue comes to the paint.
+    int erased = erasedBefore;
+    for (DWORD start = GetTickCount(); erased == erasedBefore && GetTickCount() - start < 5000; Sleep(10))
+        erased = std::stoi(host.Dump("cropview.erase_count"));
+    EXPECT_EQ(erased, erasedBefore + 1);
 }
 
 TEST_F(HostSimEdit, CropKeysSetAtRunTimeReachTheOpenCropWindow)

@@ -1,6 +1,5 @@
 #include "tests/postprocess/ConvertReference.h"
 
-#include "postprocess/options/AnsiText.h"
 #include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/FinishSteps.h"
 #include "postprocess/finishing/FontFile.h"
@@ -11,6 +10,7 @@
 #include "framework/TextConvert.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -62,6 +62,22 @@ public:
         m_rows = size.height;
     }
 
+    // The first resize of a JPEG that it shrinks at least twice reads the JPEG at a reduced size and
+    // resizes it to the size the whole image would have been given.
+    void ResizeFirst(const PostParams& p, bool jpeg)
+    {
+        const std::optional<PixelSize> reduced = jpeg ? ReducedJpegReadSize({m_columns, m_rows}, p) : std::nullopt;
+        if (!reduced)
+            return Resize(p);
+        const PixelSize target = ResizeTarget({m_columns, m_rows}, p);
+        m_readOptions = {"-define", "jpeg:size=" + Size(reduced->width, reduced->height)};
+        Add({"-filter", kFilterNames[p.ResizeMethod], "-resize", Size(target.width, target.height) + "!"});
+        if (p.ResizeSharpeningLevel != 0)
+            Add({"-sharpen", "1x" + Exact(p.ResizeSharpeningLevel / 10.0)});
+        m_columns = target.width;
+        m_rows = target.height;
+    }
+
     void Resize(const PostParams& p)
     {
         int width = p.ResizeWidth, height = p.ResizeHeight;
@@ -84,7 +100,8 @@ public:
         Add({"-filter", kFilterNames[p.ResizeMethod], "-resize", (width ? std::to_string(width) : "") + "x" + (height ? std::to_string(height) : "")});
         if (p.ResizeSharpeningLevel != 0)
             Add({"-sharpen", "1x" + Exact(p.ResizeSharpeningLevel / 10.0)});
-        Args stage{m_current};
+        Args stage{m_readOptions};
+        stage.push_back(m_current);
         stage.insert(stage.end(), m_ops.begin(), m_ops.end());
         const PixelSize size = Query(stage);
         m_columns = size.width;
@@ -139,7 +156,7 @@ public:
 
     void Watermark(const PostParams& p, int s)
     {
-        const std::string mark = ToNativePath(AnsiToUtf16(p.WatermarkFilename));
+        const std::string mark = ToNativePath(FromAnsi(p.WatermarkFilename));
         Args element{mark, "-rotate", Exact(OrientationDegrees(p.WatermarkOrientation))};
         if (p.WatermarkSize != 0) {
             const PixelSize rotated = Query(element);
@@ -151,7 +168,7 @@ public:
 
     void Text(const std::u16string& text, const LOGFONTA& font, int color, int orientation, int shift, int position, int s)
     {
-        std::u16string face = AnsiToUtf16(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
+        std::u16string face = FromAnsi(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
         if (font.lfWeight == FW_BOLD)
             face += u" Bold";
         if (font.lfItalic)
@@ -167,7 +184,9 @@ public:
 
     void Finish(const std::string& output)
     {
-        Args command{m_convert, m_current};
+        Args command{m_convert};
+        command.insert(command.end(), m_readOptions.begin(), m_readOptions.end());
+        command.push_back(m_current);
         command.insert(command.end(), m_ops.begin(), m_ops.end());
         command.push_back(output);
         Run(command);
@@ -197,6 +216,7 @@ private:
         const std::string target = NextStageFile();
         Finish(target);
         m_current = target;
+        m_readOptions.clear();
         m_ops.clear();
         return target;
     }
@@ -228,6 +248,7 @@ private:
 
     std::string m_convert;
     std::string m_current;
+    Args m_readOptions;   // given before the current image, for its reading
     std::string m_work;
     std::string m_extension;
     Args m_ops;
@@ -240,13 +261,13 @@ private:
 } // namespace
 
 void FinishWithConvert(const std::string& convert, const std::u16string& input, const std::u16string& output,
-                       const PostParams& p, const std::u16string& workFolder, std::vector<Args>* commands)
+                       const PostParams& p, const std::u16string& workFolder, std::vector<Args>* commands, JpegRead jpegRead)
 {
     const std::string nativeOutput = ToNativePath(output);
     Reference ref(convert, ToNativePath(input), ToNativePath(workFolder), nativeOutput.substr(nativeOutput.find_last_of('.')),
                   commands);
     if (p.ResizeEnable && p.ResizeFirst)
-        ref.Resize(p);
+        ref.ResizeFirst(p, jpegRead == JpegRead::AsTheProgram && FormatFromContent(ReadWholeFile(input)) == "JPEG");
     const int s = SizeScale(ref.Columns(), ref.Rows());
     auto dateStamp = [&] {
         // The capture date as the program reads it: the reference takes it from the library too.
@@ -254,7 +275,7 @@ void FinishWithConvert(const std::string& convert, const std::u16string& input, 
         ref.Text(DateText(run.output, p.DateFormat, false), p.DateFont, p.DateColor, p.DateOrientation, p.DateShift, p.DatePosition, s);
     };
     auto legend = [&] {
-        ref.Text(AnsiToUtf16(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift, p.LegendPosition, s);
+        ref.Text(FromAnsi(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift, p.LegendPosition, s);
     };
     if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
         ref.Watermark(p, s);

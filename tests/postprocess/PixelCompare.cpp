@@ -1,6 +1,7 @@
 #include "tests/postprocess/PixelCompare.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -27,6 +28,20 @@ PixelDifference ComparePixels(const Magick::Image& a, const Magick::Image& b)
         }
     }
     return difference;
+}
+
+double PeakSignalToNoiseRatio(const Magick::Image& a, const Magick::Image& b)
+{
+    const std::vector<unsigned short> first = Channels(a), second = Channels(b);
+    double squares = 0;
+    for (size_t i = 0; i < first.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            const double d = static_cast<double>(first[i + c]) - static_cast<double>(second[i + c]);
+            squares += d * d;
+        }
+    }
+    const double meanSquare = squares / (static_cast<double>(first.size()) / 4 * 3);
+    return 10.0 * std::log10(65535.0 * 65535.0 / meanSquare);
 }
 
 int PixelColor(const Magick::Image& image, int x, int y)

@@ -12,5 +12,8 @@ struct PixelDifference
 // Both images must have the same size.
 PixelDifference ComparePixels(const Magick::Image& a, const Magick::Image& b);
 
+// Peak signal-to-noise ratio of the colour channels, in dB (infinite for equal images); same size.
+double PeakSignalToNoiseRatio(const Magick::Image& a, const Magick::Image& b);
+
 // The 8-bit colour of one pixel as a Windows colour value (red in the low byte).
 int PixelColor(const Magick::Image& image, int x, int y);

@@ -40,6 +40,55 @@ Magick::Image MakePhoto(int columns, int rows)
     return FromPixels(columns, rows, "RGB", pixels);
 }
 
+Magick::Image MakeScene(int columns, int rows)
+{
+    uint32_t seed = 20111231;
+    auto random = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / (1 << 24);
+    };
+    const size_t pixels = static_cast<size_t>(columns) * rows;
+    std::vector<double> light(pixels * 3, 0.0);
+    // Octaves of smooth noise, each finer one weaker, as natural scenes have.
+    double amplitude = 90;
+    for (int cell = 1024; cell >= 2; cell /= 2, amplitude *= 0.62) {
+        const int gridColumns = columns / cell + 2, gridRows = rows / cell + 2;
+        std::vector<double> grid(static_cast<size_t>(gridColumns) * gridRows * 3);
+        for (double& g : grid)
+            g = random() - 0.5;
+        for (int y = 0; y < rows; ++y) {
+            const double gy = static_cast<double>(y) / cell;
+            const int y0 = static_cast<int>(gy);
+            const double fy = gy - y0, wy = fy * fy * (3 - 2 * fy);
+            for (int x = 0; x < columns; ++x) {
+                const double gx = static_cast<double>(x) / cell;
+                const int x0 = static_cast<int>(gx);
+                const double fx = gx - x0, wx = fx * fx * (3 - 2 * fx);
+                for (int c = 0; c < 3; ++c) {
+                    auto at = [&](int i, int j) { return grid[(static_cast<size_t>(j) * gridColumns + i) * 3 + c]; };
+                    const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * wx;
+                    const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * wx;
+                    light[(static_cast<size_t>(y) * columns + x) * 3 + c] += amplitude * (top + (bottom - top) * wy);
+                }
+            }
+        }
+    }
+    // Hard edges: discs of flat colour, shaded by the light above.
+    for (int disc = 0; disc < 24; ++disc) {
+        const double cx = random() * columns, cy = random() * rows, radius = (0.02 + 0.1 * random()) * columns;
+        const double colour[3] = {random() * 160 - 80, random() * 160 - 80, random() * 160 - 80};
+        for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(rows, static_cast<int>(cy + radius) + 1); ++y)
+            for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(columns, static_cast<int>(cx + radius) + 1); ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+                    for (int c = 0; c < 3; ++c)
+                        light[(static_cast<size_t>(y) * columns + x) * 3 + c] += colour[c];
+    }
+    std::vector<unsigned char> bytes(pixels * 3);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(std::clamp(128.0 + light[i] + 6 * (random() - 0.5), 0.0, 255.0));
+    return FromPixels(columns, rows, "RGB", bytes);
+}
+
 std::string ExifWithCaptureDate(std::string_view date)
 {
     std::string exif("Exif\0\0", 6);
@@ -70,8 +119,14 @@ std::string MakeJpeg(int columns, int rows, std::string_view date)
         const std::string exif = ExifWithCaptureDate(date);
         photo.profile("EXIF", Magick::Blob(exif.data(), exif.size()));
     }
-    photo.quality(92);
-    const Magick::Blob encoded = EncodeImage(photo, "JPEG");
+    return Encoded(photo, "JPEG");
+}
+
+std::string Encoded(Magick::Image image, const std::string& format)
+{
+    if (format == "JPEG")
+        image.quality(92);
+    const Magick::Blob encoded = EncodeImage(image, format);
     return std::string(static_cast<const char*>(encoded.data()), encoded.length());
 }
 

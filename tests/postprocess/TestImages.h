@@ -11,11 +11,18 @@
 // A photo-like image: smooth colour ramps with fine detail, so resampling and re-encoding show.
 Magick::Image MakePhoto(int columns, int rows);
 
+// A photograph-like scene: light and shade at every scale, hard-edged shapes and a fine grain, the
+// same at every run.
+Magick::Image MakeScene(int columns, int rows);
+
 // An EXIF block holding only the capture date (DateTimeOriginal), as a JPEG's APP1 carries it.
 std::string ExifWithCaptureDate(std::string_view date);
 
 // A JPEG of the photo above, with the capture date when date is not empty.
 std::string MakeJpeg(int columns, int rows, std::string_view date);
+
+// An image in a format ("JPEG" at quality 92, "PNG", "TIFF").
+std::string Encoded(Magick::Image image, const std::string& format);
 
 // A PNG with a translucent round mark on a transparent ground.
 std::string MakeWatermarkPng(int columns, int rows);

@@ -3,7 +3,8 @@
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/ConvertReference.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
@@ -51,7 +52,7 @@ TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
     const std::u16string theirs = folder.File(u"theirs" + extension);
     WriteFileBytes(ours, ReadFileBytes(source));
     const PostParams params = GetParam().settings(watermark);
-    MessageBoxWatcher boxes;
+    MessageBoxAnswerer boxes(u"Larkspur");
 
     const FinishResult result = FinishImageFile(ours, params, false);
     ASSERT_TRUE(result.succeeded) << ToUtf8(result.errorMessage);

@@ -3,7 +3,8 @@
 #include "postprocess/queue/ExternalEditor.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/FontFile.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
 #include "framework/NativePath.h"
@@ -111,7 +112,7 @@ TEST(FontFile, FontsListedWithAFullPathOrABareNameAreDrawnWith)
         PostParams p = PostParams::Defaults();
         p.DateEnable = p.WatermarkEnable = p.ResizeEnable = 0;
         std::strcpy(p.LegendFont.lfFaceName, face);
-        MessageBoxWatcher boxes;
+        MessageBoxAnswerer boxes(u"Larkspur");
 
         const FinishResult result = FinishImageFile(path, p, false);
 

@@ -6,7 +6,8 @@
 #include "postprocess/finishing/ImageWorkLock.h"
 #include "postprocess/finishing/WatermarkImage.h"
 #include "tests/postprocess/NativeProcess.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
@@ -182,7 +183,7 @@ TEST(FinishFailures, MissingWatermarkIsToldAndTheImageFinishedWithoutIt)
         PostParams p = NothingEnabled();
         p.WatermarkEnable = 1;
         PostParams::SetText(p.WatermarkFilename, c.watermark);
-        MessageBoxWatcher boxes;
+        MessageBoxAnswerer boxes(u"Larkspur");
 
         const FinishResult result = FinishImageFile(path, p, c.french);
 
@@ -200,7 +201,7 @@ TEST(FinishFailures, EmptyWatermarkFileIsTreatedAsMissing)
     PostParams p = NothingEnabled();
     p.WatermarkEnable = 1;
     PostParams::SetText(p.WatermarkFilename, folder.File(u"mark.png"));
-    MessageBoxWatcher boxes;
+    MessageBoxAnswerer boxes(u"Larkspur");
 
     EXPECT_TRUE(FinishImageFile(path, p, false).succeeded);
     EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{kWatermarkMissing.english});
@@ -275,7 +276,7 @@ TEST(FinishFailures, FontNotFoundIsToldAndArialUsedInstead)
         LOGFONTA& font = c.date ? p.DateFont : p.LegendFont;
         std::strcpy(font.lfFaceName, "No Such Face");
         (c.date ? p.DateEnable : p.LegendEnable) = 1;
-        MessageBoxWatcher boxes;
+        MessageBoxAnswerer boxes(u"Larkspur");
 
         const FinishResult result = FinishImageFile(path, p, c.french);
 

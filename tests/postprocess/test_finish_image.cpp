@@ -2,7 +2,8 @@
 
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
 #include "framework/TextConvert.h"
@@ -25,7 +26,7 @@ TEST(FinishImage, SizesFollowTheImageAsItIsWhenTheScaleIsFixed)
         WriteFileBytes(path, MakeJpeg(1200, 800, "2011:12:31 10:00:00"));
         PostParams params = PostParams::Defaults();
         params.ResizeFirst = c.resizeFirst;
-        MessageBoxWatcher boxes;
+        MessageBoxAnswerer boxes(u"Larkspur");
 
         const FinishResult result = FinishImageFile(path, params, false);
 

@@ -38,6 +38,11 @@ void SaveWindowPicture(HWND window, const std::string& nativePath)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT r;
     GetWindowRect(window, &r);
+    SaveScreenPicture(r, nativePath);
+}
+
+void SaveScreenPicture(const RECT& r, const std::string& nativePath)
+{
     // The screen catches up with the painting a little later: take it once two readings agree.
     std::vector<std::uint32_t> pixels = ScreenPixels(r);
     for (int reading = 0; reading < 40; ++reading) {

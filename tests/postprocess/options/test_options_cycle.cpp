@@ -5,7 +5,8 @@
 #include "settings/Language.h"
 #include "postprocess/options/PostParamsOptions.h"
 #include "resources/OptionsResource.h"
-#include "tests/postprocess/MessageBoxWatcher.h"
+#include "tests/postprocess/TestApplication.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <commctrl.h>
@@ -178,7 +179,7 @@ TEST_P(PlausibilityCheck, SwitchesOffWhatCannotWorkAndSavesTheRest)
     settings.BorderThickness = 12;
     Texts messages;
     {
-        MessageBoxWatcher watcher;
+        MessageBoxAnswerer watcher(u"Larkspur");
         RunCycle(settings, [](HWND dialog) { Click(dialog, IDOK); });
         messages = watcher.Texts();
     }

@@ -2,7 +2,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "postprocess/queue/Batch.h"
-#include "tests/postprocess/queue/BoxCollector.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
 #include <initializer_list>
@@ -33,7 +33,7 @@ protected:
 
     TempFolder m_folder{TEXT("queue_test")};
     CBatchDialog* m_window = nullptr;
-    BoxCollector m_boxes;
+    MessageBoxAnswerer m_boxes;
     size_t m_boxesTaken = 0;
 };
 

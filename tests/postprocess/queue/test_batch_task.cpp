@@ -2,7 +2,7 @@
 
 #include "postprocess/queue/BatchTask.h"
 #include "settings/Language.h"
-#include "tests/postprocess/queue/BoxCollector.h"
+#include "tests/support/MessageBoxAnswerer.h"
 
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ TEST_P(BatchTaskSize, KeepsUpToTheCapacityAndRefusesMore)
     g_bFrench = c.french;
     std::vector<std::u16string> boxes;
     {
-        BoxCollector collector;
+        MessageBoxAnswerer collector;
         const BatchTask task(files.data(), c.files, PostParams::Defaults());
         boxes = collector.Texts();
         EXPECT_EQ(task.count, c.count);

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "postprocess/queue/Batch.h"
-#include "tests/postprocess/queue/BoxCollector.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
 #include <vector>
@@ -33,7 +33,7 @@ TEST(QueueExit, WaitsForARunningWorkerBeforeTheWindowAndTheLocksGo)
 {
     TempFolder folder(TEXT("queue_exit"));
     folder.WriteImage(TEXT("a.jpg"));
-    BoxCollector boxes;
+    MessageBoxAnswerer boxes;
     HHOOK hook = nullptr;
     {
         // Made before the queue, so that it outlives the queue's wait for the worker.

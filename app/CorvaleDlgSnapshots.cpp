@@ -1,0 +1,52 @@
+#include "app/CorvaleDlg.h"
+
+#include "hostlink/HostWindows.h"
+#include "recipes/Snapshots.h"
+
+void CCorvaleDlg::SaveSnapshotButton(int n)
+{
+    m_nFocusMode = 15 + n;
+    m_nWheelSnapshot = 0;
+    if (SaveSnapshot(n))
+        SetForegroundWindow();
+}
+
+void CCorvaleDlg::RestoreSnapshotButton(int n)
+{
+    m_nFocusMode = 21 + n;
+    if (IsPaletteControlDisabled())
+        return;
+    m_nWheelSnapshot = n;
+    if (const auto outcome = RestoreSnapshot(n))
+    {
+        UpdatePanelFromHostLevels(outcome->editPalette);
+        SetForegroundWindow();
+    }
+}
+
+void CCorvaleDlg::DeleteSnapshotButton(int n)
+{
+    DeleteSnapshot(n);
+}
+
+void CCorvaleDlg::UpdatePanelFromHostLevels(HWND /*editPalette*/)
+{
+    // The reading of the host's levels and the panel's update arrive with the histogram panel's host
+    // link; until then a restore leaves the panel as it is.
+}
+
+void CCorvaleDlg::OnBnClickedSaveSnapshot1() { SaveSnapshotButton(1); }
+void CCorvaleDlg::OnBnClickedSaveSnapshot2() { SaveSnapshotButton(2); }
+void CCorvaleDlg::OnBnClickedSaveSnapshot3() { SaveSnapshotButton(3); }
+void CCorvaleDlg::OnBnClickedSaveSnapshot4() { SaveSnapshotButton(4); }
+void CCorvaleDlg::OnBnClickedSaveSnapshot5() { SaveSnapshotButton(5); }
+void CCorvaleDlg::OnBnClickedRestoreSnapshot1() { RestoreSnapshotButton(1); }
+void CCorvaleDlg::OnBnClickedRestoreSnapshot2() { RestoreSnapshotButton(2); }
+void CCorvaleDlg::OnBnClickedRestoreSnapshot3() { RestoreSnapshotButton(3); }
+void CCorvaleDlg::OnBnClickedRestoreSnapshot4() { RestoreSnapshotButton(4); }
+void CCorvaleDlg::OnBnClickedRestoreSnapshot5() { RestoreSnapshotButton(5); }
+void CCorvaleDlg::OnBnClickedDeleteSnapshot1() { DeleteSnapshotButton(1); }
+void CCorvaleDlg::OnBnClickedDeleteSnapshot2() { DeleteSnapshotButton(2); }
+void CCorvaleDlg::OnBnClickedDeleteSnapshot3() { DeleteSnapshotButton(3); }
+void CCorvaleDlg::OnBnClickedDeleteSnapshot4() { DeleteSnapshotButton(4); }
+void CCorvaleDlg::OnBnClickedDeleteSnapshot5() { DeleteSnapshotButton(5); }

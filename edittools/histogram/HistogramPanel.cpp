@@ -1,0 +1,38 @@
+#include "edittools/histogram/HistogramPanel.h"
+
+
+HistogramPanel::HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
+                               CButton* undo, CFont* font, bool* pbFrench)
+    : m_pButtons{o, u, s, r, g, b, l, undo}, m_pbFrench(pbFrench), m_pFont(font)
+{
+}
+
+void HistogramPanel::Show(CWnd* mainWindow, bool show)
+{
+    if (show == m_bShown)
+        return;
+    m_bShown = show;
+    CDC* dc = mainWindow->GetDC();
+    if (!dc)
+        return;
+    if (show)
+    {
+        m_pButtons[O]->ShowWindow(SW_HIDE);
+        m_pButtons[U]->ShowWindow(SW_HIDE);
+        for (Button shown : {R, G, B, L, Undo, S})
+            m_pButtons[shown]->ShowWindow(SW_SHOW);
+        // The button strip above the curves, in a near-white that stays visible on the overlay.
+        const CRect strip(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom - 115);
+        dc->FillSolidRect(&strip, RGB(254, 255, 255));
+        dc->FrameRect(&strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        Update(mainWindow);
+    }
+    else
+    {
+        for (CButton* button : m_pButtons)
+            button->ShowWindow(SW_HIDE);
+        const CRect box(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom + 5);
+        dc->FillSolidRect(&box, RGB(255, 255, 255));
+    }
+    mainWindow->ReleaseDC(dc);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "edittools/histogram/Histogramme.h"
+#include "framework/Button.h"
+#include "framework/Gdi.h"
+#include "framework/Geometry.h"
+
+#include <array>
+
+// The histogram panel drawn on the main window's overlay, with its eight buttons. A plain record that
+// lives as long as the main window; the buttons, the font and the language flag belong to the window.
+struct HistogramPanel
+{
+    // The buttons in the order O, U, S, R, G, B, L, Undo.
+    enum Button { O, U, S, R, G, B, L, Undo, ButtonCount };
+    enum Channel { Red, Green, Blue, Luminance, ChannelCount };
+
+    HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
+                   CButton* undo, CFont* font, bool* pbFrench);
+
+    // Shows or hides the panel and its buttons; nothing happens when the state does not change.
+    // Showing captures and paints; hiding makes the whole box transparent again.
+    void Show(CWnd* mainWindow, bool show);
+
+    // Reads the host's image view, filters it as the preview says, counts it and, when the view does not
+    // show the filter yet, paints the filtered picture over it. False when there was nothing to read:
+    // the counts are then cleared and every other result is the previous capture's, so a caller must
+    // not take them for the view's.
+    bool Capture(HWND view);
+    // Captures and paints when the host's edit window shows its image view and docked palette.
+    void Update(CWnd* mainWindow);
+    // Draws the panel from the last capture into its box on the overlay, and stores the handles' places;
+    // nothing while the panel is hidden.
+    void Paint(CWnd* mainWindow);
+
+    // Counts the pixels of the view's capture inside the bounds (inclusive) after filtering each, then
+    // derives the percentages, the normalised curves and the statistics.
+    void CountPreviewCapture(int left, int top, int right, int bottom);
+
+    bool m_bShown = false;
+    bool m_bCommonScale = true;
+    std::array<CButton*, ButtonCount> m_pButtons;
+    bool* m_pbFrench;
+    CFont* m_pFont;
+    Histogramme m_stats;
+    std::array<double, 10> m_dClipPercent{};
+    int m_nNorm[ChannelCount][256] = {};
+    UINT m_nCount[ChannelCount][256] = {};
+    CPoint m_ptInputWhite;
+    CPoint m_ptInputBlack;
+    int m_nHandleHalf = 0;
+    int m_nArrowOffset = 0;
+    // Input black, input-white gap, output black and output-white gap, as the host's level edits say.
+    std::array<int, 4> m_nLevels{};
+    COLORREF m_crHandle = RGB(159, 159, 159);
+    CPoint m_ptOutputWhite;
+    CPoint m_ptOutputBlack;
+    CRect m_rcBox{-1, -1, -1, -1};
+};

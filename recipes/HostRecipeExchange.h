@@ -1,0 +1,33 @@
+#pragma once
+#include <windows.h>
+
+#include "framework/String.h"
+
+// The exchange with the host's own save-recipe and load-recipe dialogs: the program never reads or
+// writes a recipe file itself. It asks the host to open its dialog, types the file's path into the
+// dialog's file-name box and presses OK, then waits for the dialog to close. Everything runs on the
+// user-interface thread and blocks it for the bounded waits.
+enum class RecipeExchangeVariant
+{
+    SaveRecipe,      // a named recipe: no message when the dialog does not come
+    ApplyRecipe,     // the chosen recipe onto the image in the edit window
+    SaveSnapshot,
+    RestoreSnapshot,
+};
+
+struct RecipeExchangeOutcome
+{
+    bool dialogAppeared = false;
+    // The edit window's palette as it was when the exchange began (restoring a snapshot reads the
+    // host's levels from it afterwards); nullptr without an edit window.
+    HWND editPalette = nullptr;
+};
+
+inline constexpr DWORD kHostDialogAppearMs = 5000;
+inline constexpr DWORD kHostDialogCloseMs = 5000;
+inline constexpr DWORD kPrefilledNameMs = 1000;
+
+// Runs the exchange for the file at `path` up to and including the wait for the dialog to close. The
+// messages of a dialog that never came (apply, snapshots) and of a dialog without file-name box (the
+// saves) are shown here; what follows the exchange is the caller's.
+RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const CString& path);

@@ -1,0 +1,270 @@
+#include "recipes/RecipeCommands.h"
+
+#include "utilities/Utilities.h"
+#include "framework/CommonDialogs.h"
+#include "recipes/HostRecipeExchange.h"
+#include "recipes/ProgressDialog.h"
+#include "recipes/RecipeFiles.h"
+#include "recipes/RecipeFolder.h"
+#include "recipes/RecipeMessages.h"
+#include "recipes/RecipeNameDialog.h"
+#include "recipes/RecipeNames.h"
+
+#include <array>
+
+namespace {
+
+constexpr LPCTSTR kRecipeFilter = TEXT("Recipe Files (*.vrd)|*.vrd||");
+constexpr int kImportBufferChars = 2048;
+
+void SayNameEmpty()
+{
+    ShowRecipeMessage(TEXT("Sorry, a recipe name can not be empty !"),
+                      TEXT("Désolé, un nom de recette ne peut pas être vide !"));
+}
+
+void SayNameListed()
+{
+    ShowRecipeMessage(TEXT("Sorry, this name already exists !"), TEXT("Désolé, ce nom existe déjà !"));
+}
+
+void SayNameInvalid()
+{
+    ShowRecipeMessage(TEXT("Sorry this name is not valid !"));
+}
+
+void SayNotImported(const CString& name)
+{
+    ShowRecipeMessage(
+        CString(TEXT("Sorry, the following recipe has not been imported because it already exists : ")) + name,
+        CString(TEXT("Désolé, la recette suivante n'a pas pu être importée car elle existe déjà : ")) + name);
+}
+
+void SayNotRecycled(const CString& path)
+{
+    ShowRecipeMessage(CString(TEXT("The recipe file could not be sent to the recycle bin:\n")) + path,
+                      CString(TEXT("Le fichier de recette n'a pas pu être mis à la corbeille :\n")) + path);
+}
+
+bool IsListed(const CComboBox& list, const CString& name)
+{
+    return list.FindStringExact(-1, name) != CB_ERR;
+}
+
+bool SelectedName(const CComboBox& list, CString& name)
+{
+    const int selection = list.GetCurSel();
+    if (selection == CB_ERR)
+        return false;
+    list.GetLBText(selection, name);
+    return true;
+}
+
+void ListAndSelect(CComboBox& list, const CString& name)
+{
+    list.AddString(name);
+    list.SelectString(-1, name);
+}
+
+void Unlist(CComboBox& list, const CString& name)
+{
+    const int item = list.FindStringExact(-1, name);
+    if (item != CB_ERR)
+        list.DeleteString(item);
+    list.SetCurSel(-1);
+}
+
+bool WasWritten(const std::optional<FILETIME>& before, const std::optional<FILETIME>& after)
+{
+    return after && (!before || CompareFileTime(&*before, &*after) != 0);
+}
+
+// A name in the recipes folder that nothing else uses, for the old file of an update.
+CString ReserveBackupName()
+{
+    TCHAR backup[MAX_PATH] = {};
+    if (!GetTempFileName(GetRecipesFolder(), TEXT("upd"), 0, backup))
+        return CString();
+    return backup;
+}
+
+// The recipe-name dialog on `initialName`; the trimmed name when it is neither empty nor listed
+// already (each refusal is reported).
+bool AskForNewName(const CComboBox& list, const CString& initialName, CString& name)
+{
+    CCreateRecipeDialog dialog(initialName);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    name = TrimRecipeName(dialog.m_strName);
+    if (name.IsEmpty())
+    {
+        SayNameEmpty();
+        return false;
+    }
+    if (IsListed(list, name))
+    {
+        SayNameListed();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
+{
+    const CString folder = GetRecipesFolder();
+    if (!IsValidRecipeName(folder, name))
+    {
+        SayNameInvalid();
+        return RecipeSave::NameRefused;
+    }
+    const CString path = folder + name + TEXT(".vrd");
+    const std::optional<FILETIME> before = LastWriteTime(path);
+    if (!RunHostRecipeExchange(RecipeExchangeVariant::SaveRecipe, path).dialogAppeared)
+        return RecipeSave::DialogMissing;
+    if (!WasWritten(before, LastWriteTime(path)))
+        return RecipeSave::NotWritten;
+    ListAndSelect(list, name);
+    return RecipeSave::Saved;
+}
+
+void CreateRecipe(CComboBox& list)
+{
+    CString name;
+    if (!AskForNewName(list, CString(), name))
+        return;
+    const RecipeSave result = SaveRecipeThroughHost(list, name);
+    if (result == RecipeSave::DialogMissing || result == RecipeSave::NotWritten)
+        ShowRecipeMessage(TEXT("Recipe could not be created...\n Please try again."),
+                          TEXT("La recette n'a pas pu être créée...\n Merci de réessayer."));
+}
+
+void DeleteRecipe(CComboBox& list)
+{
+    CString name;
+    if (!SelectedName(list, name))
+        return;
+    const CString path = RecipeFilePath(name);
+    // A file gone by other means leaves nothing to keep the item for.
+    if (IsExistingRegularFile(path) && !RecycleExistingFile(path))
+        return SayNotRecycled(path);
+    Unlist(list, name);
+}
+
+void UpdateRecipe(CComboBox& list)
+{
+    CString name;
+    if (!SelectedName(list, name))
+        return;
+    const CString path = RecipeFilePath(name);
+    CString backup;
+    if (IsExistingRegularFile(path))
+    {
+        backup = ReserveBackupName();
+        if (backup.IsEmpty() || !MoveFileEx(path, backup, MOVEFILE_REPLACE_EXISTING))
+        {
+            ShowLastErrorBox(TEXT("MoveFile : Could not keep the recipe aside for its update"));
+            if (!backup.IsEmpty())
+                DeleteFile(backup);
+            return;
+        }
+    }
+    Unlist(list, name);
+    const RecipeSave result = SaveRecipeThroughHost(list, name);
+    if (result == RecipeSave::Saved)
+    {
+        if (!backup.IsEmpty() && !RecycleExistingFile(backup))
+            SayNotRecycled(backup);
+        return;
+    }
+    if (!backup.IsEmpty() && !MoveFile(backup, path))
+        ShowLastErrorBox(CString(TEXT("MoveFile : Could not put the recipe back; it is kept as ")) + backup);
+    ListAndSelect(list, name);
+    if (result != RecipeSave::NameRefused)
+        ShowRecipeMessage(TEXT("Recipe could not be updated...\n Please try again."),
+                          TEXT("La recette n'a pas pu être mise àjour...\n Merci de réessayer."));
+}
+
+void RenameRecipe(CComboBox& list)
+{
+    CString oldName;
+    if (!SelectedName(list, oldName))
+        return;
+    CString newName;
+    if (!AskForNewName(list, oldName, newName))
+        return;
+    if (!IsValidRecipeName(GetRecipesFolder(), newName))
+        return SayNameInvalid();
+    if (!MoveFile(RecipeFilePath(oldName), RecipeFilePath(newName)))
+        return ShowLastErrorBox(TEXT("MoveFile : Could not rename the recipe file"));
+    Unlist(list, oldName);
+    ListAndSelect(list, newName);
+}
+
+void ImportRecipes(CComboBox& list, CWnd* owner)
+{
+    std::array<TCHAR, kImportBufferChars> files{};
+    CFileDialog dialog(TRUE, nullptr, nullptr,
+                       OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                       kRecipeFilter, owner);
+    dialog.m_ofn.lpstrFile = files.data();
+    dialog.m_ofn.nMaxFile = static_cast<DWORD>(files.size());
+    if (dialog.DoModal() != IDOK)
+        return;
+    ProgressBoxScope progress;
+    const CString folder = GetRecipesFolder();
+    for (POSITION at = dialog.GetStartPosition(); at;)
+    {
+        const CString source = dialog.GetNextPathName(at);
+        const CString name = TrimRecipeName(GetFileTitleNoExt(source));
+        if (name.IsEmpty())
+        {
+            SayNameEmpty();
+            continue;
+        }
+        if (IsListed(list, name))
+        {
+            SayNotImported(name);
+            continue;
+        }
+        if (!IsValidRecipeName(folder, name))
+        {
+            SayNameInvalid();
+            continue;
+        }
+        // Never over a file of the folder: one that differs only in case is the same file here.
+        if (!CopyFile(source, folder + name + TEXT(".vrd"), TRUE))
+        {
+            if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)
+                SayNotImported(name);
+            else
+                ShowLastErrorBox(CString(TEXT("CopyFile : Could not import ")) + source);
+            continue;
+        }
+        list.AddString(name);
+    }
+}
+
+void ExportRecipe(CComboBox& list, CWnd* owner)
+{
+    CString name;
+    if (!SelectedName(list, name))
+        return;
+    CFileDialog dialog(FALSE, TEXT("vrd"), name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kRecipeFilter, owner);
+    if (dialog.DoModal() != IDOK)
+        return;
+    ProgressBoxScope progress;
+    // The user has confirmed any overwrite in the dialog.
+    if (!CopyFile(RecipeFilePath(name), dialog.GetPathName(), FALSE))
+        ShowLastErrorBox(CString(TEXT("CopyFile : Could not export to ")) + dialog.GetPathName());
+}
+
+void ApplySelectedRecipe(CComboBox& list, HWND mainWindow)
+{
+    CString name;
+    if (!SelectedName(list, name))
+        return;
+    RunHostRecipeExchange(RecipeExchangeVariant::ApplyRecipe, RecipeFilePath(name));
+    SetForegroundWindow(mainWindow);
+}

@@ -1,0 +1,31 @@
+#include "recipes/RecipeFiles.h"
+
+#include "utilities/Utilities.h"
+#include "recipes/RecipeFolder.h"
+
+CString RecipeFilePath(const CString& name)
+{
+    return GetRecipesFolder() + name + TEXT(".vrd");
+}
+
+std::optional<FILETIME> LastWriteTime(const CString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesEx(path, GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return data.ftLastWriteTime;
+}
+
+bool IsExistingRegularFile(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RecycleExistingFile(const CString& path)
+{
+    if (path.Find(TEXT('*')) >= 0 || path.Find(TEXT('?')) >= 0 || !IsExistingRegularFile(path))
+        return false;
+    DeleteToRecycleBin(path);
+    return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES;
+}

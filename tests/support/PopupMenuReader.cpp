@@ -1,0 +1,67 @@
+#include "tests/support/PopupMenuReader.h"
+
+#include "framework/WinThread.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr LPCTSTR kPopupClass = TEXT("#32768");
+
+HWND ShownPopup()
+{
+    HWND popup = FindWindow(kPopupClass, nullptr);
+    return popup && IsWindowVisible(popup) ? popup : nullptr;
+}
+
+std::vector<PopupItem> ItemsOf(HMENU menu)
+{
+    std::vector<PopupItem> items;
+    const UINT defaultItem = GetMenuDefaultItem(menu, FALSE, 0);
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        TCHAR text[128] = {};
+        GetMenuString(menu, position, text, 128, MF_BYPOSITION);
+        const bool submenu = GetSubMenu(menu, position) != nullptr;
+        const UINT id = GetMenuItemID(menu, position);
+        const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+        items.push_back({text, id, (state & MF_GRAYED) != 0, !submenu && id == defaultItem, submenu});
+    }
+    return items;
+}
+
+} // namespace
+
+PopupSeen ReadPopupMenu(const std::function<void()>& open, int downPresses)
+{
+    // The menu a previous read closed may still be on its way out; a new one cannot open meanwhile.
+    for (int i = 0; i < 200 && ShownPopup(); ++i) {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        Sleep(10);
+    }
+    PopupSeen result;
+    std::atomic<bool> done{false};
+    WinThread reader([&] {
+        for (int i = 0; i < 500 && !done; ++i) {
+            HWND popup = ShownPopup();
+            HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0)) : nullptr;
+            if (!menu) {
+                Sleep(10);
+                continue;
+            }
+            result.items = ItemsOf(menu);
+            RECT rect{};
+            GetWindowRect(popup, &rect);
+            result.topLeft = {rect.left, rect.top};
+            result.seen = true;
+            done = true;
+            for (int press = 0; press < downPresses; ++press)
+                PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
+        }
+    });
+    open();
+    reader.Join();
+    return result;
+}

@@ -1,0 +1,126 @@
+#include "tests/support/ProgramUnderTest.h"
+
+#include "hostlink/HostProcess.h"
+#include "resources/MainWindowIds.h"
+#include "tests/support/WindowSearch.h"
+
+#include <vector>
+
+namespace {
+
+// The build's executable, copied once under the name the user sees.
+CString InstalledProgram()
+{
+    static const CString path = [] {
+        WCHAR* image = wine_get_dos_file_name(LARKSPUR_IMAGE);
+        TCHAR temp[MAX_PATH];
+        GetTempPath(MAX_PATH, temp);
+        CString folder = CString(temp) + TEXT("LarkspurTest");
+        CreateDirectory(folder, nullptr);
+        CString target = folder + TEXT("\\Larkspur.exe");
+        CopyFile(image, target, FALSE);
+        // The image-library policy goes beside it, as in the build folder: without it the program
+        // would work with the system's policy and its smaller resource limits.
+        CString policy(image);
+        policy = policy.Left(policy.ReverseFind(TEXT('\\')) + 1) + TEXT("magick\\policy.xml");
+        CreateDirectory(folder + TEXT("\\magick"), nullptr);
+        CopyFile(policy, folder + TEXT("\\magick\\policy.xml"), FALSE);
+        HeapFree(GetProcessHeap(), 0, image);
+        return target;
+    }();
+    return path;
+}
+
+} // namespace
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    if (!m_process.hProcess)
+        return;
+    if (IsRunning())
+    {
+        Quit();
+        if (!WaitForExit(5000))
+            TerminateProcess(m_process.hProcess, 1);
+        WaitForExit(5000);
+    }
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+bool ProgramUnderTest::Start()
+{
+    CString commandLine = CString(TEXT("\"")) + InstalledProgram() + TEXT("\"");
+    STARTUPINFO startup{};
+    startup.cb = sizeof(startup);
+    if (!CreateProcess(nullptr, commandLine.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &m_process))
+        return false;
+    for (int i = 0; i < 1000 && IsRunning(); ++i)
+    {
+        // The title is set once the window has become the overlay.
+        m_window = FindTopLevelWindow([&](HWND window) {
+            TCHAR title[16] = {};
+            GetWindowText(window, title, 16);
+            return ProcessOf(window) == m_process.dwProcessId && CString(title) == TEXT("Orvik");
+        });
+        if (m_window)
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+bool ProgramUnderTest::IsRunning() const
+{
+    return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool ProgramUnderTest::WaitForExit(DWORD milliseconds) const
+{
+    return WaitForSingleObject(m_process.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+void ProgramUnderTest::Quit() const
+{
+    PostMessage(m_window, WM_COMMAND, ID_QUIT, 0);
+}
+
+int CountHostProcesses()
+{
+    int count = 0;
+    for (DWORD id : ListProcessIds())
+        count += id != 0 && IsHostProcess(id);
+    return count;
+}
+
+void EndHostProcesses()
+{
+    for (DWORD id : ListProcessIds())
+        if (id != 0 && IsHostProcess(id))
+            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id))
+            {
+                TerminateProcess(process, 1);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+}
+
+RegistryValueAside::RegistryValueAside(HKEY root, LPCTSTR key, LPCTSTR value) : m_root(root), m_key(key), m_value(value)
+{
+    DWORD bytes = 0;
+    if (RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) == ERROR_SUCCESS)
+    {
+        std::vector<TCHAR> text(bytes / sizeof(TCHAR) + 1);
+        RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, text.data(), &bytes);
+        m_saved = CString(text.data());
+    }
+    RegDeleteKeyValue(root, key, value);
+}
+
+RegistryValueAside::~RegistryValueAside()
+{
+    if (m_saved)
+        RegSetKeyValueW(m_root, m_key, m_value, REG_SZ, static_cast<LPCTSTR>(*m_saved),
+                        (m_saved->GetLength() + 1) * sizeof(TCHAR));
+}
