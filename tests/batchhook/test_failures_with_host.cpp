@@ -170,7 +170,7 @@ TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFi
     std::vector<std::u16string> states;
     EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kOK, kOK}; }, 60000))
         << ToUtf8(states.empty() ? u"no rows" : states.front());
-    EXPECT_EQ(FindApplicationBox(run.program.ProcessId()), nullptr);
+    EXPECT_EQ(FindMessageBox(run.program.ProcessId(), u"Larkspur"), nullptr);
 }
 
 TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxNamesTheFileAndWhy)
@@ -211,7 +211,7 @@ TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxName
         EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == c.states; }, 60000))
             << ToUtf8(states.empty() ? u"no rows" : states.front());
         HWND box = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (box = FindApplicationBox(run.program.ProcessId())) != nullptr; }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(run.program.ProcessId(), u"Larkspur")) != nullptr; }, 5000));
         const std::u16string text = BoxText(box);
         // The first of the batch to fail: with both failing, either may be told first.
         const std::u16string named = c.readOnly ? first + u"\n" : output + u"\\IMG_000";
