@@ -27,10 +27,16 @@
 extern bool g_bHostMenuRead;
 // The heartbeat's tick counter, cycling through 0 to 5.
 extern int g_nTimerTicks;
+// The loupe's state as ShowLoupe and DrawLoupe last handled it, and whether its grid is off the screen.
+extern bool g_bLoupeShown;
+extern bool g_bLoupeActive;
+extern bool g_bLoupeErased;
 
 // Timers of the main window.
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
+// Runs only while the loupe is on: the loupe follows the cursor on it.
+inline constexpr UINT_PTR IDT_LOUPE = 3;
 inline constexpr UINT kHeartbeatPeriod = 500;
 // The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
 inline constexpr int kHostCheckTick = 5;
@@ -141,6 +147,27 @@ public:
     void OnCbnSetfocusPictureStyle();
     void OnCbnSetfocusRecipe();
 
+    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
+    void DrawRule(CDC* dc);
+    void EraseRule(CDC* dc);
+    void OnShowRule();
+    void OnHideRule();
+    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
+    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
+    void OnRuleLButtonDown(UINT flags, CPoint point);
+    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
+    void MoveRule(int x, int y, UINT flags);
+    // Adds the rule's angle to the host crop window's angle and levels the rule.
+    void ApplyRuleAngleToCrop();
+
+    // Enters the cast of the three colour-balance values in the host's colour dialog (CorvaleDlgColourBalance.cpp).
+    void ApplyColorBalanceToHost(int a, int b, int c);
+
+    // The loupe (CorvaleDlgLoupe.cpp): ShowLoupe acts once per change of state; DrawLoupe draws, moves or
+    // erases the grid for the cursor's position.
+    void ShowLoupe(bool state);
+    void DrawLoupe();
+
     // The histogram panel with its buttons; nothing is drawn while the edit window's block is hidden
     // (CorvaleDlgPanel.cpp).
     void ShowHistogramPanel();
@@ -155,19 +182,6 @@ public:
     // ratio and guide controls.
     ToolBlock m_editBlock;
     ToolBlock m_cropBlock;
-
-    // The straightening rule (CorvaleDlgRule.cpp), drawn through the given device context of this window.
-    void DrawRule(CDC* dc);
-    void EraseRule(CDC* dc);
-    void OnShowRule();
-    void OnHideRule();
-    // The rule's share of the left button, while the host's crop window exists: a press on an end or the
-    // midpoint drags until the button is released; a press on a marker applies the angle or hides the rule.
-    void OnRuleLButtonDown(UINT flags, CPoint point);
-    // One step of a drag under way to the client point; flags MK_SHIFT moves the other end the opposite way.
-    void MoveRule(int x, int y, UINT flags);
-    // Adds the rule's angle to the host crop window's angle and levels the rule.
-    void ApplyRuleAngleToCrop();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -292,6 +306,12 @@ protected:
     void OnBnClickedOrientation4();
     void OnBnClickedAddRatio();
     void OnBnClickedDelRatio();
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnBnClickedResetCyanRed();
+    void OnBnClickedResetMagentaGreen();
+    void OnBnClickedResetYellowBlue();
+    void OnBnClickedLoupe();
 
     DECLARE_MESSAGE_MAP()
 
@@ -359,11 +379,8 @@ private:
     // restore began, go into the histogram panel.
     void UpdatePanelFromHostLevels(HWND editPalette);
 
-    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
-    // The histogram panel's box as the template lays out its buttons.
-    CRect m_rcPanelTemplate;
-
     RuleShape CurrentRule() const;
+    void SetRuleShown(bool shown);
     void SetRuleHandleHalfSize(int halfSize);
     void SetRuleThickness(int width);
     void FollowRuleDrag(CPoint start);
@@ -377,8 +394,15 @@ private:
     void DisableThirdsGuide();
     void EnableGoldenGuide();
     void DisableGoldenGuide();
+    void ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
     void ToggleShapeGuide(bool& flag, CButton& box);
     void SetGuideOrientation(int orientation);
+    void ResetColourAxis(CEdit& edit, CSliderCtrl& slider);
+    void EraseLoupeGrid();
+
+    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
+    // The histogram panel's box as the template lays out its buttons.
+    CRect m_rcPanelTemplate;
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();

@@ -51,31 +51,27 @@ void CCorvaleDlg::DisableThirdsGuide() { DisableGuide(m_bGuideThirds, m_chkThird
 void CCorvaleDlg::EnableGoldenGuide() { EnableGuide(m_bGuideGolden, m_chkGolden); }
 void CCorvaleDlg::DisableGoldenGuide() { DisableGuide(m_bGuideGolden, m_chkGolden); }
 
+// The check box is turned over first; the guide's flag then decides which way it goes.
+void CCorvaleDlg::ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(),
+                                 void (CCorvaleDlg::*disable)())
+{
+    FlipCheck(box);
+    (this->*(flag ? disable : enable))();
+}
+
 void CCorvaleDlg::OnBnClickedDiags()
 {
-    FlipCheck(m_chkDiags);
-    if (m_bGuideDiags)
-        DisableDiagonalsGuide();
-    else
-        EnableDiagonalsGuide();
+    ClickLineGuide(m_chkDiags, m_bGuideDiags, &CCorvaleDlg::EnableDiagonalsGuide, &CCorvaleDlg::DisableDiagonalsGuide);
 }
 
 void CCorvaleDlg::OnBnClickedThirds()
 {
-    FlipCheck(m_chkThirds);
-    if (m_bGuideThirds)
-        DisableThirdsGuide();
-    else
-        EnableThirdsGuide();
+    ClickLineGuide(m_chkThirds, m_bGuideThirds, &CCorvaleDlg::EnableThirdsGuide, &CCorvaleDlg::DisableThirdsGuide);
 }
 
 void CCorvaleDlg::OnBnClickedGolden()
 {
-    FlipCheck(m_chkGolden);
-    if (m_bGuideGolden)
-        DisableGoldenGuide();
-    else
-        EnableGoldenGuide();
+    ClickLineGuide(m_chkGolden, m_bGuideGolden, &CCorvaleDlg::EnableGoldenGuide, &CCorvaleDlg::DisableGoldenGuide);
 }
 
 void CCorvaleDlg::ToggleShapeGuide(bool& flag, CButton& box)

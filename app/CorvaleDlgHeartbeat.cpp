@@ -16,6 +16,11 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
         Default();
         return;
     }
+    if (timerId == IDT_LOUPE)
+    {
+        DrawLoupe();
+        return;
+    }
     // No tick may start while this one runs: the timer is armed again only after the work.
     KillTimer(m_nTimerId);
     if (g_nTimerTicks % 2 == 1)

@@ -32,25 +32,21 @@ void CCorvaleDlg::EraseRule(CDC* dc)
     PaintRuleErased(*dc, CurrentRule());
 }
 
-void CCorvaleDlg::OnShowRule()
+void CCorvaleDlg::SetRuleShown(bool shown)
 {
     CDC* dc = GetDC();
-    DrawRule(dc);
+    if (shown)
+        DrawRule(dc);
+    else
+        EraseRule(dc);
     ReleaseDC(dc);
-    m_bRuleShown = true;
-    m_btnRule.SetCheck(BST_CHECKED);
+    m_bRuleShown = shown;
+    m_btnRule.SetCheck(shown ? BST_CHECKED : BST_UNCHECKED);
     m_btnRule.Invalidate(TRUE);
 }
 
-void CCorvaleDlg::OnHideRule()
-{
-    CDC* dc = GetDC();
-    EraseRule(dc);
-    ReleaseDC(dc);
-    m_bRuleShown = false;
-    m_btnRule.SetCheck(BST_UNCHECKED);
-    m_btnRule.Invalidate(TRUE);
-}
+void CCorvaleDlg::OnShowRule() { SetRuleShown(true); }
+void CCorvaleDlg::OnHideRule() { SetRuleShown(false); }
 
 void CCorvaleDlg::OnBnClickedRule()
 {

@@ -5,7 +5,7 @@ bool HasElapsed(DWORD start, DWORD limitMs)
     return GetTickCount() - start >= limitMs;
 }
 
-FileDialogLookup WaitForHostFileDialog(std::u16string_view filterPattern, DWORD limitMs)
+FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 {
     const DWORD start = GetTickCount();
     while (!HasElapsed(start, limitMs))
@@ -17,7 +17,7 @@ FileDialogLookup WaitForHostFileDialog(std::u16string_view filterPattern, DWORD 
     return {};
 }
 
-void WaitForHostFileDialogToClose(std::u16string_view filterPattern, DWORD limitMs)
+void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs)
 {
     const DWORD start = GetTickCount();
     while (!HasElapsed(start, limitMs) && FindHostFileDialog(filterPattern).found)

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "framework/String.h"
+#include "framework/TString.h"
 #include "hostlink/HostWindows.h"
 
 #include <string_view>
@@ -13,9 +14,9 @@
 bool HasElapsed(DWORD start, DWORD limitMs);
 
 // The host's file dialog showing the filter pattern, once it has appeared; not found after the limit.
-FileDialogLookup WaitForHostFileDialog(std::u16string_view filterPattern, DWORD limitMs);
+FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs);
 // Until no such dialog is left, or the limit.
-void WaitForHostFileDialogToClose(std::u16string_view filterPattern, DWORD limitMs);
+void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs);
 
 // Selects the whole text of the dialog's file-name box and scrolls the caret into view.
 void SelectWholeFileName(HWND fileNameEdit);

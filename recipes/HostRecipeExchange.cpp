@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char16_t kRecipeFilter[] = u"(*.vrd)";
+constexpr TCHAR kRecipeFilter[] = TEXT("(*.vrd)");
 
 struct VariantRules
 {

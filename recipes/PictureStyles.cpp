@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStyleListIds[] = {2201, 2201 + kTwinIdOffset};
 constexpr int kLoadButtonId = 2606;
-constexpr char16_t kStyleFilter[] = u"(*.pf2)";
+constexpr TCHAR kStyleFilter[] = TEXT("(*.pf2)");
 constexpr int kAddBufferChars = 2048;
 
 int Selection(HWND list)
@@ -146,7 +146,7 @@ CString WaitForHostStyleName(HWND hostList)
         const int selection = Selection(hostList);
         if (selection >= 0)
         {
-            const std::u16string name = ReadHostComboItem(hostList, selection);
+            const TString name = ReadHostComboItem(hostList, selection);
             if (!name.empty())
                 return CString(name.c_str());
         }

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include "framework/TString.h"
+
 #include <string_view>
 
 namespace {
 
-constexpr std::u16string_view kForbiddenCharacters = u"\\/:*?\"<>|";
+constexpr TStringView kForbiddenCharacters = TEXT("\\/:*?\"<>|");
 constexpr LPCTSTR kDeviceNames[] = {
     TEXT("CON"),  TEXT("PRN"),  TEXT("AUX"),  TEXT("NUL"),  TEXT("COM1"), TEXT("COM2"), TEXT("COM3"), TEXT("COM4"),
     TEXT("COM5"), TEXT("COM6"), TEXT("COM7"), TEXT("COM8"), TEXT("COM9"), TEXT("LPT1"), TEXT("LPT2"), TEXT("LPT3"),
@@ -39,7 +41,7 @@ bool IsOneFileNameComponent(const CString& name)
     if (name.IsEmpty() || name == TEXT(".") || name == TEXT(".."))
         return false;
     for (TCHAR ch : name.Str())
-        if (ch < 0x20 || ch == 0x7F || kForbiddenCharacters.find(ch) != std::u16string_view::npos)
+        if (ch < 0x20 || ch == 0x7F || kForbiddenCharacters.find(ch) != TStringView::npos)
             return false;
     const TCHAR last = name.GetAt(name.GetLength() - 1);
     if (last == TEXT('.') || last == TEXT(' '))

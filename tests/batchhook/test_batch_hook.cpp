@@ -70,7 +70,7 @@ void ResetHookState()
 
 const std::u16string kNotStarted = u"Can not execute batch because DPP did not start the conversion !";
 
-// Counts the presses that reach the start button, also those that a box's modal loop dispatches.
+// Counts the presses of a button, those a modal loop dispatched and those still waiting.
 class PressCounter
 {
 public:
@@ -251,7 +251,8 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
                               .editorPath = editor});
     host.Show();
 
-    // The wait dispatches nothing, so this process's own dialog cannot close meanwhile.
+    // The wait dispatches nothing, so this process's own dialog cannot close meanwhile; the box that
+    // tells so runs a modal loop, which dispatches the posted presses.
     std::vector<std::u16string> shown;
     const PressCounter presses(host.Control(1));
     {
