@@ -176,9 +176,7 @@ TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFi
     settings.Save();
     const std::u16string output = hostsim::FreshTempFolder(u"failures-border");
     ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
-    ASSERT_TRUE(run.started);
-    ASSERT_TRUE(run.ButtonReady());
-    run.ClickExecuteBatch();
+    ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
     std::vector<std::u16string> states;
     EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kOK, kOK}; }, 60000))
         << ToUtf8(states.empty() ? u"no rows" : states.front());
