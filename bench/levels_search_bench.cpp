@@ -83,10 +83,12 @@ struct Beside
     }
 };
 
-// The wait of each step: captures until the curves change. The captures that still see the old
-// picture are the host's time; the one that sees the new picture is the program's.
-bool WaitForChange(HistogramPanel& panel, HWND view, StepTimes& step)
+// The end of each step that moved the control: captures until the curves change, then the paint. The
+// captures that still see the old picture are the host's time; the one that sees the new picture is
+// the program's.
+SearchStop ShowMovedView(CCorvaleDlg& window, HWND view, StepTimes step, std::vector<StepTimes>& steps)
 {
+    HistogramPanel& panel = window.m_histogram;
     int before[3][256];
     std::copy(&panel.m_nNorm[0][0], &panel.m_nNorm[0][0] + 3 * 256, &before[0][0]);
     for (double waited = 0; waited < kChangeWaitMs;)
@@ -94,16 +96,18 @@ bool WaitForChange(HistogramPanel& panel, HWND view, StepTimes& step)
         bool captured = false;
         const double took = TimeOf([&] { captured = panel.Capture(view); });
         if (!captured)
-            return false;
+            return SearchStop::CaptureFailed;
         if (!std::equal(&before[0][0], &before[0][0] + 3 * 256, &panel.m_nNorm[0][0]))
         {
             step.capture += took;
-            return true;
+            break;
         }
         step.host += took;
         waited += took;
     }
-    return true;
+    step.paint += TimeOf([&] { panel.Paint(&window); });
+    steps.push_back(step);
+    return SearchStop::None;
 }
 
 // A step of a levels handle, as the program's own probe takes it, timed piece by piece.
@@ -134,11 +138,7 @@ SearchProbe TimedHandleProbe(CCorvaleDlg& window, HWND control, HWND view, bool 
             return SearchStop::NoHandles;
         if (!sent || handleX(after) == handleX(before))
             return SearchStop::DidNotMove;
-        if (!WaitForChange(panel, view, step))
-            return SearchStop::CaptureFailed;
-        step.paint += TimeOf([&] { panel.Paint(&window); });
-        steps.push_back(step);
-        return SearchStop::None;
+        return ShowMovedView(window, view, step, steps);
     };
     const int figure = whiteHandle ? HistogramPanel::LuminanceAt255 : HistogramPanel::LuminanceAt0;
     probe.measure = [&window, figure] { return window.m_histogram.m_dClipPercent[size_t(figure)]; };
@@ -157,11 +157,7 @@ SearchProbe TimedTrackbarProbe(CCorvaleDlg& window, HWND trackbar, HWND view, st
         step.host += TimeOf([&] { SetHostTrackbarPos(position, trackbar); });
         if (int(::SendMessage(trackbar, TBM_GETPOS, 0, 0)) != position)
             return SearchStop::DidNotMove;
-        if (!WaitForChange(panel, view, step))
-            return SearchStop::CaptureFailed;
-        step.paint += TimeOf([&] { panel.Paint(&window); });
-        steps.push_back(step);
-        return SearchStop::None;
+        return ShowMovedView(window, view, step, steps);
     };
     probe.measure = [&window] { return window.m_histogram.m_dClipPercent[HistogramPanel::LuminanceAt0]; };
     return probe;
