@@ -27,5 +27,10 @@ std::vector<std::u16string> ListBoxRows(HWND list)
     const LRESULT count = list ? SendMessageW(list, LB_GETCOUNT, 0, 0) : 0;
     for (LRESULT i = 0; i < count; ++i)
         rows.push_back(Row(list, i));
+    // A list destroyed during the read (its process ending) answers the rest with nothing, and one that
+    // lost or gained rows meanwhile was read half before and half after: no rows then, rather than rows
+    // that read empty or shifted.
+    if (count > 0 && (!IsWindow(list) || SendMessageW(list, LB_GETCOUNT, 0, 0) != count))
+        return {};
     return rows;
 }
