@@ -4,29 +4,6 @@
 #include "edittools/pixels/PreviewPixels.h"
 #include "edittools/pixels/PreviewState.h"
 
-namespace {
-
-// The capture as GetLevelsPixel reads it, for as long as one scan runs.
-class LevelsCaptureScope
-{
-public:
-    explicit LevelsCaptureScope(const CapturedPixels& pixels)
-    {
-        g_pLevelsBits = pixels.Bits();
-        g_nLevelsWidth = pixels.Width();
-        g_nLevelsHeight = pixels.Height();
-    }
-    ~LevelsCaptureScope()
-    {
-        g_pLevelsBits = nullptr;
-        g_nLevelsWidth = g_nLevelsHeight = 0;
-    }
-    LevelsCaptureScope(const LevelsCaptureScope&) = delete;
-    LevelsCaptureScope& operator=(const LevelsCaptureScope&) = delete;
-};
-
-} // namespace
-
 bool ScanLevelsCapture(const CapturedPixels& capture, LevelsScan& scan)
 {
     scan.whiteX = scan.whiteY = scan.blackX = scan.blackY = -1;
@@ -35,7 +12,7 @@ bool ScanLevelsCapture(const CapturedPixels& capture, LevelsScan& scan)
     scan.whiteY = scan.blackY = row;
     if (!capture.Bits() || row < 0 || row >= capture.Height())
         return false;
-    const LevelsCaptureScope scope(capture);
+    const CaptureGlobalsScope scope(capture, g_pLevelsBits, g_nLevelsWidth, g_nLevelsHeight);
     auto onTrack = [](COLORREF pixel) { return pixel == kLevelsHandleColour || pixel == kLevelsTrackColour; };
     bool endFound = false;
     for (int x = 0; x < width; ++x)
