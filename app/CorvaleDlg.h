@@ -249,6 +249,8 @@ public:
     // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
     bool m_bHostGone = false;
     DWORD m_dwHostGoneTick = 0;
+    // Set once nothing is left to wait for: the task list shows its last states until the next heartbeat.
+    bool m_bHostGoneRowsFinal = false;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;

@@ -59,12 +59,17 @@ void CCorvaleDlg::EndWhenWrittenFilesAreFinished()
     // The files the host wrote before it went are the user's work: they are finished first, within a
     // bound, so that an image that takes too long cannot keep the program alive without its host.
     constexpr DWORD kHostGoneFinishMs = 60000;
-    if (!m_batch.IsIdle()) {
-        if (GetTickCount() - m_dwHostGoneTick <= kHostGoneFinishMs) {
-            ArmHeartbeat();
-            return;
-        }
+    if (!m_batch.IsIdle() && GetTickCount() - m_dwHostGoneTick <= kHostGoneFinishMs) {
+        ArmHeartbeat();
+        return;
+    }
+    // The step that cancelled the last rows may have run in this very message: the task list would go
+    // with the program before it ever showed them. It shows them for one heartbeat first.
+    if (!m_bHostGoneRowsFinal) {
         m_batch.CancelWaitingFiles();
+        m_bHostGoneRowsFinal = true;
+        ArmHeartbeat();
+        return;
     }
     OnQuit();
 }

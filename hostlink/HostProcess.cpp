@@ -2,8 +2,6 @@
 
 #include <psapi.h>
 
-#include <string_view>
-
 bool IsHostProcess(DWORD processId)
 {
     TCHAR name[MAX_PATH] = TEXT("<unknown>");
@@ -14,7 +12,8 @@ bool IsHostProcess(DWORD processId)
             GetModuleBaseName(process, firstModule, name, MAX_PATH);
         CloseHandle(process);
     }
-    return std::basic_string_view<TCHAR>(name).find(kHostModuleName) != std::basic_string_view<TCHAR>::npos;
+    // File names compare without case on the system; a name that merely contains the host's is another program.
+    return CompareStringOrdinal(name, -1, kHostModuleName, -1, TRUE) == CSTR_EQUAL;
 }
 
 std::vector<DWORD> ListProcessIds()

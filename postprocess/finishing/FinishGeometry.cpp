@@ -6,19 +6,22 @@
 
 int Nearest(double x) { return static_cast<int>(x + 0.5); }
 
-int Diagonal(int columns, int rows)
+namespace {
+
+// In 64 bits: the squares of the sides of a large image do not fit in an int.
+double DiagonalLength(int columns, int rows)
 {
-    const int32_t squares = columns * columns + rows * rows;
-    return Nearest(std::sqrt(static_cast<double>(squares)));
+    const int64_t squares = int64_t{columns} * columns + int64_t{rows} * rows;
+    return std::sqrt(static_cast<double>(squares));
 }
 
-int SizeScale(int columns, int rows)
-{
-    const int32_t squares = columns * columns + rows * rows;
-    return Nearest(std::sqrt(static_cast<double>(squares)) * 0.25);
-}
+} // namespace
 
-int PerMilleToPixels(int s, int perMille) { return Nearest(s * perMille / 999.0); }
+int Diagonal(int columns, int rows) { return Nearest(DiagonalLength(columns, rows)); }
+
+int SizeScale(int columns, int rows) { return Nearest(DiagonalLength(columns, rows) * 0.25); }
+
+int PerMilleToPixels(int s, int perMille) { return Nearest(static_cast<double>(int64_t{s} * perMille) / 999.0); }
 
 PixelOffset ShadowOffset(int angleIndex, int distance)
 {
@@ -69,13 +72,12 @@ TString DateText(std::string_view exif, int format, bool french)
 PixelSize WatermarkTargetSize(int width, int height, int watermarkSize, int s)
 {
     const int diagonal = Diagonal(width, height);
-    const int target = Nearest(watermarkSize * s * 4 / 10.0);
+    const int target = Nearest(static_cast<double>(int64_t{watermarkSize} * s * 4) / 10.0);
     const float factor = static_cast<float>(target) / static_cast<float>(diagonal);
     return {Nearest(width * factor), Nearest(height * factor)};
 }
 
 double TextScaleFactor(int columns, int rows)
 {
-    const uint32_t squares = static_cast<uint32_t>(columns) * columns + static_cast<uint32_t>(rows) * rows;
-    return (std::sqrt(static_cast<double>(squares)) * 0.05822633621976709 + 0.3303672738130672) / 50;
+    return (DiagonalLength(columns, rows) * 0.05822633621976709 + 0.3303672738130672) / 50;
 }

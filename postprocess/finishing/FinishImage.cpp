@@ -69,6 +69,7 @@ FinishResult FinishImageFile(const TString& path, const PostParams& params, bool
 {
     LoadImagePolicy();
     try {
+        RequireReplaceable(path);
         const std::string format = FormatFromExtension(path);
         if (format.empty())
             throw std::runtime_error("no image format for the name \"" + ToUtf8(path) + "\"");
@@ -80,11 +81,14 @@ FinishResult FinishImageFile(const TString& path, const PostParams& params, bool
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};
     } catch (const std::exception& failure) {
-        return {false, MessageText(failure.what())};
+        return {false, MessageText(failure.what()), path};
     }
 }
 
 TString FinishFailureText(const FinishResult& result, bool french)
 {
-    return TString(kFinishFailed.Text(french)) + result.errorMessage;
+    TString text = kFinishFailed.Text(french);
+    if (!result.image.empty())
+        text += result.image + TEXT("\n");
+    return text + result.errorMessage;
 }

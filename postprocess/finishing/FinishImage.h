@@ -8,6 +8,7 @@ struct FinishResult
 {
     bool succeeded = true;
     TString errorMessage;   // the library's (or the system's) own message on failure
+    TString image;          // the image's path, which the failure's text names first
 };
 
 // Finishes one converted image in place: reads it, applies the enabled steps in their fixed order and
@@ -16,5 +17,5 @@ struct FinishResult
 // of the steps are shown in French when french.
 FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french);
 
-// The text of the box that reports a failed image.
+// The text of the box that reports a failed image: the image's path, then the message.
 TString FinishFailureText(const FinishResult& result, bool french);

@@ -12,6 +12,10 @@ struct FinishMessage
 inline constexpr FinishMessage kWatermarkMissing{
     TEXT("Sorry, watermark file was not found or can not be read. Watermarking will not be done."),
     TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. L'ajout de signature ne sera pas effectué.")};
+// Followed by the file's path and its size.
+inline constexpr FinishMessage kWatermarkTooLarge{
+    TEXT("The watermark file is too large: a watermark may have at most 100 megapixels. "),
+    TEXT("Le fichier signature est trop grand : une signature peut avoir au plus 100 mégapixels. ")};
 inline constexpr FinishMessage kDateFontMissing{
     TEXT("Font used for Date was not found ! Trying to use Arial font instead."),
     TEXT("Impossible de trouver la police de caractère pour la date ! Tentative d'utiliser Arial en remplacement.")};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -58,6 +59,29 @@ TString FolderOf(const TString& path)
     if (length == 0 || length >= std::size(full) || !name)
         ThrowFileError("cannot find the folder of", path, GetLastError());
     return TString(full, name);
+}
+
+// A new file of a name that no other file has, beside the file it is to replace. It is created here,
+// exclusively: the system's temporary-name function reports success under Wine without having created
+// the file, and a folder the program may not write to must read as such.
+HANDLE CreateTemporaryFile(const TString& folder, const TString& replaced, TString& created)
+{
+    static std::atomic<unsigned> next{GetTickCount()};
+    constexpr unsigned kNames = 0x10000;
+    for (unsigned attempt = 0; attempt < kNames; ++attempt) {
+        const unsigned number = next++ % kNames;
+        TString name = TEXT("lks");
+        for (int shift = 12; shift >= 0; shift -= 4)
+            name += TEXT("0123456789ABCDEF")[(number >> shift) & 0xF];
+        created = folder + name + TEXT(".tmp");
+        HANDLE file = CreateFile(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            ThrowFileError("cannot write", replaced, error);
+    }
+    ThrowFileError("cannot write", replaced, ERROR_FILE_EXISTS);
 }
 
 } // namespace
@@ -125,6 +149,15 @@ Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format
     return image;
 }
 
+EncodedImage ReadEncodedImage(const TString& path)
+{
+    const std::string bytes = ReadWholeFile(path);
+    std::string format = FormatFromContent(bytes);
+    if (format.empty())
+        throw std::runtime_error("\"" + ToUtf8(path) + "\" is not a JPEG, TIFF, PNG or GIF image");
+    return {Magick::Blob(bytes.data(), bytes.size()), std::move(format)};
+}
+
 Magick::Image ReadImageFile(const TString& path)
 {
     PixelSize stored{};
@@ -133,21 +166,15 @@ Magick::Image ReadImageFile(const TString& path)
 
 Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored)
 {
-    const std::string bytes = ReadWholeFile(path);
-    const std::string format = FormatFromContent(bytes);
-    if (format.empty())
-        throw std::runtime_error("\"" + ToUtf8(path) + "\" is not a JPEG, TIFF, PNG or GIF image");
-    const Magick::Blob encoded(bytes.data(), bytes.size());
+    const EncodedImage encoded = ReadEncodedImage(path);
     std::optional<PixelSize> atLeast;
-    if (format == "JPEG" && reducedSize) {
-        Magick::Image header;
-        header.magick(format);
-        header.ping(encoded);
-        stored = {static_cast<int>(header.columns()), static_cast<int>(header.rows())};
+    if (encoded.format == "JPEG" && reducedSize) {
+        const Magick::Geometry header = PingImage(encoded);
+        stored = {static_cast<int>(header.width()), static_cast<int>(header.height())};
         atLeast = reducedSize(stored);
     }
     if (!atLeast) {
-        Magick::Image image = DecodeImage(encoded, format);
+        Magick::Image image = DecodeImage(encoded.bytes, encoded.format);
         stored = {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
         return image;
     }
@@ -155,10 +182,18 @@ Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedS
     // least this large: most of the pixels of the whole image are never made.
     Magick::Image image;
     image.defineValue("jpeg", "size", std::to_string(atLeast->width) + "x" + std::to_string(atLeast->height));
-    image.magick(format);
-    image.read(encoded);
+    image.magick(encoded.format);
+    image.read(encoded.bytes);
     image.defineSet("jpeg", "size", false);
     return image;
+}
+
+Magick::Geometry PingImage(const EncodedImage& image)
+{
+    Magick::Image header;
+    header.magick(image.format);
+    header.ping(image.bytes);
+    return Magick::Geometry(header.columns(), header.rows());
 }
 
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
@@ -169,38 +204,38 @@ Magick::Blob EncodeImage(Magick::Image& image, const std::string& format)
     return encoded;
 }
 
+void RequireReplaceable(const TString& path)
+{
+    // Checked here: the system's replace drops the flag under Wine where Windows would refuse.
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw std::runtime_error("cannot replace \"" + ToUtf8(path) + "\": the file is read-only");
+}
+
 void ReplaceFileContent(const TString& path, const void* data, size_t size)
 {
-    const TString folder = FolderOf(path);
-    TCHAR temporary[MAX_PATH];
-    if (!GetTempFileName(folder.c_str(), TEXT("lks"), 0, temporary))
-        ThrowFileError("cannot create a temporary file beside", path, GetLastError());
-    const TString temporaryPath(temporary);
-    auto fail = [&](const char* action, const TString& subject, DWORD error) {
+    RequireReplaceable(path);
+    TString temporaryPath;
+    FileHandle file(CreateTemporaryFile(FolderOf(path), path, temporaryPath));
+    // Every failure names the file being replaced: the temporary one means nothing to the user.
+    auto fail = [&](const char* action, DWORD error) {
+        file.Close();
         DeleteFile(temporaryPath.c_str());
-        ThrowFileError(action, subject, error);
+        ThrowFileError(action, path, error);
     };
-
-    FileHandle file(CreateFile(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
-        fail("cannot write", temporaryPath, GetLastError());
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(file.Get(), bytes + done, chunk, &written, nullptr) || written == 0) {
-            const DWORD error = GetLastError();
-            file.Close();
-            fail("cannot write", temporaryPath, error);
-        }
+        if (!WriteFile(file.Get(), bytes + done, chunk, &written, nullptr) || written == 0)
+            fail("cannot write", GetLastError());
         done += written;
     }
-    if (!FlushFileBuffers(file.Get()) || !file.Close()) {
-        const DWORD error = GetLastError();
-        file.Close();
-        fail("cannot write", temporaryPath, error);
-    }
+    if (!FlushFileBuffers(file.Get()))
+        fail("cannot write", GetLastError());
+    if (!file.Close())
+        fail("cannot write", GetLastError());
     if (!MoveFileEx(temporaryPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        fail("cannot replace", path, GetLastError());
+        fail("cannot replace", GetLastError());
 }

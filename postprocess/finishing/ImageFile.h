@@ -21,6 +21,15 @@ std::string FormatFromExtension(TStringView path);
 // Whole-file read; throws std::runtime_error with the system's reason.
 std::string ReadWholeFile(const TString& path);
 
+// An image file's bytes with their format, one of the above; throws std::runtime_error when the file
+// cannot be read or holds none of them.
+struct EncodedImage
+{
+    Magick::Blob bytes;
+    std::string format;
+};
+EncodedImage ReadEncodedImage(const TString& path);
+
 // Reads an image in one of the formats above; throws the library's exception or std::runtime_error.
 Magick::Image ReadImageFile(const TString& path);
 
@@ -31,10 +40,16 @@ using ReducedJpegSize = std::function<std::optional<PixelSize>(PixelSize stored)
 // of the image as stored in the file.
 Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedSize, PixelSize& stored);
 
+// Width and height from the image's header, without decoding its pixels.
+Magick::Geometry PingImage(const EncodedImage& image);
+
 Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format);
 Magick::Blob EncodeImage(Magick::Image& image, const std::string& format);
 
 // Replaces the file's content in one step: the data goes to a new file in the same folder, which then
 // takes the file's place. On failure the file is left as it was, no temporary file remains, and
-// std::runtime_error is thrown.
+// std::runtime_error is thrown, naming the file.
 void ReplaceFileContent(const TString& path, const void* data, size_t size);
+
+// Throws std::runtime_error, naming the file and why, when it is read-only: such a file is not replaced.
+void RequireReplaceable(const TString& path);

@@ -20,8 +20,36 @@ TString PolicyFolder()
     return folder + TEXT("magick");
 }
 
+// Every file of the folder goes: only the library writes there.
+void EmptyFolder(const TString& folder)
+{
+    WIN32_FIND_DATA found;
+    HANDLE search = FindFirstFile((folder + TEXT("\\*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFile((folder + TEXT("\\") + found.cFileName).c_str());
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+}
+
+void KeepTemporaryFilesInOwnFolder()
+{
+    const TString folder = ImageTemporaryFolder();
+    if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return;
+    EmptyFolder(folder);
+    try {
+        setenv("MAGICK_TEMPORARY_PATH", ToNativePath(folder).c_str(), 1);
+    } catch (const std::runtime_error&) {
+        // No native form: the library keeps the system's temporary folder.
+    }
+}
+
 bool Load()
 {
+    KeepTemporaryFilesInOwnFolder();
     const TString folder = PolicyFolder();
     if (GetFileAttributes((folder + TEXT("\\policy.xml")).c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
@@ -56,6 +84,13 @@ std::string ConfigurationFolderPath(const TString& windowsFolder)
         return {};
     const std::string path(resolved);
     return path.find(':') == std::string::npos ? path : std::string();
+}
+
+TString ImageTemporaryFolder()
+{
+    TCHAR temp[MAX_PATH];
+    const DWORD length = GetTempPath(MAX_PATH, temp);
+    return TString(temp, length > 0 && length < MAX_PATH ? length : 0) + TEXT("Larkspur");
 }
 
 bool LoadImagePolicy()

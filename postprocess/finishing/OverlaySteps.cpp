@@ -3,7 +3,7 @@
 #include "postprocess/finishing/FinishMessages.h"
 #include "postprocess/finishing/FinishSteps.h"
 #include "postprocess/finishing/FontFile.h"
-#include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/WatermarkImage.h"
 
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
@@ -117,8 +117,7 @@ void ApplyWatermark(Magick::Image& image, const PostParams& params, int s, bool 
         ShowFinishMessage(kWatermarkMissing.Text(french));
         return;
     }
-    Magick::Image mark = ReadImageFile(path);
-    mark.rotate(OrientationDegrees(params.WatermarkOrientation));
+    Magick::Image mark = LoadWatermark(path, params.WatermarkOrientation, french);
     if (params.WatermarkSize != 0) {
         const PixelSize size = WatermarkTargetSize(static_cast<int>(mark.columns()), static_cast<int>(mark.rows()),
                                                    params.WatermarkSize, s);

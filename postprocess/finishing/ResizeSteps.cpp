@@ -24,9 +24,9 @@ std::string ResizeGeometry(PixelSize size, const PostParams& params)
     if (params.ResizeKeepRatio == 1) {
         if (params.ResizeUnit == 0) {
             if (width != 0)
-                height = Nearest(width * rows / static_cast<double>(columns));
+                height = Nearest(static_cast<double>(width) * rows / columns);
             else
-                width = Nearest(height * columns / static_cast<double>(rows));
+                width = Nearest(static_cast<double>(height) * columns / rows);
         } else if (width != 0) {
             height = width;
         } else {
@@ -34,8 +34,8 @@ std::string ResizeGeometry(PixelSize size, const PostParams& params)
         }
     }
     if (params.ResizeUnit == 1) {
-        width = Nearest(columns * width / 100.0);
-        height = Nearest(rows * height / 100.0);
+        width = Nearest(static_cast<double>(columns) * width / 100.0);
+        height = Nearest(static_cast<double>(rows) * height / 100.0);
     }
     return (width ? std::to_string(width) : "") + "x" + (height ? std::to_string(height) : "");
 }

@@ -83,7 +83,7 @@ void ApplyShadow(Magick::Image& image, const PostParams& params, const std::stri
     const int diagonal = Diagonal(width, height);
     int distance = params.ShadowDistance;
     if (params.ShadowRelative == 1)
-        distance = Nearest(diagonal * params.ShadowDistance / 999.0);
+        distance = PerMilleToPixels(diagonal, params.ShadowDistance);
     distance = std::max(distance, 1);
     const PixelOffset offset = ShadowOffset(params.ShadowAngle, distance);
     const double opacity = (10 - params.ShadowTransparency) * 10;

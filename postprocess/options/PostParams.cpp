@@ -9,18 +9,37 @@ namespace {
 
 using Kind = PostParamsField::Kind;
 
-constexpr PostParamsField Int(const TCHAR* name, int PostParams::*member, int defaultValue, int indexCount = 0)
+using OutOfRange = PostParamsField::OutOfRange;
+
+// Any value: colours.
+constexpr PostParamsField Int(const TCHAR* name, int PostParams::*member, int defaultValue)
 {
-    return {name, Kind::Integer, member, nullptr, nullptr, defaultValue, indexCount, nullptr};
+    return {name, Kind::Integer, member, nullptr, nullptr, defaultValue};
+}
+// One of count choices (a fixed table's index, a radio group): any other value takes the default
+// instead of reaching past the table.
+constexpr PostParamsField Index(const TCHAR* name, int PostParams::*member, int defaultValue, int count)
+{
+    return {name, Kind::Integer, member, nullptr, nullptr, defaultValue, 0, count - 1, OutOfRange::TakeDefault};
+}
+constexpr PostParamsField Flag(const TCHAR* name, int PostParams::*member, int defaultValue)
+{
+    return Index(name, member, defaultValue, 2);
+}
+// A size entry of the options dialog, 0 to its cap.
+constexpr PostParamsField Size(const TCHAR* name, int PostParams::*member, int defaultValue, int highest)
+{
+    return {name, Kind::Integer, member, nullptr, nullptr, defaultValue, 0, highest, OutOfRange::Clamp};
 }
 constexpr PostParamsField Font(const TCHAR* name, LOGFONTA PostParams::*member, LOGFONTA (*defaultFont)())
 {
-    return {name, Kind::Font, nullptr, member, nullptr, 0, 0, nullptr, defaultFont};
+    return {name, Kind::Font, nullptr, member, nullptr, 0, INT_MIN, INT_MAX, OutOfRange::TakeDefault, nullptr,
+            defaultFont};
 }
 constexpr PostParamsField Text(const TCHAR* name, char (PostParams::*member)[PostParams::TextCapacity],
                                const char* defaultText)
 {
-    return {name, Kind::Text, nullptr, nullptr, member, 0, 0, defaultText};
+    return {name, Kind::Text, nullptr, nullptr, member, 0, INT_MIN, INT_MAX, OutOfRange::TakeDefault, defaultText};
 }
 
 // Table sizes of the index fields.
@@ -29,64 +48,65 @@ constexpr int ShadowAngles = 8;
 constexpr int DateFormats = 8;
 constexpr int Orientations = 4;
 constexpr int Places = 9;
+constexpr int Layers = 2;   // on the photo, on the canvas
 
 #define FIELD(name) TEXT(#name), &PostParams::name
 
 const PostParamsField kFields[] = {
-    Int(FIELD(BorderEnable), 1),
+    Flag(FIELD(BorderEnable), 1),
     Int(FIELD(BorderColor), 0x000000),
-    Int(FIELD(BorderThickness), 10),
-    Int(FIELD(BorderRelative), 1),
-    Int(FIELD(ShadowEnable), 0),
+    Size(FIELD(BorderThickness), 10, kPerMilleMax),
+    Flag(FIELD(BorderRelative), 1),
+    Flag(FIELD(ShadowEnable), 0),
     Int(FIELD(ShadowColor), 0xC0C0C0),
-    Int(FIELD(ShadowDistance), 50),
-    Int(FIELD(ShadowRelative), 1),
-    Int(FIELD(ShadowTransparency), 0),
-    Int(FIELD(ShadowBlur), 2),
-    Int(FIELD(ShadowAngle), 7, ShadowAngles),
-    Int(FIELD(CanevasEnable), 1),
+    Size(FIELD(ShadowDistance), 50, kPerMilleMax),
+    Flag(FIELD(ShadowRelative), 1),
+    Size(FIELD(ShadowTransparency), 0, kTenthsMax),
+    Size(FIELD(ShadowBlur), 2, kTenthsMax),
+    Index(FIELD(ShadowAngle), 7, ShadowAngles),
+    Flag(FIELD(CanevasEnable), 1),
     Int(FIELD(CanevasColor), 0xFFFFFF),
-    Int(FIELD(CanevasSameSize), 1),
-    Int(FIELD(CanevasTop), 500),
-    Int(FIELD(CanevasBottom), 500),
-    Int(FIELD(CanevasLeft), 500),
-    Int(FIELD(CanevasRight), 500),
-    Int(FIELD(FrameEnable), 1),
+    Flag(FIELD(CanevasSameSize), 1),
+    Size(FIELD(CanevasTop), 500, kPerMilleMax),
+    Size(FIELD(CanevasBottom), 500, kPerMilleMax),
+    Size(FIELD(CanevasLeft), 500, kPerMilleMax),
+    Size(FIELD(CanevasRight), 500, kPerMilleMax),
+    Flag(FIELD(FrameEnable), 1),
     Int(FIELD(FrameColor), 0x400040),
-    Int(FIELD(FrameSize), 10),
-    Int(FIELD(FrameInnerSize), 60),
-    Int(FIELD(FrameOuterSize), 60),
-    Int(FIELD(DateEnable), 1),
+    Size(FIELD(FrameSize), 10, kPerMilleMax),
+    Size(FIELD(FrameInnerSize), 60, kPerMilleMax),
+    Size(FIELD(FrameOuterSize), 60, kPerMilleMax),
+    Flag(FIELD(DateEnable), 1),
     Int(FIELD(DateColor), 0x808080),
     Font(FIELD(DateFont), &PostParams::DefaultDateFont),
-    Int(FIELD(DateFormat), 0, DateFormats),
-    Int(FIELD(DateOnPicture), 1),
-    Int(FIELD(DateOrientation), 0, Orientations),
-    Int(FIELD(DatePosition), 2, Places),
-    Int(FIELD(DateShift), 50),
-    Int(FIELD(LegendEnable), 1),
+    Index(FIELD(DateFormat), 0, DateFormats),
+    Index(FIELD(DateOnPicture), 1, Layers),
+    Index(FIELD(DateOrientation), 0, Orientations),
+    Index(FIELD(DatePosition), 2, Places),
+    Size(FIELD(DateShift), 50, kPerMilleMax),
+    Flag(FIELD(LegendEnable), 1),
     Int(FIELD(LegendColor), 0x400040),
     Font(FIELD(LegendFont), &PostParams::DefaultLegendFont),
-    Int(FIELD(LegendOnPicture), 1),
-    Int(FIELD(LegendOrientation), 0, Orientations),
-    Int(FIELD(LegendPosition), 3, Places),
-    Int(FIELD(LegendShift), 150),
+    Index(FIELD(LegendOnPicture), 1, Layers),
+    Index(FIELD(LegendOrientation), 0, Orientations),
+    Index(FIELD(LegendPosition), 3, Places),
+    Size(FIELD(LegendShift), 150, kPerMilleMax),
     Text(FIELD(LegendString), "Legend/L\xE9gende"),
-    Int(FIELD(WatermarkEnable), 0),
-    Int(FIELD(WatermarkShift), 30),
-    Int(FIELD(WatermarkOnPicture), 0),
-    Int(FIELD(WatermarkOrientation), 0, Orientations),
-    Int(FIELD(WatermarkPosition), 4, Places),
-    Int(FIELD(WatermarkSize), 1),
+    Flag(FIELD(WatermarkEnable), 0),
+    Size(FIELD(WatermarkShift), 30, kPerMilleMax),
+    Index(FIELD(WatermarkOnPicture), 0, Layers),
+    Index(FIELD(WatermarkOrientation), 0, Orientations),
+    Index(FIELD(WatermarkPosition), 4, Places),
+    Size(FIELD(WatermarkSize), 1, kTenthsMax),
     Text(FIELD(WatermarkFilename), ""),
-    Int(FIELD(ResizeEnable), 1),
-    Int(FIELD(ResizeMethod), 12, ResizeFilters),
-    Int(FIELD(ResizeFirst), 1),
-    Int(FIELD(ResizeKeepRatio), 1),
-    Int(FIELD(ResizeUnit), 0),
-    Int(FIELD(ResizeWidth), 800),
-    Int(FIELD(ResizeHeight), 0),
-    Int(FIELD(ResizeSharpeningLevel), 5),
+    Flag(FIELD(ResizeEnable), 1),
+    Index(FIELD(ResizeMethod), 12, ResizeFilters),
+    Flag(FIELD(ResizeFirst), 1),
+    Flag(FIELD(ResizeKeepRatio), 1),
+    Flag(FIELD(ResizeUnit), 0),
+    Size(FIELD(ResizeWidth), 800, kResizePixelsMax),
+    Size(FIELD(ResizeHeight), 0, kResizePixelsMax),
+    Size(FIELD(ResizeSharpeningLevel), 5, kTenthsMax),
 };
 
 #undef FIELD

@@ -93,6 +93,16 @@ private:
     explicit PostParams(NoLoad) {}
 };
 
+// The limits of the options dialog's entries. The record is loaded within them, so that what the
+// dialog shows is what the steps apply.
+inline constexpr int kPerMilleMax = 999;        // sizes in per mille, distances and shifts
+inline constexpr int kTenthsMax = 10;           // transparency, blur, sharpening, watermark size
+inline constexpr int kResizePixelsMax = 9999;   // resize width and height in pixels
+inline constexpr int kResizePercentMax = 100;   // ... and in per cent
+// The font dialog offers sizes up to 1638 points: even on a screen of 300 % that is less than this
+// many pixels. A taller stored font did not come from it.
+inline constexpr LONG kMaxFontHeight = 1638 * 288 / 72;
+
 // The profile section of the settings; the task-list window keeps its two check boxes there too.
 inline constexpr TCHAR PostParamsSection[] = TEXT("DazaRAZ");
 

@@ -107,8 +107,8 @@ constexpr ColorPicker kColorPickers[] = {
 };
 
 constexpr int kMarginEdits[] = {IDC_CANEVAS_LEFT, IDC_CANEVAS_RIGHT, IDC_CANEVAS_TOP, IDC_CANEVAS_BOTTOM};
-constexpr int kNumberCap = 999;
-constexpr int kTrackbarTop = 10;
+constexpr int kNumberCap = kPerMilleMax;
+constexpr int kTrackbarTop = kTenthsMax;
 // The record keeps the two texts for the steps within this many characters.
 constexpr int kRecordTextLimit = 253;
 
@@ -198,7 +198,7 @@ CPostParamsConfigDialog::CPostParamsConfigDialog(const PostParams& settings, CWn
       m_legendString(PostParams::GetText(settings.LegendString).c_str()),
       m_watermarkFilename(PostParams::GetText(settings.WatermarkFilename).c_str()),
       m_dateFont(ToLogFontW(settings.DateFont)), m_legendFont(ToLogFontW(settings.LegendFont)),
-      m_nResizeMax(settings.ResizeUnit ? 100 : 9999)
+      m_nResizeMax(settings.ResizeUnit ? kResizePercentMax : kResizePixelsMax)
 {
 }
 
@@ -575,7 +575,7 @@ void CPostParamsConfigDialog::OnBnClickedResizeUnit()
 {
     if (!Item(IDC_RESIZE_UNIT))
         return;
-    m_nResizeMax = IsChecked(IDC_RESIZE_UNIT) ? 100 : 9999;
+    m_nResizeMax = IsChecked(IDC_RESIZE_UNIT) ? kResizePercentMax : kResizePixelsMax;
     OnEnChangeResizeWidth();
     OnEnChangeResizeHeight();
 }

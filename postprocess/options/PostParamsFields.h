@@ -1,6 +1,7 @@
 #pragma once
 #include "postprocess/options/PostParams.h"
 
+#include <climits>
 #include <span>
 
 // One registry value of the settings record, named exactly as its field. The table lists them in
@@ -8,6 +9,10 @@
 struct PostParamsField
 {
     enum class Kind { Integer, Font, Text };
+    // What a stored integer outside [lowest, highest] becomes: an index or a flag that is no choice of
+    // the options dialog takes the default; a size is brought to the nearest limit, as the dialog's
+    // entries cap what is typed.
+    enum class OutOfRange { TakeDefault, Clamp };
 
     const TCHAR* name;
     Kind kind;
@@ -15,13 +20,20 @@ struct PostParamsField
     LOGFONTA PostParams::*font = nullptr;
     char (PostParams::*text)[PostParams::TextCapacity] = nullptr;
     int defaultValue = 0;
-    // For the fields that index a fixed table: the table's size. A stored value outside it takes the
-    // default instead of reaching past the table.
-    int indexCount = 0;
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    OutOfRange outOfRange = OutOfRange::TakeDefault;
     const char* defaultText = nullptr;   // ANSI
     LOGFONTA (*defaultFont)() = nullptr;
 
-    bool Accepts(int value) const { return indexCount == 0 || (value >= 0 && value < indexCount); }
+    int Loaded(int stored) const
+    {
+        if (stored >= lowest && stored <= highest)
+            return stored;
+        if (outOfRange == OutOfRange::TakeDefault)
+            return defaultValue;
+        return stored < lowest ? lowest : highest;
+    }
 };
 
 std::span<const PostParamsField> PostParamsFields();

@@ -4,6 +4,7 @@
 
 #include "framework/WinApp.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -19,7 +20,7 @@ void PostParams::Load()
         switch (field.kind) {
         case PostParamsField::Kind::Integer: {
             const int value = static_cast<int>(app->GetProfileInt(PostParamsSection, field.name, field.defaultValue));
-            this->*field.integer = field.Accepts(value) ? value : field.defaultValue;
+            this->*field.integer = field.Loaded(value);
             break;
         }
         case PostParamsField::Kind::Text: {
@@ -31,13 +32,23 @@ void PostParams::Load()
         case PostParamsField::Kind::Font: {
             LPBYTE data = nullptr;
             UINT bytes = 0;
-            // A stored record of any other length is not a font record: the default stays.
-            if (app->GetProfileBinary(PostParamsSection, field.name, &data, &bytes) && bytes == sizeof(LOGFONTA))
-                std::memcpy(&(this->*field.font), data, sizeof(LOGFONTA));
+            // A stored record of any other length is not a font record, nor one of an absurd height: the
+            // default stays.
+            if (app->GetProfileBinary(PostParamsSection, field.name, &data, &bytes) && bytes == sizeof(LOGFONTA)) {
+                LOGFONTA stored;
+                std::memcpy(&stored, data, sizeof(LOGFONTA));
+                if (stored.lfHeight >= -kMaxFontHeight && stored.lfHeight <= kMaxFontHeight)
+                    this->*field.font = stored;
+            }
             delete[] data;
             break;
         }
         }
+    }
+    // The dialog's limit of the resize entries in per cent.
+    if (ResizeUnit == 1) {
+        ResizeWidth = std::min(ResizeWidth, kResizePercentMax);
+        ResizeHeight = std::min(ResizeHeight, kResizePercentMax);
     }
 }
 

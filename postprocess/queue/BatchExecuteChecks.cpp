@@ -13,6 +13,13 @@ bool IsAbsolute(const CString& path)
     return drive || network;
 }
 
+bool NamesAProgram(const CString& path)
+{
+    constexpr int kExtensionChars = 4;
+    return path.GetLength() > kExtensionChars &&
+           CompareStringOrdinal(path.Right(kExtensionChars), -1, TEXT(".exe"), -1, TRUE) == CSTR_EQUAL;
+}
+
 } // namespace
 
 int FindFirstExistingPath(const std::vector<CString>& names)
@@ -54,6 +61,8 @@ EditorPathProblem CheckEditorPath(const CString& path)
         return EditorPathProblem::Quoted;
     if (!IsAbsolute(path))
         return EditorPathProblem::Relative;
+    if (!NamesAProgram(path))
+        return EditorPathProblem::NotAProgram;
     const DWORD attributes = GetFileAttributesW(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return EditorPathProblem::Missing;
@@ -72,6 +81,9 @@ const TCHAR* EditorPathProblemMessage(EditorPathProblem problem)
     case EditorPathProblem::Relative:
         return Localized(TEXT("The external editor path must be a full path: the images will not be opened in an editor."),
                          TEXT("Le chemin de l'éditeur externe doit être complet : les images ne seront pas ouvertes dans un éditeur."));
+    case EditorPathProblem::NotAProgram:
+        return Localized(TEXT("The external editor must be a program (.exe): the images will not be opened in an editor."),
+                         TEXT("L'éditeur externe doit être un programme (.exe) : les images ne seront pas ouvertes dans un éditeur."));
     case EditorPathProblem::Missing:
         return Localized(TEXT("The external editor was not found: the images will not be opened in an editor."),
                          TEXT("L'éditeur externe est introuvable : les images ne seront pas ouvertes dans un éditeur."));

@@ -20,13 +20,15 @@ bool FolderExists(const CString& folder);
 bool AllPathsFitWorkItem(const std::vector<CString>& names);
 
 // The external editor is run as one program with the image as its only argument, never through a
-// command interpreter, so its path must name an existing program by itself.
+// command interpreter, so its path must name an existing program (.exe) by itself: the system would run
+// a batch file through the interpreter, which reads the image's name as commands.
 enum class EditorPathProblem
 {
     None,
     Empty,
     Relative,
     Quoted,
+    NotAProgram,
     Missing,
 };
 EditorPathProblem CheckEditorPath(const CString& path);

@@ -168,6 +168,14 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
     const std::vector<CString> names = PredictBatchOutputFiles(host.dialog, count);
     if (names.empty())
         return std::nullopt;
+    // The length first: the folder is read cut to the edit's length, so a longer one would otherwise be
+    // reported as missing.
+    if (!AllPathsFitWorkItem(names)) {
+        RefuseInHostDialog(host.dialog,
+                           TEXT("Can not execute batch because an output path is longer than 253 characters !"),
+                           TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
+        return std::nullopt;
+    }
     if (FindFirstExistingPath(names) >= 0) {
         RefuseInHostDialog(host.dialog,
                            TEXT("Can not execute batch because a file with the same name exists already in the specified folder !"),
@@ -177,12 +185,6 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
     if (!FolderExists(FolderOfPath(names.front()))) {
         RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because the folder doesn't exist !"),
                            TEXT("Impossible d'exécuter le traitement par lot car le dossier n'existe pas !"));
-        return std::nullopt;
-    }
-    if (!AllPathsFitWorkItem(names)) {
-        RefuseInHostDialog(host.dialog,
-                           TEXT("Can not execute batch because an output path is longer than 253 characters !"),
-                           TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
         return std::nullopt;
     }
     if (!::GetDlgItem(host.dialog, IDC_HOST_EDITOR_PATH)) {

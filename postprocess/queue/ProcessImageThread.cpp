@@ -37,7 +37,7 @@ std::optional<TString> FinishFile(const BatchWorkItem& item)
         failure = FinishFailureText(result, g_bFrench);
     } catch (const std::exception& error) {
         // Out of memory and the like: a failure of this file like any other.
-        failure = FinishFailureText({false, FromUtf8(error.what())}, g_bFrench);
+        failure = FinishFailureText({false, FromUtf8(error.what()), path}, g_bFrench);
     }
     SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Failed);
     return failure;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-// The main window inside this test process. The executable's name contains the host's module name,
-// so the host lookups accept the host windows that the tests create here.
+// The main window inside this test process. The process runs as a module of the host's name, so the
+// host lookups accept the host windows that the tests create here.
 namespace {
 
 constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-// This program's module name contains the host's, so the host lookups accept its own dialogs.
+// This program runs as a module of the host's name, so the host lookups accept its own dialogs.
 
 namespace {
 
@@ -224,6 +224,8 @@ TEST_F(BatchHook, RefusalsStartNothing)
          u"Can not execute batch because the folder doesn't exist !"},
         {"a path too long for a work item", {.sources = {u"IMG_0000000001.CR2"}, .folder = longFolder},
          u"Can not execute batch because an output path is longer than 253 characters !"},
+        {"a 300-character folder", {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\" + std::u16string(300, u'f')},
+         u"Can not execute batch because an output path is longer than 253 characters !"},
         {"no editor path", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_PATH}}, u"Photoshop Path not found"},
         {"no hand-off check box", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_HANDOFF}},
          u"Transfer to Photoshop checkbox not found"},
@@ -268,19 +270,32 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
 TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
 {
     TempFolder folder;
-    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
-                              .editorPath = u"\"C:\\editor.exe\" --evil"});
-    host.Show();
-    std::vector<std::u16string> shown;
+    const std::u16string batchFile = folder.Path() + u"\\editor.bat";
+    CloseHandle(CreateFile(batchFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const struct
     {
-        MessageBoxAnswerer watcher;
-        EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
-        shown = watcher.Texts();
+        std::u16string editor;
+        std::u16string told;
+    } cases[] = {
+        {u"\"C:\\editor.exe\" --evil", u"quotes"},
+        {batchFile, u"must be a program (.exe)"},
+    };
+    for (const auto& c : cases) {
+        ResetHookState();
+        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
+                                  .editorPath = c.editor});
+        host.Show();
+        std::vector<std::u16string> shown;
+        {
+            MessageBoxAnswerer watcher;
+            EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+            shown = watcher.Texts();
+        }
+        ASSERT_EQ(shown.size(), 2u) << ToUtf8(c.editor);
+        EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
+        EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
+        EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
+        EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
+        EXPECT_TRUE(g_bEditorHandOff);
     }
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_NE(shown[0].find(u"quotes"), std::u16string::npos);
-    EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
-    EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
-    EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
-    EXPECT_TRUE(g_bEditorHandOff);
 }

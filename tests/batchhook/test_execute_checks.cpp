@@ -52,9 +52,12 @@ TEST(ExecuteChecks, PathsLongerThanAWorkItemCarriesAreRefused)
 TEST(ExecuteChecks, EditorMustBeOneExistingProgramPath)
 {
     TempFolder folder;
-    const CString editor = CString(folder.Path().c_str()) + TEXT("\\editor.exe");
-    HANDLE file = CreateFile(editor, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    CloseHandle(file);
+    const CString base = CString(folder.Path().c_str()) + TEXT("\\");
+    const CString editor = base + TEXT("editor.exe");
+    // Every one of them exists: only a program is started, batch files would go through the interpreter.
+    for (const TCHAR* name : {TEXT("editor.exe"), TEXT("EDITOR2.EXE"), TEXT("editor.bat"), TEXT("editor.cmd"),
+                              TEXT("editor.exe.bat"), TEXT("editor.com")})
+        CloseHandle(CreateFile(base + name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     const struct
     {
         CString path;
@@ -64,10 +67,16 @@ TEST(ExecuteChecks, EditorMustBeOneExistingProgramPath)
         {TEXT(""), EditorPathProblem::Empty},
         {TEXT("editor.exe"), EditorPathProblem::Relative},
         {TEXT("\"C:\\x.exe\" --evil"), EditorPathProblem::Quoted},
-        {editor + TEXT(".missing"), EditorPathProblem::Missing},
-        {CString(folder.Path().c_str()), EditorPathProblem::Missing},
+        {base + TEXT("EDITOR2.EXE"), EditorPathProblem::None},
+        {base + TEXT("editor.bat"), EditorPathProblem::NotAProgram},
+        {base + TEXT("editor.cmd"), EditorPathProblem::NotAProgram},
+        {base + TEXT("editor.exe.bat"), EditorPathProblem::NotAProgram},
+        {base + TEXT("editor.com"), EditorPathProblem::NotAProgram},
+        {base + TEXT("missing.exe"), EditorPathProblem::Missing},
+        {base + TEXT("folder.exe"), EditorPathProblem::Missing},
     };
+    CreateDirectory(base + TEXT("folder.exe"), nullptr);
     for (const auto& c : cases)
         EXPECT_EQ(CheckEditorPath(c.path), c.problem) << ToUtf8(static_cast<LPCTSTR>(c.path));
-    DeleteFile(editor);
+    RemoveDirectory(base + TEXT("folder.exe"));
 }

@@ -50,6 +50,31 @@ std::vector<std::string> Sources(int count)
     return sources;
 }
 
+// Presses "Execute Batch" and waits until the host has written the batch's first file. The program takes
+// a file only once its size has held for a second: there is time to keep what the host wrote.
+testing::AssertionResult ExecuteUntilTheFirstFileIsWritten(ProgramBesideHost& run)
+{
+    if (!run.started || !run.ButtonReady())
+        return testing::AssertionFailure() << "no button over the host's dialog";
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    if (!run.host.WaitFor("batch", "batch-wrote", 20000))
+        return testing::AssertionFailure() << "the host wrote no file";
+    return testing::AssertionSuccess();
+}
+
+// Waits until the rows read as expected, then for the program's box that tells the failure; null when
+// no box came.
+HWND RowsThenFailureBox(const ProgramBesideHost& run, const std::vector<std::u16string>& expected)
+{
+    std::vector<std::u16string> states;
+    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == expected; }, 60000))
+        << ToUtf8(states.empty() ? u"no rows" : states.front());
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindMessageBox(run.program.ProcessId(), u"Larkspur")) != nullptr; }, 5000);
+    return box;
+}
+
 class FailuresWithHost : public testing::Test
 {
 protected:
@@ -75,22 +100,12 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
         const std::u16string output = hostsim::FreshTempFolder(u"failures-" + FromUtf8(c.damage));
         ProgramBesideHost run(BatchScenario(Sources(2), output, 0,
                                             std::string("damage.1=") + c.damage + "\n[image]\nout_w=400\nout_h=300\n"));
-        ASSERT_TRUE(run.started);
-        ASSERT_TRUE(run.ButtonReady());
-        run.host.Mark("click");
-        run.ClickExecuteBatch();
+        ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
         const std::u16string broken = output + u"\\IMG_0001.JPG";
-        // The program takes a file only once its size has held for a second: there is time to keep
-        // what the host wrote.
-        ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 20000).has_value());
         const std::string written = ReadBytes(broken);
 
-        std::vector<std::u16string> states;
-        EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kOK}; }, 60000))
-            << ToUtf8(states.empty() ? u"no rows" : states.front());
-        HWND box = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(run.program.ProcessId(), u"Larkspur")) != nullptr; }, 5000))
-            << "the failure is told, after its row";
+        const HWND box = RowsThenFailureBox(run, {kFailed, kOK});
+        ASSERT_NE(box, nullptr) << "the failure is told, after its row";
         EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
         EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
         EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
@@ -107,12 +122,9 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
-    std::vector<std::u16string> states;
-    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kFailed, kFailed, kFailed, kOK}; },
-                          60000));
+    const HWND first = RowsThenFailureBox(run, {kFailed, kFailed, kFailed, kOK});
+    ASSERT_NE(first, nullptr);
     const DWORD program = run.program.ProcessId();
-    HWND first = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (first = FindMessageBox(program, u"Larkspur")) != nullptr; }, 5000));
     EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
     PostMessage(first, WM_COMMAND, IDOK, 0);
 
@@ -155,4 +167,65 @@ TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCance
     EXPECT_EQ(seen[1], kOK) << "a file written just before the host went is finished, not dropped";
     EXPECT_EQ(seen[3], u"Cancelled") << "a file never written is not waited for";
     EXPECT_NE(ReadBytes(output + u"\\IMG_0002.JPG"), hostBytes) << "the second file was finished";
+}
+
+TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFinished)
+{
+    PostParams settings = PostParams::Defaults();
+    settings.BorderThickness = 2000000000;
+    settings.Save();
+    const std::u16string output = hostsim::FreshTempFolder(u"failures-border");
+    ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+    ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
+    std::vector<std::u16string> states;
+    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kOK, kOK}; }, 60000))
+        << ToUtf8(states.empty() ? u"no rows" : states.front());
+    EXPECT_EQ(FindMessageBox(run.program.ProcessId(), u"Larkspur"), nullptr);
+}
+
+TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxNamesTheFileAndWhy)
+{
+    const std::u16string hugeWatermark = FromNativePath(HUGE_WATERMARK); // 20000 x 20000 pixels
+    const struct
+    {
+        const char* what;
+        bool readOnly;  // the first output is made read-only once the host has written it
+        bool watermark; // every file is to carry the huge watermark
+        std::vector<std::u16string> states;
+        std::u16string why;
+    } cases[] = {
+        {"read-only output", true, false, {kFailed, kOK}, u"the file is read-only"},
+        {"huge watermark", false, true, {kFailed, kFailed}, u"20000 x 20000 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PostParams settings = PostParams::Defaults();
+        settings.WatermarkEnable = c.watermark;
+        PostParams::SetText(settings.WatermarkFilename, hugeWatermark);
+        settings.Save();
+        const std::u16string output = hostsim::FreshTempFolder(u"failures-why");
+        ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+        ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
+        const std::u16string first = output + u"\\IMG_0001.JPG";
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const std::string written = ReadBytes(first);
+
+        const HWND box = RowsThenFailureBox(run, c.states);
+        ASSERT_NE(box, nullptr);
+        const std::u16string text = BoxText(box);
+        // The first of the batch to fail: with both failing, either may be told first.
+        const std::u16string named = c.readOnly ? first + u"\n" : output + u"\\IMG_000";
+        EXPECT_EQ(text.rfind(kFailureStart + named, 0), 0u) << ToUtf8(text);
+        EXPECT_NE(text.find(c.why), std::u16string::npos) << ToUtf8(text);
+        EXPECT_EQ(ReadBytes(first), written) << "the host's file is left as it was";
+        if (c.readOnly) {
+            EXPECT_NE(GetFileAttributes(first.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << "and stays read-only";
+        }
+        EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
+            << "no temporary file is left";
+        SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_NORMAL);
+        PostMessage(box, WM_COMMAND, IDOK, 0);
+    }
 }

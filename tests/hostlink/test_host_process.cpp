@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(HostProcess, FirstModuleNameMustContainTheHostNameExactly)
+TEST(HostProcess, FirstModuleNameMustBeTheHostNameInAnyCase)
 {
     struct Case
     {
@@ -17,10 +17,10 @@ TEST(HostProcess, FirstModuleNameMustContainTheHostNameExactly)
     };
     const Case cases[] = {
         {u"DPPViewer.exe", true},
-        {u"xDPPViewer.exe", true},
-        {u"DPPViewer.exe.exe", true},
-        {u"dppviewer.exe", false},
-        {u"DPPVIEWER.EXE", false},
+        {u"dppviewer.exe", true},
+        {u"DPPVIEWER.EXE", true},
+        {u"xDPPViewer.exe", false},
+        {u"DPPViewer.exe.exe", false},
         {u"DPPViewer2.exe", false},
         {u"DPP Viewer.exe", false},
     };
@@ -36,7 +36,7 @@ TEST(HostProcess, ProcessesThatCannotBeOpenedAreNotTheHost)
 {
     EXPECT_FALSE(IsHostProcess(0));
     EXPECT_FALSE(IsHostProcess(0xFFFFFFF0));
-    EXPECT_TRUE(IsHostProcess(GetCurrentProcessId())); // this program's own name carries the host's
+    EXPECT_TRUE(IsHostProcess(GetCurrentProcessId())); // this program runs as a module of the host's name
 }
 
 TEST(HostProcess, TheScanListsEveryRunningProcess)

@@ -3,14 +3,20 @@
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/FinishMessages.h"
 #include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImageWorkLock.h"
+#include "postprocess/finishing/WatermarkImage.h"
+#include "tests/postprocess/NativeProcess.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
+#include "framework/CriticalSectionLock.h"
+#include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -19,13 +25,14 @@ bool Unchanged(const std::u16string& path, const std::string& original) { return
 
 } // namespace
 
-TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWere)
+TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWereAndTheBoxNamesThemFirst)
 {
-    const struct { const char* name; std::string content; } cases[] = {
-        {"text", "this is not an image"},
-        {"empty", ""},
-        {"truncated", MakeJpeg(300, 200, "").substr(0, 600)},
-        {"bmp", std::string("BM") + std::string(100, '\0')},
+    const struct { const char* name; std::string content; const char* says; } cases[] = {
+        {"text", "this is not an image", "is not a JPEG, TIFF, PNG or GIF image"},
+        {"empty", "", "is not a JPEG, TIFF, PNG or GIF image"},
+        {"truncated", MakeJpeg(300, 200, "").substr(0, 600), "JPEG"},
+        {"garbage", std::string("\xFF\xD8\xFF") + std::string(500, '\x5A'), "JPEG"},
+        {"bmp", std::string("BM") + std::string(100, '\0'), "is not a JPEG, TIFF, PNG or GIF image"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -35,9 +42,13 @@ TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWere)
         const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
 
         EXPECT_FALSE(result.succeeded) << c.name;
-        EXPECT_FALSE(result.errorMessage.empty()) << c.name;
         EXPECT_TRUE(Unchanged(path, c.content)) << c.name;
         EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"}) << c.name;
+        // The image's path, then the library's message.
+        const std::string text = ToUtf8(FinishFailureText(result, false));
+        const std::string head = ToUtf8(kFinishFailed.english) + ToUtf8(path) + "\n";
+        EXPECT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_NE(text.find(c.says, head.size()), std::string::npos) << text;
     }
 }
 
@@ -64,7 +75,55 @@ TEST(FinishFailures, FailedReplaceLeavesTheOriginalByteForByteAndNoTemporaryFile
     CloseHandle(holder);
 
     EXPECT_FALSE(result.succeeded);
-    EXPECT_NE(ToUtf8(result.errorMessage).find("cannot replace"), std::string::npos) << ToUtf8(result.errorMessage);
+    EXPECT_NE(ToUtf8(result.errorMessage).find("cannot replace \"" + ToUtf8(path) + "\""), std::string::npos)
+        << ToUtf8(result.errorMessage);
+    EXPECT_TRUE(Unchanged(path, original));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"});
+}
+
+TEST(FinishFailures, AReadOnlyOutputIsNotModifiedAndTheMessageSaysWhy)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.jpg");
+    const std::string original = MakeJpeg(300, 200, "");
+    WriteFileBytes(path, original);
+    ASSERT_TRUE(SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
+
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(ToUtf8(result.errorMessage), "cannot replace \"" + ToUtf8(path) + "\": the file is read-only");
+    EXPECT_NE(GetFileAttributes(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << "the file stays read-only";
+    EXPECT_TRUE(Unchanged(path, original));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"});
+    SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FinishFailures, AFolderThatCannotBeWrittenReadsAsAccessDeniedForTheOutputFile)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"photo.jpg");
+    const std::string original = MakeJpeg(300, 200, "");
+    WriteFileBytes(path, original);
+    // This runs as root, for whom permissions do not stop a write: the folder is made immutable.
+    const std::string nativeFolder = ToNativePath(folder.Path());
+    auto immutable = [&](bool on) {
+        try {
+            return RunNative({"/usr/bin/chattr", on ? "+i" : "-i", nativeFolder}).exitCode == 0;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    if (!immutable(true))
+        GTEST_SKIP() << "this machine cannot make a folder immutable";
+
+    const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
+    immutable(false);
+
+    EXPECT_FALSE(result.succeeded);
+    const std::string message = ToUtf8(result.errorMessage);
+    EXPECT_EQ(message.find("cannot write \"" + ToUtf8(path) + "\": "), 0u) << message;
+    EXPECT_NE(message.find("denied"), std::string::npos) << message;
     EXPECT_TRUE(Unchanged(path, original));
     EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"});
 }
@@ -163,6 +222,44 @@ TEST(FinishFailures, UnreadableWatermarkEndsTheImage)
     EXPECT_TRUE(Unchanged(path, original));
 }
 
+TEST(FinishFailures, AHugeWatermarkIsRefusedFromItsHeader)
+{
+    const std::u16string huge = FromNativePath(HUGE_WATERMARK);   // 20000 x 20000, 48 KB
+    for (const bool french : {false, true}) {
+        TempFolder folder;
+        const std::u16string path = folder.File(u"photo.jpg");
+        const std::string original = MakeJpeg(300, 200, "");
+        WriteFileBytes(path, original);
+        PostParams p = NothingEnabled();
+        p.WatermarkEnable = 1;
+        PostParams::SetText(p.WatermarkFilename, huge);
+
+        const FinishResult result = FinishImageFile(path, p, french);
+
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_EQ(result.errorMessage,
+                  std::u16string(kWatermarkTooLarge.Text(french)) + u"\"" + huge + u"\", 20000 x 20000 pixels.");
+        EXPECT_TRUE(Unchanged(path, original));
+        EXPECT_EQ(folder.FileNames(), std::vector<std::u16string>{u"photo.jpg"});
+    }
+}
+
+TEST(FinishFailures, TheWatermarkIsReadOnceWhileItsFileAndOrientationStay)
+{
+    TempFolder folder;
+    const std::u16string path = folder.File(u"mark.png");
+    WriteFileBytes(path, MakeWatermarkPng(100, 50));
+    const CriticalSectionLock lock(g_csImage);
+
+    const Magick::Image first = LoadWatermark(path, 0, false);
+    EXPECT_EQ(LoadWatermark(path, 0, false).constImage(), first.constImage()) << "the mark decoded before";
+    const Magick::Image turned = LoadWatermark(path, 1, false);
+    EXPECT_NE(turned.constImage(), first.constImage());
+    EXPECT_EQ(turned.columns(), 50u);
+    WriteFileBytes(path, MakeWatermarkPng(60, 30));
+    EXPECT_EQ(LoadWatermark(path, 1, false).columns(), 30u) << "a changed file is read again";
+}
+
 TEST(FinishFailures, FontNotFoundIsToldAndArialUsedInstead)
 {
     const struct { bool date; bool french; const TCHAR* message; } cases[] = {
@@ -207,11 +304,13 @@ TEST(FinishFailures, EmptyLegendIsSkipped)
     EXPECT_EQ(back.columns(), 300u);
 }
 
-TEST(FinishFailures, ErrorBoxTextCarriesTheLibraryMessage)
+TEST(FinishFailures, ErrorBoxTextCarriesTheImageAndTheLibraryMessage)
 {
-    const FinishResult failed{false, u"Magick: bad thing"};
+    const FinishResult failed{false, u"Magick: bad thing", u"C:\\out\\IMG_0001.JPG"};
     EXPECT_EQ(FinishFailureText(failed, false),
-              u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\nMagick: bad thing");
+              u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n"
+              u"C:\\out\\IMG_0001.JPG\nMagick: bad thing");
     EXPECT_EQ(FinishFailureText(failed, true),
-              u"Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\nMagick: bad thing");
+              u"Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\n"
+              u"C:\\out\\IMG_0001.JPG\nMagick: bad thing");
 }

@@ -15,9 +15,13 @@ TEST(FinishGeometry, SizeScaleIsAQuarterOfTheDiagonal)
 {
     const struct { int columns, rows, s; } cases[] = {
         {4000, 3000, 1250}, {800, 600, 250}, {6000, 4000, 1803}, {1, 1, 0}, {3, 4, 1}, {7211, 0, 1803},
+        // Squares beyond 32 bits: the library allows sides of 64 K pixels.
+        {46341, 0, 11585}, {60000, 45000, 18750}, {65535, 65535, 23170},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SizeScale(c.columns, c.rows), c.s) << c.columns << "x" << c.rows;
+        EXPECT_NEAR(Diagonal(c.columns, c.rows), 4 * c.s, 2) << c.columns << "x" << c.rows;
+    }
 }
 
 TEST(FinishGeometry, PerMilleOfTheScaleRoundsToTheNearestPixel)
@@ -25,6 +29,8 @@ TEST(FinishGeometry, PerMilleOfTheScaleRoundsToTheNearestPixel)
     const struct { int s, perMille, pixels; } cases[] = {
         {1250, 10, 13}, {1250, 60, 75}, {1250, 500, 626}, {1250, 999, 1250}, {1250, 0, 0},
         {250, 10, 3},   {250, 30, 8},   {250, 2, 1},      {250, 1, 0},       {1803, 130, 235},
+        // Products beyond 32 bits.
+        {23170, 2997, 69510}, {2000000000, 999, 2000000000}, {3000000, 999, 3000000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PerMilleToPixels(c.s, c.perMille), c.pixels) << c.s << " " << c.perMille;
@@ -100,10 +106,12 @@ TEST(FinishGeometry, WatermarkDiagonalBecomesTenthsOfThePhotoDiagonal)
     EXPECT_EQ(WatermarkTargetSize(600, 800, 1, 1250), (PixelSize{300, 400}));
     EXPECT_EQ(WatermarkTargetSize(30, 40, 10, 1250), (PixelSize{3000, 4000}));
     EXPECT_EQ(WatermarkTargetSize(200, 100, 2, 250), (PixelSize{179, 89}));
+    EXPECT_EQ(WatermarkTargetSize(300, 400, 10, 100000000), (PixelSize{240000000, 320000000}));
 }
 
 TEST(FinishGeometry, TextScaleIsOneAtADiagonalOfAbout853Pixels)
 {
     EXPECT_NEAR(TextScaleFactor(682, 512), 1.0, 0.001);
     EXPECT_NEAR(TextScaleFactor(6000, 4000), 8.4, 0.01);
+    EXPECT_NEAR(TextScaleFactor(60000, 40000), 84.0, 0.05);
 }

@@ -50,14 +50,17 @@ protected:
 PostParams EveryFieldChanged()
 {
     PostParams p = PostParams::Defaults();
-    int* integers[] = {&p.BorderEnable, &p.BorderColor, &p.BorderThickness, &p.BorderRelative, &p.ShadowEnable, &p.ShadowColor,
-                       &p.ShadowDistance, &p.ShadowRelative, &p.ShadowTransparency, &p.ShadowBlur, &p.CanevasEnable,
-                       &p.CanevasColor, &p.CanevasSameSize, &p.CanevasTop, &p.CanevasBottom, &p.CanevasLeft, &p.CanevasRight,
-                       &p.FrameEnable, &p.FrameColor, &p.FrameSize, &p.FrameInnerSize, &p.FrameOuterSize, &p.DateEnable,
-                       &p.DateColor, &p.DateOnPicture, &p.DateShift, &p.LegendEnable, &p.LegendColor, &p.LegendOnPicture,
-                       &p.LegendShift, &p.WatermarkEnable, &p.WatermarkShift, &p.WatermarkOnPicture, &p.WatermarkSize,
-                       &p.ResizeEnable, &p.ResizeFirst, &p.ResizeKeepRatio, &p.ResizeUnit, &p.ResizeWidth, &p.ResizeHeight,
-                       &p.ResizeSharpeningLevel};
+    int* flags[] = {&p.BorderEnable, &p.BorderRelative, &p.ShadowEnable, &p.ShadowRelative, &p.CanevasEnable,
+                    &p.CanevasSameSize, &p.FrameEnable, &p.DateEnable, &p.DateOnPicture, &p.LegendEnable,
+                    &p.LegendOnPicture, &p.WatermarkEnable, &p.WatermarkOnPicture, &p.ResizeEnable, &p.ResizeFirst,
+                    &p.ResizeKeepRatio, &p.ResizeUnit};
+    for (int* flag : flags)
+        *flag = 1 - *flag;
+    int* integers[] = {&p.BorderColor, &p.BorderThickness, &p.ShadowColor, &p.ShadowDistance, &p.ShadowTransparency,
+                       &p.ShadowBlur, &p.CanevasColor, &p.CanevasTop, &p.CanevasBottom, &p.CanevasLeft,
+                       &p.CanevasRight, &p.FrameColor, &p.FrameSize, &p.FrameInnerSize, &p.FrameOuterSize,
+                       &p.DateColor, &p.DateShift, &p.LegendColor, &p.LegendShift, &p.WatermarkShift,
+                       &p.WatermarkSize, &p.ResizeWidth, &p.ResizeHeight, &p.ResizeSharpeningLevel};
     for (int* value : integers)
         *value = *value == 7 ? 8 : 7;
     p.ShadowAngle = 1;
@@ -170,14 +173,83 @@ TEST_F(PostParamsProfile, IndexOutsideItsTableTakesTheDefault)
         {TEXT("LegendPosition"), 100, &PostParams::LegendPosition, 3},
         {TEXT("WatermarkPosition"), 0xFFFFFFFE, &PostParams::WatermarkPosition, 4},
         {TEXT("WatermarkPosition"), 8, &PostParams::WatermarkPosition, 8},
-        // Sizes index nothing: the record keeps what was stored.
-        {TEXT("BorderThickness"), 5000, &PostParams::BorderThickness, 5000},
-        {TEXT("DateOnPicture"), 2, &PostParams::DateOnPicture, 2},
+        {TEXT("DateOnPicture"), 2, &PostParams::DateOnPicture, 1},
+        {TEXT("WatermarkOnPicture"), 1, &PostParams::WatermarkOnPicture, 1},
+        {TEXT("BorderEnable"), 2, &PostParams::BorderEnable, 1},
+        {TEXT("ResizeUnit"), 0xFFFFFFFF, &PostParams::ResizeUnit, 0},
+        {TEXT("ShadowEnable"), 1, &PostParams::ShadowEnable, 1},
     };
     for (const auto& c : cases) {
         StoreDword(c.name, c.stored);
         const PostParams loaded;
         EXPECT_EQ(loaded.*c.field, c.expected) << ToUtf8(c.name) << " = " << c.stored;
+    }
+}
+
+TEST_F(PostParamsProfile, SizesFallToTheLimitsOfTheOptionsDialog)
+{
+    const struct { LPCTSTR name; DWORD stored; int PostParams::*field; int expected; } cases[] = {
+        {TEXT("BorderThickness"), 2000000000, &PostParams::BorderThickness, 999},
+        {TEXT("BorderThickness"), 999, &PostParams::BorderThickness, 999},
+        {TEXT("BorderThickness"), 0xFFFFFFFF, &PostParams::BorderThickness, 0},
+        {TEXT("ShadowDistance"), 2000000000, &PostParams::ShadowDistance, 999},
+        {TEXT("CanevasTop"), 2000000000, &PostParams::CanevasTop, 999},
+        {TEXT("CanevasBottom"), 1000, &PostParams::CanevasBottom, 999},
+        {TEXT("CanevasLeft"), 0x80000000, &PostParams::CanevasLeft, 0},
+        {TEXT("CanevasRight"), 2000000000, &PostParams::CanevasRight, 999},
+        {TEXT("FrameSize"), 2000000000, &PostParams::FrameSize, 999},
+        {TEXT("FrameInnerSize"), 2000000000, &PostParams::FrameInnerSize, 999},
+        {TEXT("FrameOuterSize"), 2000000000, &PostParams::FrameOuterSize, 999},
+        {TEXT("DateShift"), 2000000000, &PostParams::DateShift, 999},
+        {TEXT("LegendShift"), 2000000000, &PostParams::LegendShift, 999},
+        {TEXT("WatermarkShift"), 2000000000, &PostParams::WatermarkShift, 999},
+        {TEXT("ShadowTransparency"), 2000000000, &PostParams::ShadowTransparency, 10},
+        {TEXT("ShadowBlur"), 2000000000, &PostParams::ShadowBlur, 10},
+        {TEXT("ShadowBlur"), 0xFFFFFFFF, &PostParams::ShadowBlur, 0},
+        {TEXT("ResizeSharpeningLevel"), 11, &PostParams::ResizeSharpeningLevel, 10},
+        {TEXT("WatermarkSize"), 2000000000, &PostParams::WatermarkSize, 10},
+        {TEXT("ResizeWidth"), 2000000000, &PostParams::ResizeWidth, 9999},
+        {TEXT("ResizeHeight"), 10000, &PostParams::ResizeHeight, 9999},
+        {TEXT("ResizeHeight"), 0xFFFFFFF0, &PostParams::ResizeHeight, 0},
+    };
+    for (const auto& c : cases) {
+        StoreDword(c.name, c.stored);
+        const PostParams loaded;
+        EXPECT_EQ(loaded.*c.field, c.expected) << ToUtf8(c.name) << " = " << c.stored;
+        RegDeleteKeyValue(HKEY_CURRENT_USER, kSection, c.name);
+    }
+}
+
+TEST_F(PostParamsProfile, ResizeInPerCentIsLoadedWithinAHundred)
+{
+    StoreDword(TEXT("ResizeUnit"), 1);
+    StoreDword(TEXT("ResizeWidth"), 2000000000);
+    StoreDword(TEXT("ResizeHeight"), 250);
+    const PostParams percent;
+    EXPECT_EQ(percent.ResizeWidth, 100);
+    EXPECT_EQ(percent.ResizeHeight, 100);
+    StoreDword(TEXT("ResizeUnit"), 0);
+    const PostParams pixels;
+    EXPECT_EQ(pixels.ResizeWidth, 9999);
+    EXPECT_EQ(pixels.ResizeHeight, 250);
+}
+
+TEST_F(PostParamsProfile, FontOfAnAbsurdHeightIsLoadedAsTheDefaultFont)
+{
+    const struct { LONG height; bool taken; } cases[] = {
+        {-2000000000, false}, {2000000000, false}, {LONG(0x80000000), false}, {-kMaxFontHeight - 1, false},
+        {-kMaxFontHeight, true}, {-16, true}, {0, true}, {kMaxFontHeight, true},
+    };
+    for (const auto& c : cases) {
+        PostParams stored = EveryFieldChanged();
+        stored.DateFont.lfHeight = c.height;
+        stored.LegendFont.lfHeight = c.height;
+        stored.Save();
+        const PostParams loaded;
+        LOGFONTA expectedDate = c.taken ? stored.DateFont : PostParams::DefaultDateFont();
+        LOGFONTA expectedLegend = c.taken ? stored.LegendFont : PostParams::DefaultLegendFont();
+        EXPECT_TRUE(SameFont(loaded.DateFont, expectedDate)) << c.height;
+        EXPECT_TRUE(SameFont(loaded.LegendFont, expectedLegend)) << c.height;
     }
 }
 

@@ -11,5 +11,10 @@ std::vector<std::u16string> ListBoxRows(HWND list)
         text.resize(size_t(got > 0 ? got : 0));
         rows.push_back(text);
     }
+    // A list destroyed during the read (its process ending) answers the rest with nothing, and one that
+    // lost or gained rows meanwhile was read half before and half after: no rows then, rather than rows
+    // that read empty or shifted.
+    if (count > 0 && (!IsWindow(list) || SendMessageW(list, LB_GETCOUNT, 0, 0) != count))
+        return {};
     return rows;
 }
