@@ -4,6 +4,8 @@
 #include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
 #include "edittools/histogram/HistogramPanel.h"
+#include "edittools/levels/LevelSearch.h"
+#include "edittools/levels/SearchMessages.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
@@ -12,6 +14,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
+#include "hostlink/HostWindows.h"
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
@@ -182,6 +185,40 @@ public:
     // ratio and guide controls.
     ToolBlock m_editBlock;
     ToolBlock m_cropBlock;
+    // The host's levels control and level edits (CorvaleDlgLevels.cpp).
+    bool FindLevelsHandles(HWND control, int& whiteX, int& whiteY, int& blackX, int& blackY, int& leftEnd,
+                           int& rightEnd);
+    void DragBlackPointTo(int x);
+    void DragWhitePointTo(int x);
+    void NudgeWhitePointLeft();
+    void NudgeWhitePointRight();
+    void NudgeBlackPointLeft();
+    void NudgeBlackPointRight();
+    void ReadHostLevels(HWND palette);
+    void OnBnClickedLevelsFullRange();
+    void OnBnClickedWhitePointLeft();
+    void OnBnClickedWhitePointRight();
+    void OnBnClickedBlackPointRight();
+    void OnBnClickedBlackPointLeft();
+    void OnBnClickedUndo();
+    // The automatic searches; each gives up at once when the host does not answer, and within a time
+    // limit, saying so in the window's text (CorvaleDlgAutoLevels.cpp).
+    void OnBnClickedSavingBlacks();
+    void OnBnClickedBestWhitePoint();
+    void OnBnClickedBestBlackPoint();
+    // The wheel on the overlay, and the panel handles' steps; the left button's dispatch between the rule
+    // and the panel is there too (CorvaleDlgMouse.cpp).
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void SendWheel(UINT flags, short delta, CPoint point);
+    void StepInputWhiteLeft();
+    void StepInputWhiteRight();
+    void StepInputBlackLeft();
+    void StepInputBlackRight();
+    void StepOutputBlackDown();
+    void StepOutputBlackUp();
+    void StepOutputWhiteDown();
+    void StepOutputWhiteUp();
+    void ResetSnapshotButtonStyles();
 
     // The post-processing queue: built first and destroyed last, with the task-list window and the locks.
     Batch m_batch;
@@ -373,6 +410,22 @@ private:
     void SetUOn();
     void SetUOff();
     void SetChannel(bool& member, CButton& box, bool on);
+
+    // The automatic searches' pieces.
+    void DrawSearchProgress(CDC* dc, SearchKind kind);
+    void ShowSearchStep(SearchKind kind);
+    void EndSearch(SearchStop stop);
+    SearchProbe LevelsHandleProbe(HWND control, HWND view, bool whiteHandle);
+    void RunPointSearch(bool whiteHandle);
+    double SavingBlacksFigure() const;
+    // The mouse's pieces.
+    void OnPanelLButtonDown(CPoint point);
+    void FollowLevelHandleDrag(int handle, CPoint click, const EditPaletteLookup& palette);
+    CPoint HandleCentre(int handle) const;
+    CPoint ArrowCentre(int arrow) const;
+    bool ChangeKeptLevel(int level, int delta);
+    void StepAt(int arrow);
+    void CycleSnapshots(bool up);
     // Snapshot button n of each kind.
     void SaveSnapshotButton(int n);
     void RestoreSnapshotButton(int n);

@@ -86,17 +86,6 @@ void CCorvaleDlg::OnRuleThickness1() { SetRuleThickness(1); }
 void CCorvaleDlg::OnRuleThickness2() { SetRuleThickness(2); }
 void CCorvaleDlg::OnRuleThickness3() { SetRuleThickness(4); }
 
-void CCorvaleDlg::OnLButtonDown(UINT flags, CPoint point)
-{
-    m_bDragLevelHandle.fill(false);
-    if (FindHostCropWindow())
-    {
-        OnRuleLButtonDown(flags, point);
-        return;
-    }
-    CTrayDialog::OnLButtonDown(flags, point);
-}
-
 void CCorvaleDlg::OnRuleLButtonDown(UINT flags, CPoint point)
 {
     switch (HitTestRule(CurrentRule(), point))

@@ -29,10 +29,10 @@ void CCorvaleDlg::DeleteSnapshotButton(int n)
     DeleteSnapshot(n);
 }
 
-void CCorvaleDlg::UpdatePanelFromHostLevels(HWND /*editPalette*/)
+void CCorvaleDlg::UpdatePanelFromHostLevels(HWND editPalette)
 {
-    // The reading of the host's levels and the panel's update arrive with the histogram panel's host
-    // link; until then a restore leaves the panel as it is.
+    ReadHostLevels(editPalette);
+    m_histogram.Update(this);
 }
 
 void CCorvaleDlg::OnBnClickedSaveSnapshot1() { SaveSnapshotButton(1); }

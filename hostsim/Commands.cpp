@@ -1,5 +1,6 @@
 #include "hostsim/Commands.h"
 
+#include "hostsim/ClipFigures.h"
 #include "hostsim/Host.h"
 #include "hostsim/SimText.h"
 
@@ -72,6 +73,10 @@ CommandResult Run(std::string rest)
     }
     if (verb == "dump")
         return Done(host.Dump());
+    if (verb == "clip") {
+        std::string figures = ClipFigures(Lower(Trim(rest)));
+        return figures.empty() ? Failed("clip wants now, white, black or brightness") : Done(figures);
+    }
     if (verb == "mark") {
         host.log.Write("test", "mark", {{"text", rest}});
         return Done();

@@ -44,6 +44,32 @@ private:
     int m_height = 0;
 };
 
+// Points a capture's pixel globals (its bits, width and height) at the pixels for as long as the
+// object lives, and clears them after, so that no reader sees pixels that have been released.
+class CaptureGlobalsScope
+{
+public:
+    CaptureGlobalsScope(const CapturedPixels& pixels, BYTE*& bits, int& width, int& height)
+        : m_bits(bits), m_width(width), m_height(height)
+    {
+        m_bits = pixels.Bits();
+        m_width = pixels.Width();
+        m_height = pixels.Height();
+    }
+    ~CaptureGlobalsScope()
+    {
+        m_bits = nullptr;
+        m_width = m_height = 0;
+    }
+    CaptureGlobalsScope(const CaptureGlobalsScope&) = delete;
+    CaptureGlobalsScope& operator=(const CaptureGlobalsScope&) = delete;
+
+private:
+    BYTE*& m_bits;
+    int& m_width;
+    int& m_height;
+};
+
 // Copies what the window's client area shows. False, with nothing held, when the window has no client
 // area or any step fails.
 bool CaptureWindowPixels(HWND window, CapturedPixels& into);

@@ -7,29 +7,6 @@
 
 #include <cstring>
 
-namespace {
-
-// The view's capture as the pixel functions see it, for as long as one capture runs.
-class PreviewCaptureScope
-{
-public:
-    explicit PreviewCaptureScope(const CapturedPixels& pixels)
-    {
-        g_pPreviewBits = pixels.Bits();
-        g_nPreviewWidth = pixels.Width();
-        g_nPreviewHeight = pixels.Height();
-    }
-    ~PreviewCaptureScope()
-    {
-        g_pPreviewBits = nullptr;
-        g_nPreviewWidth = g_nPreviewHeight = 0;
-    }
-    PreviewCaptureScope(const PreviewCaptureScope&) = delete;
-    PreviewCaptureScope& operator=(const PreviewCaptureScope&) = delete;
-};
-
-} // namespace
-
 bool HistogramPanel::Capture(HWND view)
 {
     if (!view)
@@ -41,7 +18,7 @@ bool HistogramPanel::Capture(HWND view)
     CapturedPixels pixels;
     if (!CaptureWindowPixels(view, pixels))
         return false;
-    const PreviewCaptureScope scope(pixels);
+    const CaptureGlobalsScope scope(pixels, g_pPreviewBits, g_nPreviewWidth, g_nPreviewHeight);
     int left = 0, top = 0, right = pixels.Width() - 1, bottom = pixels.Height() - 1;
     FindPreviewImageBounds(left, top, right, bottom);
     const bool showFilter = NeedsPreviewFilter(left, top, right, bottom);

@@ -39,7 +39,7 @@ void HistogramPanel::CountPreviewCapture(int left, int top, int right, int botto
         }
 
     const double area = static_cast<double>(bottom - top + 1) * (right - left + 1);
-    const UINT clipped[10] = {
+    const UINT clipped[ClipFigureCount] = {
         m_nCount[Red][255], m_nCount[Green][255], m_nCount[Blue][255], m_stats.m_nWhitePixels,
         m_nCount[Luminance][255], m_nCount[Red][0], m_nCount[Green][0], m_nCount[Blue][0],
         m_stats.m_nBlackPixels, m_nCount[Luminance][0],

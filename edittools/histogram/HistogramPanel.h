@@ -13,6 +13,13 @@ struct HistogramPanel
     // The buttons in the order O, U, S, R, G, B, L, Undo.
     enum Button { O, U, S, R, G, B, L, Undo, ButtonCount };
     enum Channel { Red, Green, Blue, Luminance, ChannelCount };
+    // The clipping percentages of m_dClipPercent: each channel at 255 and at 0, and the pure white and
+    // pure black pixels.
+    enum ClipFigure
+    {
+        RedAt255, GreenAt255, BlueAt255, PureWhite, LuminanceAt255,
+        RedAt0, GreenAt0, BlueAt0, PureBlack, LuminanceAt0, ClipFigureCount
+    };
 
     HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
                    CButton* undo, CFont* font, bool* pbFrench);
@@ -42,7 +49,7 @@ struct HistogramPanel
     bool* m_pbFrench;
     CFont* m_pFont;
     Histogramme m_stats;
-    std::array<double, 10> m_dClipPercent{};
+    std::array<double, ClipFigureCount> m_dClipPercent{};
     int m_nNorm[ChannelCount][256] = {};
     UINT m_nCount[ChannelCount][256] = {};
     CPoint m_ptInputWhite;

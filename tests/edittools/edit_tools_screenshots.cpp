@@ -1,6 +1,7 @@
 // Takes the pictures of the edit-window tools for the documentation: the simulated host's edit window
 // with the edit block and the histogram panel beside it, in English and in French, with the red channel
-// previewed, and with both clipping alerts on the gray preview. Writes PNG files of the screen area of
+// previewed, with both clipping alerts on the gray preview, and with the level handles where an
+// automatic white point left them on a softer picture. Writes PNG files of the screen area of
 // the edit window and the block into the folder given (a Unix path), with ImageMagick's import.
 //
 // Run (the simulated host installed in the prefix; with a DISPLAY):
@@ -30,30 +31,27 @@ void Click(CCorvaleDlg& window, int id)
     window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window.m_hWnd, id)));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Opens the host's edit window and waits for the main window's edit block beside it.
+bool ShowBeside(hostsim::Session& host, MainWindowUnderTest& window)
 {
-    if (argc < 2)
-    {
-        std::fprintf(stderr, "usage: edit_tools_screenshots <folder>\n");
-        return 2;
-    }
-    const std::string folder = argv[1];
-    hostsim::Session host("");
     const HostView view = host.Started() ? OpenHostView(host) : HostView{};
     if (!view.window)
     {
         std::fprintf(stderr, "edit_tools_screenshots: the simulated host's edit window did not open\n");
-        return 1;
+        return false;
     }
-    MainWindowUnderTest window;
     SetForegroundWindow(FindHostEditWindow());
     if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
     {
         std::fprintf(stderr, "edit_tools_screenshots: the edit block did not appear\n");
-        return 1;
+        return false;
     }
+    return true;
+}
+
+// The screen area of the host's edit window, the panel and every visible control of the main window.
+CRect ToolsArea(MainWindowUnderTest& window)
+{
     CRect area;
     GetWindowRect(FindHostEditWindow(), &area);
     CRect box = window->m_histogram.m_rcBox;
@@ -68,25 +66,55 @@ int main(int argc, char** argv)
             area = area | control;
         }
     area.InflateRect(4, 4);
+    return area;
+}
 
-    auto shoot = [&](const char* name) {
-        PumpUntil([] { return false; }); // let every control repaint (about five seconds)
-        if (!SaveScreenArea(area, folder + "/" + name + ".png"))
-            std::fprintf(stderr, "edit_tools_screenshots: %s not written\n", name);
-    };
-    shoot("edit-tools-beside-edit-window");
-    Click(*window, IDC_RED_CHANNEL);
-    shoot("edit-tools-red-channel");
-    Click(*window, IDC_ALL_CHANNELS);
-    Click(*window, IDC_PREVIEW_GRAY);
-    Click(*window, IDC_ALERT_PLUS);
-    Click(*window, IDC_ALERT_MINUS);
-    shoot("edit-tools-gray-with-both-alerts");
-    Click(*window, IDC_PREVIEW_GRAY);
-    Click(*window, IDC_ALERT_PLUS);
-    Click(*window, IDC_ALERT_MINUS);
-    window->SetLanguage(true);
-    window->m_histogram.Paint(&*window);
-    shoot("edit-tools-beside-edit-window-fr");
+void Shoot(const CRect& area, const std::string& folder, const char* name)
+{
+    PumpUntil([] { return false; }); // let every control repaint (about five seconds)
+    if (!SaveScreenArea(area, folder + "/" + name + ".png"))
+        std::fprintf(stderr, "edit_tools_screenshots: %s not written\n", name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::fprintf(stderr, "usage: edit_tools_screenshots <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    {
+        hostsim::Session host("");
+        MainWindowUnderTest window;
+        if (!ShowBeside(host, window))
+            return 1;
+        const CRect area = ToolsArea(window);
+        auto shoot = [&](const char* name) { Shoot(area, folder, name); };
+        shoot("edit-tools-beside-edit-window");
+        Click(*window, IDC_RED_CHANNEL);
+        shoot("edit-tools-red-channel");
+        Click(*window, IDC_ALL_CHANNELS);
+        Click(*window, IDC_PREVIEW_GRAY);
+        Click(*window, IDC_ALERT_PLUS);
+        Click(*window, IDC_ALERT_MINUS);
+        shoot("edit-tools-gray-with-both-alerts");
+        Click(*window, IDC_PREVIEW_GRAY);
+        Click(*window, IDC_ALERT_PLUS);
+        Click(*window, IDC_ALERT_MINUS);
+        window->SetLanguage(true);
+        window->m_histogram.Paint(&*window);
+        shoot("edit-tools-beside-edit-window-fr");
+    }
+    // Ramps short of both ends and no pure patches: the white point ends inside the track.
+    hostsim::Session host("[image]\npatches=0\nramp_lo=20\nramp_hi=235\ndark=12\nbright=228\n");
+    MainWindowUnderTest window;
+    if (!ShowBeside(host, window))
+        return 1;
+    window->m_bLuminance = true;
+    Click(*window, IDC_BEST_WHITE_POINT);
+    Shoot(ToolsArea(window), folder, "levels-after-best-white-point");
     return 0;
 }

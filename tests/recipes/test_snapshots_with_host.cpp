@@ -5,6 +5,7 @@
 #include "tests/recipes/RecipesWithHost.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 // Snapshots of the image in the host's edit window, and the exchange with the host's recipe dialogs.
@@ -55,6 +56,42 @@ TEST(SnapshotsWithHost, SavedRestoredAndDeletedBesideTheImage)
     const auto left = FilesIn(images + u"\\SnapShots");
     EXPECT_EQ(left.count(u"IMG 0001.CR2_SnapShot2.vrd"), 0u);
     EXPECT_EQ(left.count(u"IMG 0001.CR2_SnapShot3.vrd"), 1u);
+}
+
+// After a restore, also one whose dialog never came, the panel shows the host's levels as they are now.
+TEST(SnapshotsWithHost, ARestoreReadsTheHostsLevelsIntoThePanel)
+{
+    const std::u16string images = ImageFolder();
+    CreateDirectory((images + u"\\SnapShots").c_str(), nullptr);
+    ASSERT_TRUE(WriteTextFile(images + u"\\SnapShots\\IMG 0002.CR2_SnapShot1.vrd", "DPPSIM-VRD 1\nlevels=10,240,20,80\n"));
+    RecipesWithHost setup("[edit]\nimage=" + ToUtf8(images + u"\\IMG 0002.CR2") + "\n");
+    CCorvaleDlg& window = setup.Open();
+    struct Case
+    {
+        const char* appear; // when the host's recipe dialog appears; nullptr: as the host starts
+        const char* levelsBefore;
+        std::vector<std::u16string> messages;
+        const char* levelsAfter;
+        std::array<int, 4> panel; // input black, input-white gap, output black and output-white gap
+    };
+    const Case cases[] = {
+        {nullptr, "0,255,0,255", {}, "10,240,20,80", {10, 15, 8, 69}},
+        {"never", "30,200,0,255", {u"SnapShot could not be restored...\n Please try again."}, "30,200,0,255",
+         {30, 55, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string what = c.appear ? c.appear : "at once";
+        if (c.appear)
+        {
+            ASSERT_TRUE(setup.m_host.Command(std::string("set filedlg.appear_ms ") + c.appear).ok);
+        }
+        ASSERT_TRUE(setup.m_host.Command(std::string("set levels ") + c.levelsBefore).ok);
+        window.m_histogram.m_nLevels = {1, 2, 3, 4};
+        EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnBnClickedRestoreSnapshot1)), c.messages) << what;
+        EXPECT_EQ(setup.m_host.Dump("levels.applied"), c.levelsAfter) << what;
+        EXPECT_EQ(window.m_histogram.m_nLevels, c.panel) << what;
+    }
 }
 
 // A title that names no plain absolute image leaves every snapshot button without effect: no folder,
