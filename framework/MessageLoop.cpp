@@ -60,3 +60,29 @@ int AfxWaitForAnyWhilePumping(const HANDLE* handles, DWORD count, DWORD timeoutM
         PostQuitMessage(*quitCode);
     return signalled;
 }
+
+void AnswerSentMessages()
+{
+    // Sent messages are delivered by any look at the queue; with only QS_SENDMESSAGE asked for,
+    // nothing queued is taken or returned.
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+bool WaitAnsweringSentMessages(HANDLE handle, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    const DWORD count = handle ? 1 : 0;
+    for (;;) {
+        AnswerSentMessages();
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs && timeoutMs != INFINITE)
+            return handle && WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+        const DWORD remaining = timeoutMs == INFINITE ? INFINITE : timeoutMs - elapsed;
+        const DWORD woken = MsgWaitForMultipleObjectsEx(count, &handle, remaining, QS_SENDMESSAGE, 0);
+        if (count && woken == WAIT_OBJECT_0)
+            return true;
+        if (woken == WAIT_FAILED)
+            return false;
+    }
+}

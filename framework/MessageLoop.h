@@ -13,3 +13,12 @@ void AfxProcessMessage(MSG& msg);
 // handle, or -1 when the time ran out or the wait failed. A quit request met on the way is left for
 // the loop outside.
 int AfxWaitForAnyWhilePumping(const HANDLE* handles, DWORD count, DWORD timeoutMs = INFINITE);
+
+// Answers the messages other threads and processes have sent to this thread's windows, and nothing
+// else: input, timers and posted messages stay in the queue, so none of this thread's own handlers
+// runs on their account. For waits that must not dispatch but must not leave senders hanging either.
+void AnswerSentMessages();
+
+// Waits until the handle is signalled or the time is up, answering sent messages meanwhile
+// (AnswerSentMessages). With no handle it just waits the time. True when the handle was signalled.
+bool WaitAnsweringSentMessages(HANDLE handle, DWORD timeoutMs);

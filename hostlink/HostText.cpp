@@ -1,9 +1,17 @@
 #include "hostlink/HostText.h"
 
+#include "framework/MessageLoop.h"
+#include "framework/WinThread.h"
+
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <vector>
 
 namespace {
+
+// Beyond four the host's thread answers no faster (measured under Wine: 1, 2, 4 and 8 readers).
+constexpr size_t kListReaders = 4;
 
 // Texts longer than this are not something the host shows; a larger reported length is not trusted.
 constexpr LRESULT kLongestItemText = 32767;
@@ -35,10 +43,21 @@ TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
     const LRESULT length = AskItem(control, lengthMessage, index, 0);
     if (length < 0 || length > kLongestItemText)
         return {};
-    // Room for the terminator the control writes after the text.
-    std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
-    const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()));
-    return Prefix(buffer, std::min(copied, length));
+    // Wine carries a foreign entry's text back in a buffer it sizes by asking the control the length
+    // once more; while the control's thread is busy that answer is now and then 0, and only the first
+    // character arrives though the full length is returned. An entry never holds a terminator, so a
+    // terminator inside the returned length is such a short copy, and the entry is read again.
+    constexpr int kReads = 3;
+    TString text;
+    for (int read = 0; read < kReads; ++read) {
+        // Room for the terminator the control writes after the text.
+        std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
+        const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()));
+        text = Prefix(buffer, std::min(copied, length));
+        if (text.find(TEXT('\0')) == TString::npos)
+            break;
+    }
+    return text;
 }
 
 } // namespace
@@ -77,4 +96,26 @@ TString ReadHostComboItem(HWND combo, int index)
 TString ReadHostListItem(HWND list, int index)
 {
     return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index);
+}
+
+std::vector<TString> ReadHostListItems(HWND list, int count)
+{
+    std::vector<TString> rows(static_cast<size_t>(std::max(count, 0)));
+    std::atomic<size_t> next{0};
+    // Each row is written by the one reader that took its index; the joins below publish them all.
+    auto read = [&] {
+        for (size_t row; (row = next++) < rows.size();)
+            rows[row] = ReadHostListItem(list, static_cast<int>(row));
+    };
+    std::array<WinThread, kListReaders - 1> helpers;
+    if (rows.size() > 1)
+        for (WinThread& helper : helpers)
+            helper.Start(read);
+    read();
+    for (WinThread& helper : helpers) {
+        if (helper.Handle())
+            WaitAnsweringSentMessages(helper.Handle(), INFINITE);
+        helper.Join();
+    }
+    return rows;
 }

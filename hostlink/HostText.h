@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // Texts of another process's controls. Only the W messages carry them intact across processes, and a
 // foreign edit answers GetWindowText with nothing, so every read goes through a message; each result
@@ -22,3 +23,10 @@ void WriteHostEdit(HWND edit, const TString& text);
 // there is no such entry, or when the control gives no answer within a few seconds.
 TString ReadHostComboItem(HWND combo, int index);
 TString ReadHostListItem(HWND list, int index);
+
+// The texts of the first `count` entries of a list box, in order, each read as ReadHostListItem does.
+// Each read of another process's control is a round trip of messages that waits mostly on the two
+// processes waking up; a few threads read at once so that those waits overlap, while the host's own
+// thread answers them one after the other. This thread takes part, and between its reads and while it
+// waits for the others it answers what is sent to it, and nothing else.
+std::vector<TString> ReadHostListItems(HWND list, int count);

@@ -1,5 +1,6 @@
 #include "postprocess/queue/BatchHook.h"
 
+#include "framework/MessageLoop.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostWindows.h"
@@ -85,13 +86,16 @@ void PressHostButton(HWND button)
     }
 }
 
+// Nothing of this program runs meanwhile (no click, no heartbeat, no queue step), but what other
+// threads and processes send to its windows is answered: the host may take a while to close on a
+// large batch.
 bool WaitForHostBatchDialogToClose()
 {
     const DWORD start = ::GetTickCount();
     while (FindHostBatchDialog().found) {
         if (::GetTickCount() - start >= kHostDialogCloseWait)
             return false;
-        ::Sleep(1);
+        WaitAnsweringSentMessages(nullptr, 1);
     }
     return true;
 }

@@ -99,8 +99,8 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     } else {
         // Read once: every read of another process's window waits for that process.
         const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
-        for (LRESULT row = 0; row < sources; ++row) {
-            const CString text = ToCString(ReadHostListItem(list, static_cast<int>(row)));
+        for (const TString& row : ReadHostListItems(list, static_cast<int>(sources))) {
+            const CString text = ToCString(row);
             const int lastDot = text.ReverseFind(TEXT('.'));
             const CString base = lastDot < 0 ? CString() : text.Left(lastDot);
             AddNamesForFormat(names, folder + base + suffix, format);

@@ -4,9 +4,12 @@
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 #include "hostlink/HostBatchControls.h"
+#include "resources/TaskListIds.h"
+#include "tests/support/ListBoxRows.h"
 #include "tests/support/ProgramBesideHost.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,4 +134,40 @@ TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAn
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
     ASSERT_TRUE(run.Settle());
     EXPECT_EQ(FindTopLevel(run.program.ProcessId(), u"Larkspur Batch"), nullptr) << "no task list shown";
+}
+
+TEST(ExecuteBatchWithHost, TheLargestBatchIsQueuedRowForRowInTheHostsOrder)
+{
+    constexpr int kSources = 10000;
+    const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-largest");
+    std::vector<std::string> sources;
+    std::vector<std::u16string> expected;
+    for (int i = 1; i <= kSources; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "IMG_%05d", i);
+        sources.push_back(std::string("C:\\raw\\") + name + ".CR2");
+        expected.push_back(FromUtf8(std::string(name) + "_s.JPG"));
+    }
+    // Small images written slowly: the test is over long before the host is.
+    ProgramBesideHost run(BatchScenario(sources, output, 0, "suffix=_s\nchunk_ms=400\n[image]\nout_w=64\nout_h=48\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+
+    run.host.Mark("click");
+    run.ClickExecuteBatch();
+    const auto started = run.host.WaitFor("batch", "batch-start", 120000);
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->Field("outputs"), std::to_string(kSources));
+    HWND files = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            HWND window = FindTopLevel(run.program.ProcessId(), u"Larkspur Batch");
+            files = window ? GetDlgItem(window, IDC_TASKLIST_FILES) : nullptr;
+            return files && SendMessageW(files, LB_GETCOUNT, 0, 0) == kSources;
+        },
+        30000));
+    const std::vector<std::u16string> rows = ListBoxRows(files);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i], expected[i]) << "row " << i;
 }

@@ -533,6 +533,42 @@ TEST(PumpingWait, ProcessesMessagesAsTheModalLoopDoesUntilAHandleIsSignalled)
     dialog.DestroyWindow();
 }
 
+TEST(AnsweringWait, AnswersSentMessagesAndLeavesQueuedOnesWhereTheyAre)
+{
+    FilteringApp app;
+    ScriptedDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_CORE_SMALL, CWnd::GetDesktopWindow()));
+    const HWND edit = Item(dialog, IDC_CORE_EDIT1);
+    ::PostMessage(edit, WM_CHAR, 'x', 1);
+    const HWND window = dialog.m_hWnd;
+    int steps = 0;
+    dialog.m_onStep = [&](ScriptedDialog&, WPARAM) { ++steps; };
+    {
+        // The worker ends only once its sent message is answered.
+        WinThread worker([window] { ::SendMessage(window, WM_TEST_STEP, 1, 0); });
+        EXPECT_TRUE(WaitAnsweringSentMessages(worker.Handle(), 5000));
+    }
+    EXPECT_EQ(steps, 1);
+    {
+        // With no handle it waits its time, answering all the same.
+        WinThread worker([window] { ::SendMessage(window, WM_TEST_STEP, 2, 0); });
+        const DWORD start = ::GetTickCount();
+        EXPECT_FALSE(WaitAnsweringSentMessages(nullptr, 300));
+        EXPECT_GE(::GetTickCount() - start, 300u);
+        EXPECT_EQ(::WaitForSingleObject(worker.Handle(), 5000), WAIT_OBJECT_0) << "its message was answered";
+    }
+    EXPECT_EQ(steps, 2);
+    // The posted key is still queued: neither the filter nor the edit has seen it.
+    EXPECT_TRUE(app.m_seen.empty());
+    EXPECT_EQ(TextOf(edit), u"");
+    MSG msg{};
+    EXPECT_TRUE(::PeekMessage(&msg, edit, WM_CHAR, WM_CHAR, PM_NOREMOVE));
+    const HANDLE never = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    EXPECT_FALSE(WaitAnsweringSentMessages(never, 100));
+    ::CloseHandle(never);
+    dialog.DestroyWindow();
+}
+
 TEST(PumpingWait, EndsAtItsTimeAndLeavesAQuitRequestForTheLoopOutside)
 {
     const HANDLE never = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);

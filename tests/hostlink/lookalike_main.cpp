@@ -39,6 +39,9 @@ void MakeTextProbe()
         SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
+    HWND many = shapes::Child(probe, TEXT("ListBox"), kProbeManyList);
+    for (int i = 0; i < kProbeManyRows; ++i)
+        SendMessage(many, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ProbeManyRow(i).c_str()));
 }
 
 void MakeLookalikes()
