@@ -22,9 +22,25 @@ TString Prefix(const std::vector<TCHAR>& buffer, LRESULT length)
     return TString(buffer.data(), static_cast<size_t>(count));
 }
 
+// Wine 8 can drop the answer to an item read sent to another process's control that is destroyed
+// before it handles the read (the host closing its file dialog while the program waits for it to go),
+// and a plain send then waits for ever. The host answers at once when it can; past this bound the read
+// counts as failed.
+constexpr UINT kItemAnswerMs = 5000;
+
+// The control's answer, or CB_ERR (LB_ERR) when it gives none in time.
+LRESULT AskItem(HWND control, UINT message, int index, LPARAM lParam)
+{
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), lParam, SMTO_NORMAL, kItemAnswerMs,
+                             &answer))
+        return CB_ERR;
+    return static_cast<LRESULT>(answer);
+}
+
 TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
 {
-    const LRESULT length = SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0);
+    const LRESULT length = AskItem(control, lengthMessage, index, 0);
     if (length < 0 || length > kLongestItemText)
         return {};
     // Wine carries a foreign entry's text back in a buffer it sizes by asking the control the length
@@ -36,8 +52,7 @@ TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
     for (int read = 0; read < kReads; ++read) {
         // Room for the terminator the control writes after the text.
         std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
-        const LRESULT copied = SendMessageW(control, textMessage, static_cast<WPARAM>(index),
-                                            reinterpret_cast<LPARAM>(buffer.data()));
+        const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()));
         text = Prefix(buffer, std::min(copied, length));
         if (text.find(TEXT('\0')) == TString::npos)
             break;

@@ -20,7 +20,7 @@ TString ReadHostEditLine(HWND edit, int maxChars);
 void WriteHostEdit(HWND edit, const TString& text);
 
 // The text of entry `index` of a combo box or list box (CB_GETLBTEXT / LB_GETTEXT); empty when
-// there is no such entry.
+// there is no such entry, or when the control gives no answer within a few seconds.
 TString ReadHostComboItem(HWND combo, int index);
 TString ReadHostListItem(HWND list, int index);
 

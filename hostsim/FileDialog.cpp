@@ -108,6 +108,7 @@ bool FileDialog::Create()
     SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(filter.c_str()));
     SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(HostText(Text::AllFilesFilter, french).c_str()));
     SendMessageW(types, CB_SETCURSEL, 0, 0);
+    SetWindowSubclass(types, ChildProc, kFileType, reinterpret_cast<DWORD_PTR>(this));
     if (!host.scenario.GetFlag("filedlg.omit_ok", false)) {
         HWND ok = AddControl(hwnd, u"Button", HostText(Text::Ok, french), BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 280, 80,
                              26, IDOK);
@@ -229,6 +230,15 @@ LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, 
             host.log.Write("filedlg", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
                            {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
                             {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
+        if (id == kFileType && message == CB_GETLBTEXT && InSendMessage()) {
+            // A host busy elsewhere: another process's read of the filter waits, and so does everything
+            // else the host would do meanwhile.
+            const long late = ParseInt(host.scenario.Get("filedlg.filter_answer_ms", "0")).value_or(0);
+            if (late > 0) {
+                Sleep(DWORD(late));
+                host.log.Write("filedlg", "filter-answered", {{"late_ms", std::to_string(late)}});
+            }
+        }
         if (id == kFileName && message == EM_REPLACESEL && lParam)
             host.log.Write("filedlg", "edit-write", {{"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
         if (message == WM_NCDESTROY)

@@ -21,6 +21,7 @@ void SimulatedHost::Reset()
     Do("set toolpalette.title Tool palette");
     Do("set colour.ids base");
     Do("set palette.kind docked");
+    Do("set filedlg.filter_answer_ms 0");
 }
 
 HWND SimulatedHost::Opened(const std::string& window) const

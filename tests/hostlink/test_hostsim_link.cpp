@@ -433,4 +433,28 @@ TEST_F(AgainstSimulatedHost, RecipeButtonsPostToTheEditWindowElseTheMainWindow)
     }
 }
 
+// A host busy elsewhere answers the read of its dialog's filter late; under Wine 8 such an answer is
+// also lost now and then, when the host destroys the dialog while the read waits. The lookup does not
+// wait for it, and takes no dialog whose filter it could not read for the one it looks for.
+TEST_F(AgainstSimulatedHost, ALookupDoesNotWaitForAFilterTheHostAnswersLate)
+{
+    const auto answered = [] {
+        const std::vector<hostsim::LogEvent> events = s_sim->SinceMark();
+        return std::any_of(events.begin(), events.end(), [](const hostsim::LogEvent& e) {
+            return e.window == "filedlg" && e.event == "filter-answered";
+        });
+    };
+    ASSERT_TRUE(s_sim->Do("set filedlg.filter_answer_ms 8000"));
+    s_sim->Mark("late filter");
+    ASSERT_TRUE(s_sim->Do("open filedlg pf2"));
+    ASSERT_NE(s_sim->WaitOpened("filedlg"), nullptr);
+    EXPECT_FALSE(FindHostFileDialog(u"(*.pf2)").found);
+    EXPECT_FALSE(answered()) << "the lookup returned before the host answered";
+
+    // Taken once the host answers at once again (the command waits until it is free).
+    ASSERT_TRUE(s_sim->Do("set filedlg.filter_answer_ms 0"));
+    EXPECT_TRUE(answered());
+    EXPECT_TRUE(FindHostFileDialog(u"(*.pf2)").found);
+}
+
 } // namespace

@@ -70,8 +70,7 @@ TEST(PictureStylesWithHost, ABuiltInStyleIsKeyedIntoTheHostsList)
     EXPECT_EQ(setup.m_host.Dump("style.index"), "4");
 }
 
-// Hangs now and then in the host's file dialog in a whole-suite run: off until that wait is mended.
-TEST(PictureStylesWithHost, DISABLED_AddedStylesAreNamedByTheHostStoredAndTheHostReturnsToItsStyle)
+TEST(PictureStylesWithHost, AddedStylesAreNamedByTheHostStoredAndTheHostReturnsToItsStyle)
 {
     RecipesWithHost setup;
     setup.Open();
