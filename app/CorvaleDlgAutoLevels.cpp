@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kFocusSavingBlacks = 3;
-
 // The near-white the progress texts are written in, and their background.
 constexpr COLORREF kProgressText = RGB(255, 255, 254);
 constexpr COLORREF kProgressBack = RGB(0, 0, 0);
@@ -144,7 +142,7 @@ double CCorvaleDlg::SavingBlacksFigure() const
 
 void CCorvaleDlg::OnBnClickedSavingBlacks()
 {
-    m_nFocusMode = kFocusSavingBlacks;
+    m_nFocusMode = FOCUS_SAVING_BLACKS;
     const HWND view = FindHostEditWindow() ? FindHostImageView() : nullptr;
     const HWND page1 = FindHostEditPalette().pages[0];
     SearchStop stop = SearchStop::None;

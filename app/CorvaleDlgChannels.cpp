@@ -8,16 +8,6 @@
 
 namespace {
 
-// What the arrows and the wheel act on after each toggle: none of them selects a handle.
-constexpr int kFocusRgb = 1;
-constexpr int kFocusO = 29;
-constexpr int kFocusU = 30;
-constexpr int kFocusStats = 31;
-constexpr int kFocusRed = 32;
-constexpr int kFocusGreen = 33;
-constexpr int kFocusBlue = 34;
-constexpr int kFocusLuminance = 35;
-
 bool ModifierHeld()
 {
     for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU})
@@ -50,7 +40,7 @@ void CCorvaleDlg::SetUOff() { SetChannel(m_bU, m_chkU, false); }
 
 void CCorvaleDlg::OnBnClickedR()
 {
-    m_nFocusMode = kFocusRed;
+    m_nFocusMode = FOCUS_RED;
     if (!ModifierHeld())
         SetChannel(m_bRed, m_chkRed, !m_bRed);
     else if (m_bGreen || m_bBlue)
@@ -70,7 +60,7 @@ void CCorvaleDlg::OnBnClickedR()
 
 void CCorvaleDlg::OnBnClickedG()
 {
-    m_nFocusMode = kFocusGreen;
+    m_nFocusMode = FOCUS_GREEN;
     if (!ModifierHeld())
         SetChannel(m_bGreen, m_chkGreen, !m_bGreen);
     else if (m_bBlue || m_bRed)
@@ -89,7 +79,7 @@ void CCorvaleDlg::OnBnClickedG()
 
 void CCorvaleDlg::OnBnClickedB()
 {
-    m_nFocusMode = kFocusBlue;
+    m_nFocusMode = FOCUS_BLUE;
     if (!ModifierHeld())
         SetChannel(m_bBlue, m_chkBlue, !m_bBlue);
     else if (m_bGreen || m_bRed)
@@ -108,14 +98,14 @@ void CCorvaleDlg::OnBnClickedB()
 
 void CCorvaleDlg::OnBnClickedL()
 {
-    m_nFocusMode = kFocusLuminance;
+    m_nFocusMode = FOCUS_LUMINANCE;
     SetChannel(m_bLuminance, m_chkLuminance, !m_bLuminance);
     m_histogram.Paint(this);
 }
 
 void CCorvaleDlg::OnBnClickedS()
 {
-    m_nFocusMode = kFocusStats;
+    m_nFocusMode = FOCUS_STATS;
     SetChannel(m_bShowStats, m_chkStats, !m_bShowStats);
     SaveShowStats(m_bShowStats ? 1 : 0);
     m_histogram.Paint(this);
@@ -128,21 +118,21 @@ void CCorvaleDlg::OnBnClickedX()
 
 void CCorvaleDlg::OnBnClickedO()
 {
-    m_nFocusMode = kFocusO;
+    m_nFocusMode = FOCUS_O;
     SetChannel(m_bO, m_chkO, !m_bO);
     DeliverHostCommand(FindHostEditWindow(), AcceleratorCommand(kHostCommandHighlightAlert), Delivery::Sent);
 }
 
 void CCorvaleDlg::OnBnClickedU()
 {
-    m_nFocusMode = kFocusU;
+    m_nFocusMode = FOCUS_U;
     SetChannel(m_bU, m_chkU, !m_bU);
     DeliverHostCommand(FindHostEditWindow(), AcceleratorCommand(kHostCommandShadowAlert), Delivery::Sent);
 }
 
 void CCorvaleDlg::OnBnClickedRgb()
 {
-    m_nFocusMode = kFocusRgb;
+    m_nFocusMode = FOCUS_RGB;
     const bool wasShown = m_bRgb;
     m_bRgb = !m_bRgb;
     if (wasShown)

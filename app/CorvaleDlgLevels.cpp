@@ -7,18 +7,6 @@
 
 // The host's levels control and level edits, driven from the main window's buttons, arrows and wheel.
 
-namespace {
-
-// What the arrows and the wheel act on after each button.
-constexpr int kFocusBlackPointLeft = 9;
-constexpr int kFocusBlackPointRight = 10;
-constexpr int kFocusWhitePointLeft = 11;
-constexpr int kFocusWhitePointRight = 12;
-constexpr int kFocusLevelsFullRange = 15;
-constexpr int kFocusUndoLevels = 36;
-
-} // namespace
-
 bool CCorvaleDlg::FindLevelsHandles(HWND control, int& whiteX, int& whiteY, int& blackX, int& blackY, int& leftEnd,
                                     int& rightEnd)
 {
@@ -45,7 +33,7 @@ void CCorvaleDlg::DragWhitePointTo(int x)
 
 void CCorvaleDlg::OnBnClickedLevelsFullRange()
 {
-    m_nFocusMode = kFocusLevelsFullRange;
+    m_nFocusMode = FOCUS_LEVELS_FULL_RANGE;
     OpenLevelsFullRange(FindHostLevelsControl());
 }
 
@@ -69,10 +57,10 @@ void CCorvaleDlg::NudgeBlackPointRight()
     ::NudgeBlackPointRight(FindHostLevelsControl(), m_btnBlackPointRight.m_hWnd);
 }
 
-void CCorvaleDlg::OnBnClickedWhitePointLeft() { m_nFocusMode = kFocusWhitePointLeft; }
-void CCorvaleDlg::OnBnClickedWhitePointRight() { m_nFocusMode = kFocusWhitePointRight; }
-void CCorvaleDlg::OnBnClickedBlackPointRight() { m_nFocusMode = kFocusBlackPointRight; }
-void CCorvaleDlg::OnBnClickedBlackPointLeft() { m_nFocusMode = kFocusBlackPointLeft; }
+void CCorvaleDlg::OnBnClickedWhitePointLeft() { m_nFocusMode = FOCUS_WHITE_POINT_LEFT; }
+void CCorvaleDlg::OnBnClickedWhitePointRight() { m_nFocusMode = FOCUS_WHITE_POINT_RIGHT; }
+void CCorvaleDlg::OnBnClickedBlackPointRight() { m_nFocusMode = FOCUS_BLACK_POINT_RIGHT; }
+void CCorvaleDlg::OnBnClickedBlackPointLeft() { m_nFocusMode = FOCUS_BLACK_POINT_LEFT; }
 
 void CCorvaleDlg::ReadHostLevels(HWND palette)
 {
@@ -85,7 +73,7 @@ void CCorvaleDlg::ReadHostLevels(HWND palette)
 
 void CCorvaleDlg::OnBnClickedUndo()
 {
-    m_nFocusMode = kFocusUndoLevels;
+    m_nFocusMode = FOCUS_UNDO_LEVELS;
     m_histogram.m_nLevels.fill(0);
     if (!FindHostEditWindow())
         return;

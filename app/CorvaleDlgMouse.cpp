@@ -27,7 +27,10 @@ struct HandleZone
 };
 // Tested in this order; the first hit is dragged.
 constexpr HandleZone kHandleZones[] = {
-    {kHandleInputBlack, 40}, {kHandleInputWhite, 37}, {kHandleOutputBlack, 46}, {kHandleOutputWhite, 43}};
+    {kHandleInputBlack, FOCUS_INPUT_BLACK},
+    {kHandleInputWhite, FOCUS_INPUT_WHITE},
+    {kHandleOutputBlack, FOCUS_OUTPUT_BLACK},
+    {kHandleOutputWhite, FOCUS_OUTPUT_WHITE}};
 
 // An arrow stands beside its handle at an offset of a (24) or k = 3a / 2 (36) pixels; the input
 // handles' arrows above them, the output handles' beside them.
@@ -48,14 +51,14 @@ enum Arrow
     kOutputBlackDown, kOutputBlackUp, kOutputWhiteDown, kOutputWhiteUp, kArrowCount
 };
 constexpr ArrowZone kArrowZones[kArrowCount] = {
-    {kHandleInputWhite, Offset::None, Offset::MinusK, 38, kInputWhiteGap, +1, -1, 0},
-    {kHandleInputWhite, Offset::None, Offset::MinusA, 39, kInputWhiteGap, -1, +1, 0},
-    {kHandleInputBlack, Offset::None, Offset::MinusA, 41, kInputBlack, -1, -1, 0},
-    {kHandleInputBlack, Offset::None, Offset::MinusK, 42, kInputBlack, +1, +1, 0},
-    {kHandleOutputBlack, Offset::MinusA, Offset::None, 48, kOutputBlack, -1, 0, +1},
-    {kHandleOutputBlack, Offset::PlusA, Offset::None, 47, kOutputBlack, +1, 0, -1},
-    {kHandleOutputWhite, Offset::MinusA, Offset::None, 45, kOutputWhiteGap, +1, 0, +1},
-    {kHandleOutputWhite, Offset::PlusA, Offset::None, 44, kOutputWhiteGap, -1, 0, -1},
+    {kHandleInputWhite, Offset::None, Offset::MinusK, FOCUS_INPUT_WHITE + 1, kInputWhiteGap, +1, -1, 0},
+    {kHandleInputWhite, Offset::None, Offset::MinusA, FOCUS_INPUT_WHITE + 2, kInputWhiteGap, -1, +1, 0},
+    {kHandleInputBlack, Offset::None, Offset::MinusA, FOCUS_INPUT_BLACK + 1, kInputBlack, -1, -1, 0},
+    {kHandleInputBlack, Offset::None, Offset::MinusK, FOCUS_INPUT_BLACK + 2, kInputBlack, +1, +1, 0},
+    {kHandleOutputBlack, Offset::MinusA, Offset::None, FOCUS_OUTPUT_BLACK + 2, kOutputBlack, -1, 0, +1},
+    {kHandleOutputBlack, Offset::PlusA, Offset::None, FOCUS_OUTPUT_BLACK + 1, kOutputBlack, +1, 0, -1},
+    {kHandleOutputWhite, Offset::MinusA, Offset::None, FOCUS_OUTPUT_WHITE + 2, kOutputWhiteGap, +1, 0, +1},
+    {kHandleOutputWhite, Offset::PlusA, Offset::None, FOCUS_OUTPUT_WHITE + 1, kOutputWhiteGap, -1, 0, -1},
 };
 // The order in which the flagged steps are carried out.
 constexpr Arrow kStepOrder[] = {kInputWhiteLeft,  kInputWhiteRight, kInputBlackLeft,  kInputBlackRight,

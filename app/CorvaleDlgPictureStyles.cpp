@@ -17,13 +17,13 @@ void CCorvaleDlg::OnCbnSelchangePictureStyle()
 
 void CCorvaleDlg::OnBnClickedAddPictureStyle()
 {
-    m_nFocusMode = 7;
+    m_nFocusMode = FOCUS_ADD_PICTURE_STYLE;
     AddPictureStyles(ControlsOf(*this));
 }
 
 void CCorvaleDlg::OnBnClickedDelPictureStyle()
 {
-    m_nFocusMode = 8;
+    m_nFocusMode = FOCUS_DEL_PICTURE_STYLE;
     DeleteSelectedPictureStyle(ControlsOf(*this));
 }
 

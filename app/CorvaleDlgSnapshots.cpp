@@ -5,7 +5,7 @@
 
 void CCorvaleDlg::SaveSnapshotButton(int n)
 {
-    m_nFocusMode = 15 + n;
+    m_nFocusMode = FOCUS_SAVE_SNAPSHOT_1 + (n - 1);
     m_nWheelSnapshot = 0;
     if (SaveSnapshot(n))
         SetForegroundWindow();
@@ -13,7 +13,7 @@ void CCorvaleDlg::SaveSnapshotButton(int n)
 
 void CCorvaleDlg::RestoreSnapshotButton(int n)
 {
-    m_nFocusMode = 21 + n;
+    m_nFocusMode = FOCUS_RESTORE_SNAPSHOT_1 + (n - 1);
     if (IsPaletteControlDisabled())
         return;
     m_nWheelSnapshot = n;
