@@ -34,17 +34,11 @@ const std::array<LinkTarget, 1> kOrvikHelpLinks{{
 
 CAboutLarkspurDialog::CAboutLarkspurDialog(CWnd* parent)
     : CLinkBoxDialog(IDD_ABOUT_LARKSPUR, kAboutLarkspurLinks, parent)
-{
-}
+{}
 
 CLarkspurHelpDialog::CLarkspurHelpDialog(CWnd* parent) : CLinkBoxDialog(IDD_HELP_LARKSPUR, kLarkspurHelpLinks, parent)
-{
-}
+{}
 
-CAboutDlg::CAboutDlg(CWnd* parent) : CLinkBoxDialog(IDD_ABOUT_ORVIK, kAboutOrvikLinks, parent)
-{
-}
+CAboutDlg::CAboutDlg(CWnd* parent) : CLinkBoxDialog(IDD_ABOUT_ORVIK, kAboutOrvikLinks, parent) {}
 
-CHelpDlg::CHelpDlg(CWnd* parent) : CLinkBoxDialog(IDD_HELP_ORVIK, kOrvikHelpLinks, parent)
-{
-}
+CHelpDlg::CHelpDlg(CWnd* parent) : CLinkBoxDialog(IDD_HELP_ORVIK, kOrvikHelpLinks, parent) {}

@@ -257,8 +257,8 @@ public:
     CButton m_chkDiags, m_chkThirds, m_chkGolden, m_btnGuideSpiral, m_btnGuideTriangle, m_btnGuideRect;
     CButton m_chkRed, m_chkGreen, m_chkBlue, m_chkLuminance, m_chkO, m_chkU, m_chkRgb, m_chkStats, m_chkX;
     CButton m_btnUndoLevels;
-    CButton m_btnWhitePointLeft, m_btnBlackPointRight, m_btnBlackPointLeft, m_btnWhitePointRight,
-        m_btnLevelsFullRange, m_btnCopy, m_btnPaste;
+    CButton m_btnWhitePointLeft, m_btnBlackPointRight, m_btnBlackPointLeft, m_btnWhitePointRight, m_btnLevelsFullRange,
+        m_btnCopy, m_btnPaste;
     CButton m_btnSavingBlacks, m_btnBestWhitePoint, m_btnBestBlackPoint, m_btnAeGray, m_btnAeWhite, m_btnAeCg;
     CButton m_chkGray, m_chkAlertPlus, m_chkAlertMinus, m_radAllChannels, m_chkLoupe;
     CSliderCtrl m_sliderCyanRed, m_sliderMagentaGreen, m_sliderYellowBlue;

@@ -41,8 +41,7 @@ void CCorvaleDlg::DrawSearchProgress(CDC* dc, SearchKind kind)
     dc->SetTextColor(kProgressText);
     dc->SetBkColor(kProgressBack);
     dc->SetBkMode(OPAQUE);
-    for (const SearchProgressLine& line : SearchProgressLines(kind))
-    {
+    for (const SearchProgressLine& line : SearchProgressLines(kind)) {
         CRect rect(x0 + 40, box.bottom - line.top, x0 + 257, box.bottom - line.bottom);
         dc->DrawText(Localized(line.english, line.french), -1, &rect, 0);
     }
@@ -54,8 +53,7 @@ void CCorvaleDlg::DrawSearchProgress(CDC* dc, SearchKind kind)
 void CCorvaleDlg::ShowSearchStep(SearchKind kind)
 {
     m_histogram.Paint(this);
-    if (CDC* dc = GetDC())
-    {
+    if (CDC* dc = GetDC()) {
         DrawSearchProgress(dc, kind);
         ReleaseDC(dc);
     }
@@ -65,8 +63,7 @@ void CCorvaleDlg::ShowSearchStep(SearchKind kind)
 // levels were left.
 void CCorvaleDlg::EndSearch(SearchStop stop)
 {
-    if (const TCHAR* text = SearchStopText(stop, g_bFrench))
-    {
+    if (const TCHAR* text = SearchStopText(stop, g_bFrench)) {
         SetWindowText(m_strCaptionPrefix + text);
         ReadHostLevels(FindHostEditPalette().palette);
         m_histogram.Update(this);
@@ -82,7 +79,7 @@ SearchProbe CCorvaleDlg::LevelsHandleProbe(HWND control, HWND view, bool whiteHa
         LevelsScan before, after;
         if (!::FindLevelsHandles(control, before))
             return SearchStop::NoHandles;
-        if (handleX(before) == x)   // nothing will change on the host's view: read it as it is
+        if (handleX(before) == x) // nothing will change on the host's view: read it as it is
             return m_histogram.Capture(view) ? SearchStop::None : SearchStop::CaptureFailed;
         const bool sent = whiteHandle ? ::DragWhitePointTo(control, x) : ::DragBlackPointTo(control, x);
         if (!::FindLevelsHandles(control, after))
@@ -105,8 +102,7 @@ void CCorvaleDlg::RunPointSearch(bool whiteHandle)
     const HWND view = FindHostEditWindow() ? FindHostImageView() : nullptr;
     if (!control || !view)
         return;
-    if (CDC* dc = GetDC())
-    {
+    if (CDC* dc = GetDC()) {
         const CRect& box = m_histogram.m_rcBox;
         const CRect area(box.left - 7, box.top, box.right + 5, box.bottom + 5);
         dc->FillSolidRect(&area, kProgressBack);
@@ -114,8 +110,7 @@ void CCorvaleDlg::RunPointSearch(bool whiteHandle)
         ReleaseDC(dc);
     }
     LevelsScan scan;
-    if (!::FindLevelsHandles(control, scan))
-    {
+    if (!::FindLevelsHandles(control, scan)) {
         EndSearch(SearchStop::NoHandles);
         return;
     }
@@ -126,8 +121,14 @@ void CCorvaleDlg::RunPointSearch(bool whiteHandle)
                           : SearchBestBlackPoint(scan.leftEnd, scan.whiteX, probe));
 }
 
-void CCorvaleDlg::OnBnClickedBestWhitePoint() { RunPointSearch(true); }
-void CCorvaleDlg::OnBnClickedBestBlackPoint() { RunPointSearch(false); }
+void CCorvaleDlg::OnBnClickedBestWhitePoint()
+{
+    RunPointSearch(true);
+}
+void CCorvaleDlg::OnBnClickedBestBlackPoint()
+{
+    RunPointSearch(false);
+}
 
 double CCorvaleDlg::SavingBlacksFigure() const
 {
@@ -146,19 +147,16 @@ void CCorvaleDlg::OnBnClickedSavingBlacks()
     const HWND view = FindHostEditWindow() ? FindHostImageView() : nullptr;
     const HWND page1 = FindHostEditPalette().pages[0];
     SearchStop stop = SearchStop::None;
-    if (view && page1)
-    {
+    if (view && page1) {
         CDC* dc = GetDC();
-        if (dc)
-        {
+        if (dc) {
             const CRect& box = m_histogram.m_rcBox;
             const CRect area(box.left - 7, box.bottom - 115, box.right + 5, box.bottom + 5);
             dc->FillSolidRect(&area, kProgressBack);
             DrawSearchProgress(dc, SearchKind::SavingBlacks);
         }
         const DWORD start = GetTickCount();
-        for (int id : kHostBrightnessTrackbars)
-        {
+        for (int id : kHostBrightnessTrackbars) {
             const HWND trackbar = ::GetDlgItem(page1, id);
             if (!trackbar || (GetWindowLongPtr(trackbar, GWL_STYLE) & WS_DISABLED))
                 continue;
@@ -176,8 +174,7 @@ void CCorvaleDlg::OnBnClickedSavingBlacks()
                 return SearchStop::None;
             };
             probe.measure = [this] { return SavingBlacksFigure(); };
-            if (!m_histogram.Capture(view))
-            {
+            if (!m_histogram.Capture(view)) {
                 stop = SearchStop::CaptureFailed;
                 break;
             }

@@ -25,32 +25,65 @@ void CCorvaleDlg::SetChannel(bool& member, CButton& box, bool on)
     box.Invalidate(TRUE);
 }
 
-void CCorvaleDlg::SetRedOn() { SetChannel(m_bRed, m_chkRed, true); }
-void CCorvaleDlg::SetRedOff() { SetChannel(m_bRed, m_chkRed, false); }
-void CCorvaleDlg::SetGreenOn() { SetChannel(m_bGreen, m_chkGreen, true); }
-void CCorvaleDlg::SetGreenOff() { SetChannel(m_bGreen, m_chkGreen, false); }
-void CCorvaleDlg::SetBlueOn() { SetChannel(m_bBlue, m_chkBlue, true); }
-void CCorvaleDlg::SetBlueOff() { SetChannel(m_bBlue, m_chkBlue, false); }
-void CCorvaleDlg::SetLuminanceOn() { SetChannel(m_bLuminance, m_chkLuminance, true); }
-void CCorvaleDlg::SetLuminanceOff() { SetChannel(m_bLuminance, m_chkLuminance, false); }
-void CCorvaleDlg::SetOOn() { SetChannel(m_bO, m_chkO, true); }
-void CCorvaleDlg::SetOOff() { SetChannel(m_bO, m_chkO, false); }
-void CCorvaleDlg::SetUOn() { SetChannel(m_bU, m_chkU, true); }
-void CCorvaleDlg::SetUOff() { SetChannel(m_bU, m_chkU, false); }
+void CCorvaleDlg::SetRedOn()
+{
+    SetChannel(m_bRed, m_chkRed, true);
+}
+void CCorvaleDlg::SetRedOff()
+{
+    SetChannel(m_bRed, m_chkRed, false);
+}
+void CCorvaleDlg::SetGreenOn()
+{
+    SetChannel(m_bGreen, m_chkGreen, true);
+}
+void CCorvaleDlg::SetGreenOff()
+{
+    SetChannel(m_bGreen, m_chkGreen, false);
+}
+void CCorvaleDlg::SetBlueOn()
+{
+    SetChannel(m_bBlue, m_chkBlue, true);
+}
+void CCorvaleDlg::SetBlueOff()
+{
+    SetChannel(m_bBlue, m_chkBlue, false);
+}
+void CCorvaleDlg::SetLuminanceOn()
+{
+    SetChannel(m_bLuminance, m_chkLuminance, true);
+}
+void CCorvaleDlg::SetLuminanceOff()
+{
+    SetChannel(m_bLuminance, m_chkLuminance, false);
+}
+void CCorvaleDlg::SetOOn()
+{
+    SetChannel(m_bO, m_chkO, true);
+}
+void CCorvaleDlg::SetOOff()
+{
+    SetChannel(m_bO, m_chkO, false);
+}
+void CCorvaleDlg::SetUOn()
+{
+    SetChannel(m_bU, m_chkU, true);
+}
+void CCorvaleDlg::SetUOff()
+{
+    SetChannel(m_bU, m_chkU, false);
+}
 
 void CCorvaleDlg::OnBnClickedR()
 {
     m_nFocusMode = FOCUS_RED;
     if (!ModifierHeld())
         SetChannel(m_bRed, m_chkRed, !m_bRed);
-    else if (m_bGreen || m_bBlue)
-    {
+    else if (m_bGreen || m_bBlue) {
         SetRedOn();
         SetGreenOff();
         SetBlueOff();
-    }
-    else
-    {
+    } else {
         SetRedOn();
         SetGreenOn();
         SetBlueOn();
@@ -63,14 +96,11 @@ void CCorvaleDlg::OnBnClickedG()
     m_nFocusMode = FOCUS_GREEN;
     if (!ModifierHeld())
         SetChannel(m_bGreen, m_chkGreen, !m_bGreen);
-    else if (m_bBlue || m_bRed)
-    {
+    else if (m_bBlue || m_bRed) {
         SetGreenOn();
         SetRedOff();
         SetBlueOff();
-    }
-    else
-    {
+    } else {
         SetGreenOn();
         SetBlueOn();
     }
@@ -82,14 +112,11 @@ void CCorvaleDlg::OnBnClickedB()
     m_nFocusMode = FOCUS_BLUE;
     if (!ModifierHeld())
         SetChannel(m_bBlue, m_chkBlue, !m_bBlue);
-    else if (m_bGreen || m_bRed)
-    {
+    else if (m_bGreen || m_bRed) {
         SetBlueOn();
         SetRedOff();
         SetGreenOff();
-    }
-    else
-    {
+    } else {
         SetBlueOn();
         SetGreenOn();
     }

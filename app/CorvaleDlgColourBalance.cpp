@@ -58,8 +58,7 @@ void CCorvaleDlg::OnVScroll(UINT code, UINT position, CScrollBar* bar)
         {m_spinMagentaGreen, m_editMagentaGreen, m_sliderMagentaGreen},
         {m_spinYellowBlue, m_editYellowBlue, m_sliderYellowBlue},
     };
-    for (size_t axis = 0; axis < std::size(axes); ++axis)
-    {
+    for (size_t axis = 0; axis < std::size(axes); ++axis) {
         if (!bar || bar->m_hWnd != axes[axis].spin.m_hWnd)
             continue;
         int& value = values[axis];
@@ -82,6 +81,15 @@ void CCorvaleDlg::ResetColourAxis(CEdit& edit, CSliderCtrl& slider)
     ApplyColorBalanceToHost(m_sliderCyanRed.GetPos(), m_sliderMagentaGreen.GetPos(), m_sliderYellowBlue.GetPos());
 }
 
-void CCorvaleDlg::OnBnClickedResetCyanRed() { ResetColourAxis(m_editCyanRed, m_sliderCyanRed); }
-void CCorvaleDlg::OnBnClickedResetMagentaGreen() { ResetColourAxis(m_editMagentaGreen, m_sliderMagentaGreen); }
-void CCorvaleDlg::OnBnClickedResetYellowBlue() { ResetColourAxis(m_editYellowBlue, m_sliderYellowBlue); }
+void CCorvaleDlg::OnBnClickedResetCyanRed()
+{
+    ResetColourAxis(m_editCyanRed, m_sliderCyanRed);
+}
+void CCorvaleDlg::OnBnClickedResetMagentaGreen()
+{
+    ResetColourAxis(m_editMagentaGreen, m_sliderMagentaGreen);
+}
+void CCorvaleDlg::OnBnClickedResetYellowBlue()
+{
+    ResetColourAxis(m_editYellowBlue, m_sliderYellowBlue);
+}

@@ -69,8 +69,7 @@ void CCorvaleDlg::OnHelp()
 
 void CCorvaleDlg::OnBnClickedOrvik()
 {
-    if (HostShowsEditTools())
-    {
+    if (HostShowsEditTools()) {
         OnRefresh();
         return;
     }

@@ -44,16 +44,33 @@ void CCorvaleDlg::DisableGuide(bool& flag, CButton& box)
     ShowCheck(box, false);
 }
 
-void CCorvaleDlg::EnableDiagonalsGuide() { EnableGuide(m_bGuideDiags, m_chkDiags); }
-void CCorvaleDlg::DisableDiagonalsGuide() { DisableGuide(m_bGuideDiags, m_chkDiags); }
-void CCorvaleDlg::EnableThirdsGuide() { EnableGuide(m_bGuideThirds, m_chkThirds); }
-void CCorvaleDlg::DisableThirdsGuide() { DisableGuide(m_bGuideThirds, m_chkThirds); }
-void CCorvaleDlg::EnableGoldenGuide() { EnableGuide(m_bGuideGolden, m_chkGolden); }
-void CCorvaleDlg::DisableGoldenGuide() { DisableGuide(m_bGuideGolden, m_chkGolden); }
+void CCorvaleDlg::EnableDiagonalsGuide()
+{
+    EnableGuide(m_bGuideDiags, m_chkDiags);
+}
+void CCorvaleDlg::DisableDiagonalsGuide()
+{
+    DisableGuide(m_bGuideDiags, m_chkDiags);
+}
+void CCorvaleDlg::EnableThirdsGuide()
+{
+    EnableGuide(m_bGuideThirds, m_chkThirds);
+}
+void CCorvaleDlg::DisableThirdsGuide()
+{
+    DisableGuide(m_bGuideThirds, m_chkThirds);
+}
+void CCorvaleDlg::EnableGoldenGuide()
+{
+    EnableGuide(m_bGuideGolden, m_chkGolden);
+}
+void CCorvaleDlg::DisableGoldenGuide()
+{
+    DisableGuide(m_bGuideGolden, m_chkGolden);
+}
 
 // The check box is turned over first; the guide's flag then decides which way it goes.
-void CCorvaleDlg::ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(),
-                                 void (CCorvaleDlg::*disable)())
+void CCorvaleDlg::ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)())
 {
     FlipCheck(box);
     (this->*(flag ? disable : enable))();
@@ -82,9 +99,18 @@ void CCorvaleDlg::ToggleShapeGuide(bool& flag, CButton& box)
         RefreshCropGuides();
 }
 
-void CCorvaleDlg::OnBnClickedSpiral() { ToggleShapeGuide(m_bGuideSpiral, m_btnGuideSpiral); }
-void CCorvaleDlg::OnBnClickedTriangle() { ToggleShapeGuide(m_bGuideTriangle, m_btnGuideTriangle); }
-void CCorvaleDlg::OnBnClickedRect() { ToggleShapeGuide(m_bGuideRect, m_btnGuideRect); }
+void CCorvaleDlg::OnBnClickedSpiral()
+{
+    ToggleShapeGuide(m_bGuideSpiral, m_btnGuideSpiral);
+}
+void CCorvaleDlg::OnBnClickedTriangle()
+{
+    ToggleShapeGuide(m_bGuideTriangle, m_btnGuideTriangle);
+}
+void CCorvaleDlg::OnBnClickedRect()
+{
+    ToggleShapeGuide(m_bGuideRect, m_btnGuideRect);
+}
 
 void CCorvaleDlg::SetGuideOrientation(int orientation)
 {
@@ -92,10 +118,22 @@ void CCorvaleDlg::SetGuideOrientation(int orientation)
     m_nGuideOrientation = orientation;
 }
 
-void CCorvaleDlg::OnBnClickedOrientation1() { SetGuideOrientation(1); }
-void CCorvaleDlg::OnBnClickedOrientation2() { SetGuideOrientation(2); }
-void CCorvaleDlg::OnBnClickedOrientation3() { SetGuideOrientation(3); }
-void CCorvaleDlg::OnBnClickedOrientation4() { SetGuideOrientation(4); }
+void CCorvaleDlg::OnBnClickedOrientation1()
+{
+    SetGuideOrientation(1);
+}
+void CCorvaleDlg::OnBnClickedOrientation2()
+{
+    SetGuideOrientation(2);
+}
+void CCorvaleDlg::OnBnClickedOrientation3()
+{
+    SetGuideOrientation(3);
+}
+void CCorvaleDlg::OnBnClickedOrientation4()
+{
+    SetGuideOrientation(4);
+}
 
 void CCorvaleDlg::OnBnClickedAddRatio()
 {
@@ -117,8 +155,7 @@ void CCorvaleDlg::OnBnClickedDelRatio()
         return;
     const int count = GetNbCustomRatios();
     for (int entry = 1; entry <= count; ++entry)
-        if (ReadCustomRatio(entry).CompareNoCase(*removed) == 0)
-        {
+        if (ReadCustomRatio(entry).CompareNoCase(*removed) == 0) {
             RemoveCustomRatio(entry);
             return;
         }

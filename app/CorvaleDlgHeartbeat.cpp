@@ -9,15 +9,13 @@ bool g_bHostMenuRead = false;
 
 void CCorvaleDlg::OnTimer(UINT_PTR timerId)
 {
-    if (timerId == IDT_REFRESH)
-    {
+    if (timerId == IDT_REFRESH) {
         OnRefresh();
         KillTimer(IDT_REFRESH);
         Default();
         return;
     }
-    if (timerId == IDT_LOUPE)
-    {
+    if (timerId == IDT_LOUPE) {
         DrawLoupe();
         return;
     }
@@ -25,11 +23,9 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
     KillTimer(m_nTimerId);
     if (g_nTimerTicks % 2 == 1)
         m_batch.Execute();
-    if (g_nTimerTicks == kHostCheckTick)
-    {
+    if (g_nTimerTicks == kHostCheckTick) {
         g_nTimerTicks = 0;
-        switch (ScanForHostProcess())
-        {
+        switch (ScanForHostProcess()) {
         case HostProcessScan::Found: m_bHostRunning = true; break;
         case HostProcessScan::NotFound:
             // Only a host that was seen can be missed; one never found keeps the program waiting.
@@ -41,8 +37,7 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
             break;
         case HostProcessScan::Failed: break;
         }
-    }
-    else
+    } else
         ++g_nTimerTicks;
     if (m_bHostGone)
         EndWhenWrittenFilesAreFinished();
@@ -76,8 +71,7 @@ void CCorvaleDlg::EndWhenWrittenFilesAreFinished()
 
 void CCorvaleDlg::OnPaint()
 {
-    if (IsIconic())
-    {
+    if (IsIconic()) {
         CPaintDC dc(m_hWnd);
         SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
         CRect client;
@@ -105,26 +99,21 @@ HBRUSH CCorvaleDlg::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
     const HWND parent = control ? ::GetParent(control->m_hWnd) : nullptr;
     // The edit part of a drop-down list is a child of the list, not of the dialog.
     const int listId = parent && parent != m_hWnd ? ::GetDlgCtrlID(parent) : id;
-    if (ctlColor == CTLCOLOR_EDIT || ctlColor == CTLCOLOR_LISTBOX || ctlColor == CTLCOLOR_STATIC)
-    {
-        if (listId == IDC_PICTURE_STYLE || listId == IDC_RECIPES)
-        {
+    if (ctlColor == CTLCOLOR_EDIT || ctlColor == CTLCOLOR_LISTBOX || ctlColor == CTLCOLOR_STATIC) {
+        if (listId == IDC_PICTURE_STYLE || listId == IDC_RECIPES) {
             dc->SetTextColor(RGB(0, 0, 0));
             dc->SetBkColor(kVisibleWhite);
         }
     }
-    switch (id)
-    {
+    switch (id) {
     case IDC_RED:
     case IDC_GREEN:
     case IDC_BLUE:
     case IDC_O:
     case IDC_U:
     case IDC_LUMINANCE:
-    case IDC_STATS:
-        return m_brushVisibleWhite;
-    default:
-        return m_brushTransparent;
+    case IDC_STATS: return m_brushVisibleWhite;
+    default: return m_brushTransparent;
     }
 }
 

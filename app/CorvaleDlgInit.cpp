@@ -15,12 +15,45 @@ namespace {
 
 // The controls that take the main window's own font; the others keep the template's.
 constexpr int kFontControls[] = {
-    IDC_RULE, IDC_ADD_RATIO, IDC_DEL_RATIO, IDC_GUIDE_DIAGS, IDC_GUIDE_THIRDS, IDC_GUIDE_GOLDEN, IDC_RED,
-    IDC_GREEN, IDC_BLUE, IDC_O, IDC_U, IDC_RGB, IDC_ADD_PICTURE_STYLE, IDC_DEL_PICTURE_STYLE, IDC_LUMINANCE,
-    IDC_PICTURE_STYLE, IDC_SAVING_BLACKS, IDC_AE_GRAY, IDC_STATS, IDC_X, IDC_AE_WHITE, IDC_WHITE_POINT_LEFT,
-    IDC_BLACK_POINT_RIGHT, IDC_BLACK_POINT_LEFT, IDC_WHITE_POINT_RIGHT, IDC_LEVELS_FULL_RANGE, IDC_AE_CG,
-    IDC_COPY, IDC_PASTE, IDC_BEST_WHITE_POINT, IDC_BEST_BLACK_POINT, IDC_GUIDE_SPIRAL, IDC_GUIDE_TRIANGLE,
-    IDC_GUIDE_RECT, IDC_COPY_RECIPE, IDC_PASTE_RECIPE, IDC_PASTE_RECIPE_ALL, IDC_RECIPES, IDC_EXECUTE_BATCH,
+    IDC_RULE,
+    IDC_ADD_RATIO,
+    IDC_DEL_RATIO,
+    IDC_GUIDE_DIAGS,
+    IDC_GUIDE_THIRDS,
+    IDC_GUIDE_GOLDEN,
+    IDC_RED,
+    IDC_GREEN,
+    IDC_BLUE,
+    IDC_O,
+    IDC_U,
+    IDC_RGB,
+    IDC_ADD_PICTURE_STYLE,
+    IDC_DEL_PICTURE_STYLE,
+    IDC_LUMINANCE,
+    IDC_PICTURE_STYLE,
+    IDC_SAVING_BLACKS,
+    IDC_AE_GRAY,
+    IDC_STATS,
+    IDC_X,
+    IDC_AE_WHITE,
+    IDC_WHITE_POINT_LEFT,
+    IDC_BLACK_POINT_RIGHT,
+    IDC_BLACK_POINT_LEFT,
+    IDC_WHITE_POINT_RIGHT,
+    IDC_LEVELS_FULL_RANGE,
+    IDC_AE_CG,
+    IDC_COPY,
+    IDC_PASTE,
+    IDC_BEST_WHITE_POINT,
+    IDC_BEST_BLACK_POINT,
+    IDC_GUIDE_SPIRAL,
+    IDC_GUIDE_TRIANGLE,
+    IDC_GUIDE_RECT,
+    IDC_COPY_RECIPE,
+    IDC_PASTE_RECIPE,
+    IDC_PASTE_RECIPE_ALL,
+    IDC_RECIPES,
+    IDC_EXECUTE_BATCH,
     IDC_OPTIONS,
 };
 
@@ -30,24 +63,39 @@ struct ButtonImage
     UINT image;
 };
 constexpr ButtonImage kButtonBitmaps[] = {
-    {IDC_SAVE_SNAPSHOT1, IDB_BADGE_1},    {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
-    {IDC_SAVE_SNAPSHOT2, IDB_BADGE_2},    {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2},
-    {IDC_SAVE_SNAPSHOT3, IDB_BADGE_3},    {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3},
-    {IDC_SAVE_SNAPSHOT4, IDB_BADGE_4},    {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
-    {IDC_SAVE_SNAPSHOT5, IDB_BADGE_5},    {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
-    {IDC_CAM_TO, IDB_CAMERA},             {IDC_FILE_TO, IDB_FLOPPY},
+    {IDC_SAVE_SNAPSHOT1, IDB_BADGE_1},
+    {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
+    {IDC_SAVE_SNAPSHOT2, IDB_BADGE_2},
+    {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2},
+    {IDC_SAVE_SNAPSHOT3, IDB_BADGE_3},
+    {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3},
+    {IDC_SAVE_SNAPSHOT4, IDB_BADGE_4},
+    {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
+    {IDC_SAVE_SNAPSHOT5, IDB_BADGE_5},
+    {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
+    {IDC_CAM_TO, IDB_CAMERA},
+    {IDC_FILE_TO, IDB_FLOPPY},
     {IDC_TO_FILE, IDB_FLOPPY},
-    {IDC_DELETE_SNAPSHOT1, IDB_DELETE_SNAPSHOT}, {IDC_DELETE_SNAPSHOT2, IDB_DELETE_SNAPSHOT},
-    {IDC_DELETE_SNAPSHOT3, IDB_DELETE_SNAPSHOT}, {IDC_DELETE_SNAPSHOT4, IDB_DELETE_SNAPSHOT},
+    {IDC_DELETE_SNAPSHOT1, IDB_DELETE_SNAPSHOT},
+    {IDC_DELETE_SNAPSHOT2, IDB_DELETE_SNAPSHOT},
+    {IDC_DELETE_SNAPSHOT3, IDB_DELETE_SNAPSHOT},
+    {IDC_DELETE_SNAPSHOT4, IDB_DELETE_SNAPSHOT},
     {IDC_DELETE_SNAPSHOT5, IDB_DELETE_SNAPSHOT},
     {IDC_LEVELS_FULL_RANGE, IDB_LEVELS_FULL_RANGE},
-    {IDC_SAVING_BLACKS, IDB_AE_BLACK},    {IDC_AE_GRAY, IDB_AE_GRAY},
-    {IDC_AE_WHITE, IDB_AE_WHITE},         {IDC_AE_CG, IDB_AE_CG},
-    {IDC_WHITE_POINT_LEFT, IDB_POINT_LEFT}, {IDC_BLACK_POINT_LEFT, IDB_POINT_LEFT},
-    {IDC_WHITE_POINT_RIGHT, IDB_POINT_RIGHT}, {IDC_BLACK_POINT_RIGHT, IDB_POINT_RIGHT},
-    {IDC_COPY, IDB_COPY},                 {IDC_COPY_RECIPE, IDB_COPY},
-    {IDC_PASTE, IDB_PASTE},               {IDC_PASTE_RECIPE, IDB_PASTE},
-    {IDC_BEST_WHITE_POINT, IDB_AE_LEFT},  {IDC_BEST_BLACK_POINT, IDB_AE_RIGHT},
+    {IDC_SAVING_BLACKS, IDB_AE_BLACK},
+    {IDC_AE_GRAY, IDB_AE_GRAY},
+    {IDC_AE_WHITE, IDB_AE_WHITE},
+    {IDC_AE_CG, IDB_AE_CG},
+    {IDC_WHITE_POINT_LEFT, IDB_POINT_LEFT},
+    {IDC_BLACK_POINT_LEFT, IDB_POINT_LEFT},
+    {IDC_WHITE_POINT_RIGHT, IDB_POINT_RIGHT},
+    {IDC_BLACK_POINT_RIGHT, IDB_POINT_RIGHT},
+    {IDC_COPY, IDB_COPY},
+    {IDC_COPY_RECIPE, IDB_COPY},
+    {IDC_PASTE, IDB_PASTE},
+    {IDC_PASTE_RECIPE, IDB_PASTE},
+    {IDC_BEST_WHITE_POINT, IDB_AE_LEFT},
+    {IDC_BEST_BLACK_POINT, IDB_AE_RIGHT},
     {IDC_PASTE_RECIPE_ALL, IDB_PASTE_ALL},
     {IDC_ORVIK, IDB_ORVIK},
     {IDC_UNDO_LEVELS, IDB_UNDO_LEVELS},
@@ -57,18 +105,22 @@ constexpr ButtonImage kStaticBitmaps[] = {
     {IDC_SNAPSHOT_RIGHT, IDB_SNAPSHOT_RIGHT},
 };
 constexpr ButtonImage kButtonIcons[] = {
-    {IDC_LOUPE, IDI_LOUPE},               {IDC_PREVIEW_GRAY, IDI_PREVIEW_GRAY},
-    {IDC_ALL_CHANNELS, IDI_ALL_CHANNELS}, {IDC_RED_CHANNEL, IDI_RED_CHANNEL},
-    {IDC_GREEN_CHANNEL, IDI_GREEN_CHANNEL}, {IDC_BLUE_CHANNEL, IDI_BLUE_CHANNEL},
-    {IDC_ALERT_PLUS, IDI_ALERT_PLUS},     {IDC_ALERT_MINUS, IDI_ALERT_MINUS},
+    {IDC_LOUPE, IDI_LOUPE},
+    {IDC_PREVIEW_GRAY, IDI_PREVIEW_GRAY},
+    {IDC_ALL_CHANNELS, IDI_ALL_CHANNELS},
+    {IDC_RED_CHANNEL, IDI_RED_CHANNEL},
+    {IDC_GREEN_CHANNEL, IDI_GREEN_CHANNEL},
+    {IDC_BLUE_CHANNEL, IDI_BLUE_CHANNEL},
+    {IDC_ALERT_PLUS, IDI_ALERT_PLUS},
+    {IDC_ALERT_MINUS, IDI_ALERT_MINUS},
 };
 // Kept for the "CAM->" and "FILE->" operations, which mark the source button last used.
 constexpr UINT kMarkedSourceBitmaps[] = {IDB_CAMERA_MARKED, IDB_FLOPPY_MARKED};
 
 HBITMAP LoadSectionBitmap(UINT id)
 {
-    return static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(id), IMAGE_BITMAP, 0, 0,
-                                          LR_CREATEDIBSECTION));
+    return static_cast<HBITMAP>(
+        LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 } // namespace
@@ -90,13 +142,11 @@ BOOL CCorvaleDlg::OnInitDialog()
     for (CButton* preview : {&m_chkLoupe, &m_chkGray, &m_chkAlertPlus, &m_chkAlertMinus})
         preview->SetCheck(BST_UNCHECKED);
 
-    for (CScrollBar* bar : {&m_spinCyanRed, &m_spinMagentaGreen, &m_spinYellowBlue})
-    {
+    for (CScrollBar* bar : {&m_spinCyanRed, &m_spinMagentaGreen, &m_spinYellowBlue}) {
         bar->SetScrollRange(-255, 255, TRUE);
         bar->SetScrollPos(0, TRUE);
     }
-    for (CSliderCtrl* slider : {&m_sliderCyanRed, &m_sliderMagentaGreen, &m_sliderYellowBlue})
-    {
+    for (CSliderCtrl* slider : {&m_sliderCyanRed, &m_sliderMagentaGreen, &m_sliderYellowBlue}) {
         slider->SetRange(-255, 255, TRUE);
         slider->SetPos(0);
     }
@@ -128,8 +178,7 @@ BOOL CCorvaleDlg::OnInitDialog()
 
     CString aboutText;
     CMenu* systemMenu = GetSystemMenu(FALSE);
-    if (systemMenu && systemMenu->GetSafeHmenu() && aboutText.LoadString(IDS_ABOUTBOX) && !aboutText.IsEmpty())
-    {
+    if (systemMenu && systemMenu->GetSafeHmenu() && aboutText.LoadString(IDS_ABOUTBOX) && !aboutText.IsEmpty()) {
         systemMenu->AppendMenu(MF_SEPARATOR);
         systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutText);
     }
@@ -216,33 +265,28 @@ void CCorvaleDlg::StartOrActivateHost()
 {
     m_bHostRunning = false;
     const HostProcessScan scan = ScanForHostProcess();
-    if (scan == HostProcessScan::Found)
-    {
+    if (scan == HostProcessScan::Found) {
         m_bHostRunning = true;
         BringHostToFront();
-    }
-    else if (StartHostFromInstallPath())
+    } else if (StartHostFromInstallPath())
         m_bHostRunning = true;
 }
 
 void CCorvaleDlg::SetButtonImages()
 {
-    for (const ButtonImage& entry : kButtonBitmaps)
-    {
+    for (const ButtonImage& entry : kButtonBitmaps) {
         HBITMAP bitmap = LoadSectionBitmap(entry.image);
         m_hButtonImages.emplace_back(entry.image, bitmap);
         ::SendDlgItemMessage(m_hWnd, entry.control, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
     }
-    for (const ButtonImage& entry : kStaticBitmaps)
-    {
+    for (const ButtonImage& entry : kStaticBitmaps) {
         HBITMAP bitmap = LoadSectionBitmap(entry.image);
         m_hButtonImages.emplace_back(entry.image, bitmap);
         ::SendDlgItemMessage(m_hWnd, entry.control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
     }
     for (UINT image : kMarkedSourceBitmaps)
         m_hButtonImages.emplace_back(image, LoadSectionBitmap(image));
-    for (const ButtonImage& entry : kButtonIcons)
-    {
+    for (const ButtonImage& entry : kButtonIcons) {
         HANDLE icon = LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(entry.image), IMAGE_ICON, 16, 16, LR_SHARED);
         ::SendDlgItemMessage(m_hWnd, entry.control, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
     }

@@ -10,15 +10,24 @@ namespace {
 
 // In the order they are set; every other control keeps its template caption in both languages.
 constexpr FrenchCaption kFrenchCaptions[] = {
-    {IDC_GUIDE_THIRDS, TEXT("Tiers")},      {IDC_RULE, TEXT("Règle")},
-    {IDC_O, TEXT("B")},                     {IDC_RGB, TEXT("RVB")},
-    {IDC_GUIDE_GOLDEN, TEXT("Or")},         {IDC_GREEN, TEXT("V")},
-    {IDC_DEL_RATIO, TEXT("Supp")},          {IDC_DEL_PICTURE_STYLE, TEXT("Sup")},
-    {IDC_ADD_RATIO, TEXT("Ajou")},          {IDC_ADD_PICTURE_STYLE, TEXT("Ajo")},
-    {IDC_U, TEXT("N")},                     {IDC_LABEL_YELLOW, TEXT("Jaune")},
-    {IDC_LABEL_RED, TEXT("Rouge")},         {IDC_LABEL_GREEN, TEXT("Vert")},
-    {IDC_LABEL_BLUE, TEXT("Bleu")},         {IDC_LABEL_EDIT_RED, TEXT("Rouge")},
-    {IDC_LABEL_EDIT_GREEN, TEXT("Vert")},   {IDC_LABEL_EDIT_BLUE, TEXT("Bleu")},
+    {IDC_GUIDE_THIRDS, TEXT("Tiers")},
+    {IDC_RULE, TEXT("Règle")},
+    {IDC_O, TEXT("B")},
+    {IDC_RGB, TEXT("RVB")},
+    {IDC_GUIDE_GOLDEN, TEXT("Or")},
+    {IDC_GREEN, TEXT("V")},
+    {IDC_DEL_RATIO, TEXT("Supp")},
+    {IDC_DEL_PICTURE_STYLE, TEXT("Sup")},
+    {IDC_ADD_RATIO, TEXT("Ajou")},
+    {IDC_ADD_PICTURE_STYLE, TEXT("Ajo")},
+    {IDC_U, TEXT("N")},
+    {IDC_LABEL_YELLOW, TEXT("Jaune")},
+    {IDC_LABEL_RED, TEXT("Rouge")},
+    {IDC_LABEL_GREEN, TEXT("Vert")},
+    {IDC_LABEL_BLUE, TEXT("Bleu")},
+    {IDC_LABEL_EDIT_RED, TEXT("Rouge")},
+    {IDC_LABEL_EDIT_GREEN, TEXT("Vert")},
+    {IDC_LABEL_EDIT_BLUE, TEXT("Bleu")},
 };
 
 // The whole text of the first item of the host's menu bar: the edit window's when it is open (even

@@ -57,10 +57,22 @@ void CCorvaleDlg::NudgeBlackPointRight()
     ::NudgeBlackPointRight(FindHostLevelsControl(), m_btnBlackPointRight.m_hWnd);
 }
 
-void CCorvaleDlg::OnBnClickedWhitePointLeft() { m_nFocusMode = FOCUS_WHITE_POINT_LEFT; }
-void CCorvaleDlg::OnBnClickedWhitePointRight() { m_nFocusMode = FOCUS_WHITE_POINT_RIGHT; }
-void CCorvaleDlg::OnBnClickedBlackPointRight() { m_nFocusMode = FOCUS_BLACK_POINT_RIGHT; }
-void CCorvaleDlg::OnBnClickedBlackPointLeft() { m_nFocusMode = FOCUS_BLACK_POINT_LEFT; }
+void CCorvaleDlg::OnBnClickedWhitePointLeft()
+{
+    m_nFocusMode = FOCUS_WHITE_POINT_LEFT;
+}
+void CCorvaleDlg::OnBnClickedWhitePointRight()
+{
+    m_nFocusMode = FOCUS_WHITE_POINT_RIGHT;
+}
+void CCorvaleDlg::OnBnClickedBlackPointRight()
+{
+    m_nFocusMode = FOCUS_BLACK_POINT_RIGHT;
+}
+void CCorvaleDlg::OnBnClickedBlackPointLeft()
+{
+    m_nFocusMode = FOCUS_BLACK_POINT_LEFT;
+}
 
 void CCorvaleDlg::ReadHostLevels(HWND palette)
 {
@@ -78,8 +90,7 @@ void CCorvaleDlg::OnBnClickedUndo()
     if (!FindHostEditWindow())
         return;
     const EditPaletteLookup palette = FindHostEditPalette();
-    if (palette.tabs && palette.pages[0] && HasAllLevelEdits(palette))
-    {
+    if (palette.tabs && palette.pages[0] && HasAllLevelEdits(palette)) {
         for (int level : {kInputWhiteGap, kInputBlack, kOutputWhiteGap, kOutputBlack})
             WriteHostLevel(palette, level, 0);
         CommitHostLevels(palette);

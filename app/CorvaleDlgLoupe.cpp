@@ -27,8 +27,7 @@ void CCorvaleDlg::ShowLoupe(bool state)
     if (state == g_bLoupeShown)
         return;
     g_bLoupeShown = state;
-    if (state)
-    {
+    if (state) {
         SetTimer(IDT_LOUPE, kLoupePeriod);
         DrawLoupe();
         return;
@@ -52,8 +51,7 @@ void CCorvaleDlg::DrawLoupe()
     if (!m_bLoupe && !g_bLoupeActive)
         return;
     g_bLoupeActive = m_bLoupe;
-    if (!m_bLoupe)
-    {
+    if (!m_bLoupe) {
         EraseLoupeGrid();
         return;
     }
@@ -70,16 +68,14 @@ void CCorvaleDlg::DrawLoupe()
     ScreenToClient(&cursor);
     ::ScreenToClient(view, &pixel);
 
-    if (!LoupeNeighbourhoodInside(pixel, bounds))
-    {
+    if (!LoupeNeighbourhoodInside(pixel, bounds)) {
         if (g_bLoupeErased)
             return;
         g_bLoupeErased = true;
         EraseLoupeGrid();
         return;
     }
-    if (!g_bLoupeErased)
-    {
+    if (!g_bLoupeErased) {
         if (cursor == m_ptLoupeLast)
             return;
         EraseLoupeGrid();
@@ -91,14 +87,13 @@ void CCorvaleDlg::DrawLoupe()
 
     const std::optional<LoupePixels> colours = ReadLoupePixels(view, pixel);
     CDC* dc = GetDC();
-    if (!colours || !dc)
-    {
+    if (!colours || !dc) {
         if (dc)
             ReleaseDC(dc);
         return;
     }
     for (int n = 0; n < 9; ++n)
-        PaintLoupeCell(*dc, LoupeCellOrigin(m_ptLoupeLast, m_ptLoupeOffset, n), (*colours)[static_cast<size_t>(n)],
-                       n, &m_font);
+        PaintLoupeCell(*dc, LoupeCellOrigin(m_ptLoupeLast, m_ptLoupeOffset, n), (*colours)[static_cast<size_t>(n)], n,
+                       &m_font);
     ReleaseDC(dc);
 }

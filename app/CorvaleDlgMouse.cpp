@@ -18,7 +18,13 @@ namespace {
 constexpr int kInputPairLimit = 247;
 constexpr int kOutputPairLimit = 97;
 
-enum Handle { kHandleInputBlack, kHandleInputWhite, kHandleOutputBlack, kHandleOutputWhite };
+enum Handle
+{
+    kHandleInputBlack,
+    kHandleInputWhite,
+    kHandleOutputBlack,
+    kHandleOutputWhite
+};
 
 struct HandleZone
 {
@@ -26,29 +32,41 @@ struct HandleZone
     int focusMode;
 };
 // Tested in this order; the first hit is dragged.
-constexpr HandleZone kHandleZones[] = {
-    {kHandleInputBlack, FOCUS_INPUT_BLACK},
-    {kHandleInputWhite, FOCUS_INPUT_WHITE},
-    {kHandleOutputBlack, FOCUS_OUTPUT_BLACK},
-    {kHandleOutputWhite, FOCUS_OUTPUT_WHITE}};
+constexpr HandleZone kHandleZones[] = {{kHandleInputBlack, FOCUS_INPUT_BLACK},
+                                       {kHandleInputWhite, FOCUS_INPUT_WHITE},
+                                       {kHandleOutputBlack, FOCUS_OUTPUT_BLACK},
+                                       {kHandleOutputWhite, FOCUS_OUTPUT_WHITE}};
 
 // An arrow stands beside its handle at an offset of a (24) or k = 3a / 2 (36) pixels; the input
 // handles' arrows above them, the output handles' beside them.
-enum class Offset { None, MinusA, PlusA, MinusK };
+enum class Offset
+{
+    None,
+    MinusA,
+    PlusA,
+    MinusK
+};
 struct ArrowZone
 {
     Handle handle;
     Offset dx, dy;
     int focusMode;
-    int level;     // the kept value it steps
+    int level; // the kept value it steps
     int delta;
     int cursorDx, cursorDy;
 };
 // Tested in this order, every hit counting; the last hit sets the focus mode.
 enum Arrow
 {
-    kInputWhiteLeft, kInputWhiteRight, kInputBlackLeft, kInputBlackRight,
-    kOutputBlackDown, kOutputBlackUp, kOutputWhiteDown, kOutputWhiteUp, kArrowCount
+    kInputWhiteLeft,
+    kInputWhiteRight,
+    kInputBlackLeft,
+    kInputBlackRight,
+    kOutputBlackDown,
+    kOutputBlackUp,
+    kOutputWhiteDown,
+    kOutputWhiteUp,
+    kArrowCount
 };
 constexpr ArrowZone kArrowZones[kArrowCount] = {
     {kHandleInputWhite, Offset::None, Offset::MinusK, FOCUS_INPUT_WHITE + 1, kInputWhiteGap, +1, -1, 0},
@@ -69,8 +87,7 @@ constexpr int kRestoreButtons[5] = {IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2
 
 int OffsetValue(Offset offset, int a)
 {
-    switch (offset)
-    {
+    switch (offset) {
     case Offset::MinusA: return -a;
     case Offset::PlusA: return a;
     case Offset::MinusK: return -(3 * a) / 2;
@@ -102,8 +119,7 @@ bool LeftButtonDown()
 
 CPoint CCorvaleDlg::HandleCentre(int handle) const
 {
-    switch (handle)
-    {
+    switch (handle) {
     case kHandleInputBlack: return m_histogram.m_ptInputBlack;
     case kHandleInputWhite: return m_histogram.m_ptInputWhite;
     case kHandleOutputBlack: return m_histogram.m_ptOutputBlack;
@@ -125,13 +141,11 @@ bool CCorvaleDlg::ChangeKeptLevel(int level, int delta)
 {
     auto& levels = m_histogram.m_nLevels;
     levels[size_t(level)] += delta;
-    if (levels[size_t(level)] + levels[size_t(PartnerOf(level))] > PairLimit(level))
-    {
+    if (levels[size_t(level)] + levels[size_t(PartnerOf(level))] > PairLimit(level)) {
         levels[size_t(level)] -= delta;
         return false;
     }
-    if (levels[size_t(level)] < 0)
-    {
+    if (levels[size_t(level)] < 0) {
         levels[size_t(level)] = 0;
         return false;
     }
@@ -141,8 +155,7 @@ bool CCorvaleDlg::ChangeKeptLevel(int level, int delta)
 void CCorvaleDlg::OnLButtonDown(UINT flags, CPoint point)
 {
     m_bDragLevelHandle.fill(false);
-    if (FindHostCropWindow())
-    {
+    if (FindHostCropWindow()) {
         OnRuleLButtonDown(flags, point);
         return;
     }
@@ -156,23 +169,20 @@ void CCorvaleDlg::OnPanelLButtonDown(CPoint point)
     const EditPaletteLookup palette = FindHostEditPalette();
     const int half = m_histogram.m_nHandleHalf;
     for (const HandleZone& zone : kHandleZones)
-        if (InZone(point, HandleCentre(zone.handle), half))
-        {
+        if (InZone(point, HandleCentre(zone.handle), half)) {
             m_bDragLevelHandle[size_t(zone.handle)] = true;
             m_nFocusMode = zone.focusMode;
             break;
         }
     std::array<bool, kArrowCount> stepped{};
     for (int arrow = 0; arrow < kArrowCount; ++arrow)
-        if (InZone(point, ArrowCentre(arrow), half))
-        {
+        if (InZone(point, ArrowCentre(arrow), half)) {
             stepped[size_t(arrow)] = true;
             m_nFocusMode = kArrowZones[arrow].focusMode;
         }
     CPoint screen = point;
     ClientToScreen(&screen);
-    for (Arrow arrow : kStepOrder)
-    {
+    for (Arrow arrow : kStepOrder) {
         if (!stepped[size_t(arrow)])
             continue;
         const ArrowZone& zone = kArrowZones[arrow];
@@ -184,10 +194,9 @@ void CCorvaleDlg::OnPanelLButtonDown(CPoint point)
     const auto dragged = std::find(m_bDragLevelHandle.begin(), m_bDragLevelHandle.end(), true);
     if (dragged != m_bDragLevelHandle.end())
         FollowLevelHandleDrag(int(dragged - m_bDragLevelHandle.begin()), point, palette);
-    const bool any = dragged != m_bDragLevelHandle.end() ||
-                     std::find(stepped.begin(), stepped.end(), true) != stepped.end();
-    if (any)
-    {
+    const bool any =
+        dragged != m_bDragLevelHandle.end() || std::find(stepped.begin(), stepped.end(), true) != stepped.end();
+    if (any) {
         CommitHostLevels(palette);
         m_histogram.Update(this);
         m_chkLuminance.SetFocus();
@@ -203,8 +212,7 @@ void CCorvaleDlg::FollowLevelHandleDrag(int handle, CPoint click, const EditPale
     CPoint clickScreen = click;
     ClientToScreen(&clickScreen);
     CPoint last = input ? CPoint(click.x, HandleCentre(handle).y) : CPoint(HandleCentre(handle).x, click.y);
-    while (LeftButtonDown())
-    {
+    while (LeftButtonDown()) {
         m_histogram.Update(this);
         CPoint current;
         GetCursorPos(&current);
@@ -215,8 +223,7 @@ void CCorvaleDlg::FollowLevelHandleDrag(int handle, CPoint click, const EditPale
         ClientToScreen(&currentScreen);
         ClientToScreen(&lastScreen);
         int delta = 0;
-        switch (handle)
-        {
+        switch (handle) {
         case kHandleInputWhite: delta = last.x - current.x; break;
         case kHandleInputBlack: delta = current.x - last.x; break;
         case kHandleOutputWhite: delta = current.y - last.y; break;
@@ -228,14 +235,11 @@ void CCorvaleDlg::FollowLevelHandleDrag(int handle, CPoint click, const EditPale
             SetCursorPos(clickScreen.x, currentScreen.y);
         auto& value = m_histogram.m_nLevels[size_t(level)];
         value += delta;
-        if (value + m_histogram.m_nLevels[size_t(PartnerOf(level))] > PairLimit(level))
-        {
+        if (value + m_histogram.m_nLevels[size_t(PartnerOf(level))] > PairLimit(level)) {
             value -= delta;
             SetCursorPos(lastScreen.x, lastScreen.y);
             current = last;
-        }
-        else if (value < 0)
-        {
+        } else if (value < 0) {
             value = 0;
             current = HandleCentre(handle);
             CPoint centreScreen = current;
@@ -252,14 +256,38 @@ void CCorvaleDlg::StepAt(int arrow)
     OnLButtonDown(0, ArrowCentre(arrow));
 }
 
-void CCorvaleDlg::StepInputWhiteLeft() { StepAt(kInputWhiteLeft); }
-void CCorvaleDlg::StepInputWhiteRight() { StepAt(kInputWhiteRight); }
-void CCorvaleDlg::StepInputBlackLeft() { StepAt(kInputBlackLeft); }
-void CCorvaleDlg::StepInputBlackRight() { StepAt(kInputBlackRight); }
-void CCorvaleDlg::StepOutputBlackDown() { StepAt(kOutputBlackDown); }
-void CCorvaleDlg::StepOutputBlackUp() { StepAt(kOutputBlackUp); }
-void CCorvaleDlg::StepOutputWhiteDown() { StepAt(kOutputWhiteDown); }
-void CCorvaleDlg::StepOutputWhiteUp() { StepAt(kOutputWhiteUp); }
+void CCorvaleDlg::StepInputWhiteLeft()
+{
+    StepAt(kInputWhiteLeft);
+}
+void CCorvaleDlg::StepInputWhiteRight()
+{
+    StepAt(kInputWhiteRight);
+}
+void CCorvaleDlg::StepInputBlackLeft()
+{
+    StepAt(kInputBlackLeft);
+}
+void CCorvaleDlg::StepInputBlackRight()
+{
+    StepAt(kInputBlackRight);
+}
+void CCorvaleDlg::StepOutputBlackDown()
+{
+    StepAt(kOutputBlackDown);
+}
+void CCorvaleDlg::StepOutputBlackUp()
+{
+    StepAt(kOutputBlackUp);
+}
+void CCorvaleDlg::StepOutputWhiteDown()
+{
+    StepAt(kOutputWhiteDown);
+}
+void CCorvaleDlg::StepOutputWhiteUp()
+{
+    StepAt(kOutputWhiteUp);
+}
 
 void CCorvaleDlg::ResetSnapshotButtonStyles()
 {
@@ -271,8 +299,7 @@ void CCorvaleDlg::ResetSnapshotButtonStyles()
 BOOL CCorvaleDlg::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     const bool up = delta >= 0;
-    switch (FocusTargetOf(m_nFocusMode))
-    {
+    switch (FocusTargetOf(m_nFocusMode)) {
     case FocusTarget::HostBlackPoint: up ? NudgeBlackPointRight() : NudgeBlackPointLeft(); break;
     case FocusTarget::HostWhitePoint: up ? NudgeWhitePointLeft() : NudgeWhitePointRight(); break;
     case FocusTarget::InputWhite: up ? StepInputWhiteLeft() : StepInputWhiteRight(); break;
@@ -298,8 +325,7 @@ void CCorvaleDlg::CycleSnapshots(bool up)
 {
     int n = m_nWheelSnapshot >= 1 && m_nWheelSnapshot <= 5 ? m_nWheelSnapshot : 0;
     CWnd* button = nullptr;
-    for (int tries = 0; tries < 5 && !button; ++tries)
-    {
+    for (int tries = 0; tries < 5 && !button; ++tries) {
         n = up ? (n - 1 < 1 ? 5 : n - 1) : (n + 1 > 5 ? 1 : n + 1);
         CWnd* candidate = GetDlgItem(kRestoreButtons[n - 1]);
         if (candidate && candidate->IsWindowEnabled())

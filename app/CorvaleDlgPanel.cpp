@@ -9,8 +9,13 @@ namespace {
 
 // The levels and copy buttons that give way to the panel in the copy-buttons mode 1.
 constexpr int kCopyButtons[] = {
-    IDC_PASTE, IDC_COPY, IDC_LEVELS_FULL_RANGE, IDC_BLACK_POINT_LEFT, IDC_WHITE_POINT_RIGHT,
-    IDC_BLACK_POINT_RIGHT, IDC_WHITE_POINT_LEFT,
+    IDC_PASTE,
+    IDC_COPY,
+    IDC_LEVELS_FULL_RANGE,
+    IDC_BLACK_POINT_LEFT,
+    IDC_WHITE_POINT_RIGHT,
+    IDC_BLACK_POINT_RIGHT,
+    IDC_WHITE_POINT_LEFT,
 };
 constexpr DWORD kHistogramChangeWait = 3000;
 
@@ -19,8 +24,7 @@ constexpr DWORD kHistogramChangeWait = 3000;
 void CCorvaleDlg::ShowHistogramPanel()
 {
     if (m_nCopyButtonsMode == 1)
-        for (int id : kCopyButtons)
-        {
+        for (int id : kCopyButtons) {
             CWnd* button = GetDlgItem(id);
             button->MoveWindow(-10, -10, -5, -5);
             button->ShowWindow(SW_HIDE);
@@ -43,8 +47,7 @@ bool CCorvaleDlg::WaitForHistogramChange(HWND view)
     int before[3][256];
     std::copy(&m_histogram.m_nNorm[0][0], &m_histogram.m_nNorm[0][0] + 3 * 256, &before[0][0]);
     const DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < kHistogramChangeWait)
-    {
+    while (::GetTickCount() - start < kHistogramChangeWait) {
         // Without a capture the curves are not the view's: the caller must not go on from them.
         if (!m_histogram.Capture(view))
             return false;

@@ -18,33 +18,85 @@ namespace {
 
 // The crop window's tools: straightening rule, custom ratios, guides and their orientation.
 const std::vector<int> kCropBlock = {
-    IDC_RULE, IDC_ADD_RATIO, IDC_DEL_RATIO, IDC_GUIDE_DIAGS, IDC_GUIDE_THIRDS, IDC_GUIDE_GOLDEN,
-    IDC_GUIDE_SPIRAL, IDC_GUIDE_TRIANGLE, IDC_GUIDE_RECT, IDC_ORIENTATION1, IDC_ORIENTATION2,
-    IDC_ORIENTATION3, IDC_ORIENTATION4,
+    IDC_RULE,         IDC_ADD_RATIO,    IDC_DEL_RATIO,      IDC_GUIDE_DIAGS, IDC_GUIDE_THIRDS,
+    IDC_GUIDE_GOLDEN, IDC_GUIDE_SPIRAL, IDC_GUIDE_TRIANGLE, IDC_GUIDE_RECT,  IDC_ORIENTATION1,
+    IDC_ORIENTATION2, IDC_ORIENTATION3, IDC_ORIENTATION4,
 };
 
 // Everything else but the batch buttons and the hidden OK and Cancel.
 const std::vector<int> kEditBlock = {
-    IDC_ORVIK, IDC_CAM_TO, IDC_FILE_TO, IDC_TO_FILE, IDC_COPY_RECIPE, IDC_PASTE_RECIPE, IDC_PASTE_RECIPE_ALL,
+    IDC_ORVIK,
+    IDC_CAM_TO,
+    IDC_FILE_TO,
+    IDC_TO_FILE,
+    IDC_COPY_RECIPE,
+    IDC_PASTE_RECIPE,
+    IDC_PASTE_RECIPE_ALL,
     IDC_RECIPES,
-    IDC_SAVE_SNAPSHOT1, IDC_SAVE_SNAPSHOT2, IDC_SAVE_SNAPSHOT3, IDC_SAVE_SNAPSHOT4, IDC_SAVE_SNAPSHOT5,
-    IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2, IDC_RESTORE_SNAPSHOT3, IDC_RESTORE_SNAPSHOT4,
+    IDC_SAVE_SNAPSHOT1,
+    IDC_SAVE_SNAPSHOT2,
+    IDC_SAVE_SNAPSHOT3,
+    IDC_SAVE_SNAPSHOT4,
+    IDC_SAVE_SNAPSHOT5,
+    IDC_RESTORE_SNAPSHOT1,
+    IDC_RESTORE_SNAPSHOT2,
+    IDC_RESTORE_SNAPSHOT3,
+    IDC_RESTORE_SNAPSHOT4,
     IDC_RESTORE_SNAPSHOT5,
-    IDC_DELETE_SNAPSHOT1, IDC_DELETE_SNAPSHOT2, IDC_DELETE_SNAPSHOT3, IDC_DELETE_SNAPSHOT4, IDC_DELETE_SNAPSHOT5,
-    IDC_SNAPSHOT_LEFT, IDC_SNAPSHOT_RIGHT,
-    IDC_PICTURE_STYLE, IDC_ADD_PICTURE_STYLE, IDC_DEL_PICTURE_STYLE,
-    IDC_RGB, IDC_X,
-    IDC_WHITE_POINT_LEFT, IDC_BLACK_POINT_RIGHT, IDC_BLACK_POINT_LEFT, IDC_WHITE_POINT_RIGHT,
-    IDC_LEVELS_FULL_RANGE, IDC_COPY, IDC_PASTE,
-    IDC_SAVING_BLACKS, IDC_BEST_WHITE_POINT, IDC_BEST_BLACK_POINT, IDC_AE_GRAY, IDC_AE_WHITE, IDC_AE_CG,
-    IDC_PREVIEW_GRAY, IDC_ALERT_PLUS, IDC_ALERT_MINUS, IDC_ALL_CHANNELS, IDC_RED_CHANNEL, IDC_GREEN_CHANNEL,
-    IDC_BLUE_CHANNEL, IDC_LOUPE,
-    IDC_LABEL_CYAN, IDC_SLIDER_CYAN_RED, IDC_LABEL_RED, IDC_EDIT_CYAN_RED, IDC_SPIN_CYAN_RED, IDC_RESET_CYAN_RED,
+    IDC_DELETE_SNAPSHOT1,
+    IDC_DELETE_SNAPSHOT2,
+    IDC_DELETE_SNAPSHOT3,
+    IDC_DELETE_SNAPSHOT4,
+    IDC_DELETE_SNAPSHOT5,
+    IDC_SNAPSHOT_LEFT,
+    IDC_SNAPSHOT_RIGHT,
+    IDC_PICTURE_STYLE,
+    IDC_ADD_PICTURE_STYLE,
+    IDC_DEL_PICTURE_STYLE,
+    IDC_RGB,
+    IDC_X,
+    IDC_WHITE_POINT_LEFT,
+    IDC_BLACK_POINT_RIGHT,
+    IDC_BLACK_POINT_LEFT,
+    IDC_WHITE_POINT_RIGHT,
+    IDC_LEVELS_FULL_RANGE,
+    IDC_COPY,
+    IDC_PASTE,
+    IDC_SAVING_BLACKS,
+    IDC_BEST_WHITE_POINT,
+    IDC_BEST_BLACK_POINT,
+    IDC_AE_GRAY,
+    IDC_AE_WHITE,
+    IDC_AE_CG,
+    IDC_PREVIEW_GRAY,
+    IDC_ALERT_PLUS,
+    IDC_ALERT_MINUS,
+    IDC_ALL_CHANNELS,
+    IDC_RED_CHANNEL,
+    IDC_GREEN_CHANNEL,
+    IDC_BLUE_CHANNEL,
+    IDC_LOUPE,
+    IDC_LABEL_CYAN,
+    IDC_SLIDER_CYAN_RED,
+    IDC_LABEL_RED,
+    IDC_EDIT_CYAN_RED,
+    IDC_SPIN_CYAN_RED,
+    IDC_RESET_CYAN_RED,
     IDC_LABEL_EDIT_RED,
-    IDC_LABEL_MAGENTA, IDC_SLIDER_MAGENTA_GREEN, IDC_LABEL_GREEN, IDC_EDIT_MAGENTA_GREEN, IDC_SPIN_MAGENTA_GREEN,
-    IDC_RESET_MAGENTA_GREEN, IDC_LABEL_EDIT_GREEN,
-    IDC_LABEL_YELLOW, IDC_SLIDER_YELLOW_BLUE, IDC_LABEL_BLUE, IDC_EDIT_YELLOW_BLUE, IDC_SPIN_YELLOW_BLUE,
-    IDC_RESET_YELLOW_BLUE, IDC_LABEL_EDIT_BLUE,
+    IDC_LABEL_MAGENTA,
+    IDC_SLIDER_MAGENTA_GREEN,
+    IDC_LABEL_GREEN,
+    IDC_EDIT_MAGENTA_GREEN,
+    IDC_SPIN_MAGENTA_GREEN,
+    IDC_RESET_MAGENTA_GREEN,
+    IDC_LABEL_EDIT_GREEN,
+    IDC_LABEL_YELLOW,
+    IDC_SLIDER_YELLOW_BLUE,
+    IDC_LABEL_BLUE,
+    IDC_EDIT_YELLOW_BLUE,
+    IDC_SPIN_YELLOW_BLUE,
+    IDC_RESET_YELLOW_BLUE,
+    IDC_LABEL_EDIT_BLUE,
 };
 // The histogram panel's buttons: placed with the edit block, shown and hidden by the panel.
 const std::vector<int> kPanelButtons = {
@@ -117,8 +169,7 @@ BlockHost BesideHostWindow(HWND window, std::initializer_list<HWND> keepClear)
     if (!window || ::IsIconic(window))
         return {};
     BlockHost host{window, {}};
-    for (HWND area : keepClear)
-    {
+    for (HWND area : keepClear) {
         if (!area)
             return {};
         host.keepClear.push_back(ScreenRectOf(area));
@@ -138,8 +189,7 @@ RECT VirtualScreen()
 
 void CCorvaleDlg::PlaceEditTools()
 {
-    if (!m_editBlock.IsRecorded())
-    {
+    if (!m_editBlock.IsRecorded()) {
         m_rcPanelTemplate = PanelBoxOfTemplate(m_hWnd);
         m_editBlock.RecordLayout(this, kEditBlock, kPanelButtons, PanelPaintedArea(m_rcPanelTemplate));
         m_cropBlock.RecordLayout(this, kCropBlock, {});
@@ -147,25 +197,22 @@ void CCorvaleDlg::PlaceEditTools()
     const HWND front = ::GetForegroundWindow();
     const bool ownInFront = front && IsWindowOfThisProcess(front);
     const BlockHost crop = BesideHostWindow(FindHostCropWindow(), {FindHostCropView()});
-    const BlockHost edit =
-        BesideHostWindow(FindHostEditWindow(), {FindHostImageView(), FindHostEditPalette().palette});
+    const BlockHost edit = BesideHostWindow(FindHostEditWindow(), {FindHostImageView(), FindHostEditPalette().palette});
     const bool cropWanted = crop.window && (front == crop.window || (ownInFront && m_cropBlock.IsShown()));
     const bool editWanted =
         !cropWanted && edit.window && (front == edit.window || (ownInFront && m_editBlock.IsShown()));
 
-    const std::optional<CPoint> cropPlace = cropWanted ? PlaceToolBlock(m_cropBlock, crop.window, crop.keepClear)
-                                                       : std::nullopt;
+    const std::optional<CPoint> cropPlace =
+        cropWanted ? PlaceToolBlock(m_cropBlock, crop.window, crop.keepClear) : std::nullopt;
     if (cropPlace)
         m_cropBlock.ShowAt(this, *cropPlace);
     else if (m_cropBlock.IsShown())
         m_cropBlock.Hide(this);
 
-    const std::optional<CPoint> editPlace = editWanted ? PlaceToolBlock(m_editBlock, edit.window, edit.keepClear)
-                                                       : std::nullopt;
-    if (!editPlace)
-    {
-        if (m_editBlock.IsShown())
-        {
+    const std::optional<CPoint> editPlace =
+        editWanted ? PlaceToolBlock(m_editBlock, edit.window, edit.keepClear) : std::nullopt;
+    if (!editPlace) {
+        if (m_editBlock.IsShown()) {
             m_editBlock.Hide(this);
             HideHistogramPanel();
         }

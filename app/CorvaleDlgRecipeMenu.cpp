@@ -7,7 +7,13 @@
 
 namespace {
 
-enum class EnabledWhen { HostItem, Selection, HostItemAndSelection, Always };
+enum class EnabledWhen
+{
+    HostItem,
+    Selection,
+    HostItemAndSelection,
+    Always
+};
 
 struct RecipeMenuItem
 {
@@ -23,12 +29,9 @@ constexpr RecipeMenuItem kRecipeMenuItems[] = {
     {ID_EXPORT_RECIPE, EnabledWhen::Selection},
 };
 constexpr FrenchCaption kFrenchRecipeTexts[] = {
-    {ID_CREATE_RECIPE, TEXT("Créer une recette...")},
-    {ID_DELETE_RECIPE, TEXT("Effacer la recette")},
-    {ID_UPDATE_RECIPE, TEXT("Mettre à jour la recette")},
-    {ID_RENAME_RECIPE, TEXT("Renommer la recette...")},
-    {ID_IMPORT_RECIPES, TEXT("Importer des recettes...")},
-    {ID_EXPORT_RECIPE, TEXT("Exporter la recette...")},
+    {ID_CREATE_RECIPE, TEXT("Créer une recette...")},      {ID_DELETE_RECIPE, TEXT("Effacer la recette")},
+    {ID_UPDATE_RECIPE, TEXT("Mettre à jour la recette")},  {ID_RENAME_RECIPE, TEXT("Renommer la recette...")},
+    {ID_IMPORT_RECIPES, TEXT("Importer des recettes...")}, {ID_EXPORT_RECIPE, TEXT("Exporter la recette...")},
 };
 
 // Whether the host's main window would let a recipe be saved now: the fourteenth item of its second
@@ -55,8 +58,7 @@ bool HostRecipeItemEnabled()
 
 bool IsEnabled(EnabledWhen when, bool hostItem, bool selection)
 {
-    switch (when)
-    {
+    switch (when) {
     case EnabledWhen::HostItem: return hostItem;
     case EnabledWhen::Selection: return selection;
     case EnabledWhen::HostItemAndSelection: return hostItem && selection;
@@ -80,8 +82,7 @@ void CCorvaleDlg::ShowRecipeMenu(int x, int y)
         return;
     if (g_bFrench)
         ApplyFrenchCaptions(popup->GetSafeHmenu(), kFrenchRecipeTexts);
-    for (const RecipeMenuItem& item : kRecipeMenuItems)
-    {
+    for (const RecipeMenuItem& item : kRecipeMenuItems) {
         const bool enabled = IsEnabled(item.enabledWhen, hostItem, selection);
         popup->EnableMenuItem(item.command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
     }

@@ -45,8 +45,14 @@ void CCorvaleDlg::SetRuleShown(bool shown)
     m_btnRule.Invalidate(TRUE);
 }
 
-void CCorvaleDlg::OnShowRule() { SetRuleShown(true); }
-void CCorvaleDlg::OnHideRule() { SetRuleShown(false); }
+void CCorvaleDlg::OnShowRule()
+{
+    SetRuleShown(true);
+}
+void CCorvaleDlg::OnHideRule()
+{
+    SetRuleShown(false);
+}
 
 void CCorvaleDlg::OnBnClickedRule()
 {
@@ -79,17 +85,34 @@ void CCorvaleDlg::SetRuleThickness(int width)
     SaveRuleThickness(width);
 }
 
-void CCorvaleDlg::OnSquareSize1() { SetRuleHandleHalfSize(4); }
-void CCorvaleDlg::OnSquareSize2() { SetRuleHandleHalfSize(6); }
-void CCorvaleDlg::OnSquareSize3() { SetRuleHandleHalfSize(8); }
-void CCorvaleDlg::OnRuleThickness1() { SetRuleThickness(1); }
-void CCorvaleDlg::OnRuleThickness2() { SetRuleThickness(2); }
-void CCorvaleDlg::OnRuleThickness3() { SetRuleThickness(4); }
+void CCorvaleDlg::OnSquareSize1()
+{
+    SetRuleHandleHalfSize(4);
+}
+void CCorvaleDlg::OnSquareSize2()
+{
+    SetRuleHandleHalfSize(6);
+}
+void CCorvaleDlg::OnSquareSize3()
+{
+    SetRuleHandleHalfSize(8);
+}
+void CCorvaleDlg::OnRuleThickness1()
+{
+    SetRuleThickness(1);
+}
+void CCorvaleDlg::OnRuleThickness2()
+{
+    SetRuleThickness(2);
+}
+void CCorvaleDlg::OnRuleThickness3()
+{
+    SetRuleThickness(4);
+}
 
 void CCorvaleDlg::OnRuleLButtonDown(UINT flags, CPoint point)
 {
-    switch (HitTestRule(CurrentRule(), point))
-    {
+    switch (HitTestRule(CurrentRule(), point)) {
     case RulePart::EndA: m_bDragRuleA = true; break;
     case RulePart::EndB: m_bDragRuleB = true; break;
     case RulePart::Middle: m_bDragRule = true; break;
@@ -109,8 +132,7 @@ void CCorvaleDlg::OnRuleLButtonDown(UINT flags, CPoint point)
 void CCorvaleDlg::FollowRuleDrag(CPoint start)
 {
     CPoint last = start;
-    while (KeyDown(VK_LBUTTON))
-    {
+    while (KeyDown(VK_LBUTTON)) {
         CPoint cursor;
         GetCursorPos(&cursor);
         ScreenToClient(&cursor);
@@ -124,7 +146,7 @@ void CCorvaleDlg::FollowRuleDrag(CPoint start)
 
 void CCorvaleDlg::MoveRule(int x, int y, UINT flags)
 {
-    const RuleDrag drag = m_bDragRuleA ? RuleDrag::EndA
+    const RuleDrag drag = m_bDragRuleA   ? RuleDrag::EndA
                           : m_bDragRuleB ? RuleDrag::EndB
                           : m_bDragRule  ? RuleDrag::Whole
                                          : RuleDrag::None;
@@ -142,8 +164,7 @@ void CCorvaleDlg::MoveRule(int x, int y, UINT flags)
 
 void CCorvaleDlg::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (m_bDragRuleA || m_bDragRuleB || m_bDragRule)
-    {
+    if (m_bDragRuleA || m_bDragRuleB || m_bDragRule) {
         m_bDragRuleA = m_bDragRuleB = m_bDragRule = false;
         const CString text = FormatAngleText(MeasureRuleAngle(m_ptRuleA, m_ptRuleB).degrees);
         SetWindowText(m_strCaptionPrefix + text);

@@ -23,8 +23,7 @@ void CCorvaleDlg::OnTrayRButtonDown(CPoint point)
     if (!menu.LoadMenu(IDR_TRAY_MENU))
         return;
     CMenu* popup = menu.GetSubMenu(kTrayPopup);
-    if (popup && popup->GetSafeHmenu())
-    {
+    if (popup && popup->GetSafeHmenu()) {
         if (g_bFrench)
             ApplyFrenchCaptions(popup->GetSafeHmenu(), kFrenchTrayTexts);
         for (UINT command : kHiddenTrayCommands)

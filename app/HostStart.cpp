@@ -46,21 +46,16 @@ bool StartHostFromInstallPath()
 
 void BringHostToFront()
 {
-    if (HWND crop = FindHostCropWindow())
-    {
+    if (HWND crop = FindHostCropWindow()) {
         SetForegroundWindow(crop);
         SetFocus(crop);
-    }
-    else if (HWND edit = FindHostEditWindow())
-    {
+    } else if (HWND edit = FindHostEditWindow()) {
         SetForegroundWindow(edit);
         SetFocus(edit);
         SetActiveWindow(edit);
         if (IsIconic(edit))
             ShowWindow(edit, SW_RESTORE);
-    }
-    else if (const MainWindowLookup main = FindHostMainWindow(); main.found)
-    {
+    } else if (const MainWindowLookup main = FindHostMainWindow(); main.found) {
         SetForegroundWindow(main.window);
         SetFocus(main.window);
     }

@@ -191,7 +191,8 @@ CString CHyperLink::ErrorText(int code)
         {SE_ERR_ASSOCINCOMPLETE, TEXT("The filename association is\nincomplete or invalid.")},
         {SE_ERR_DDETIMEOUT, TEXT("The DDE transaction could not\nbe completed because the request timed out.")},
         {SE_ERR_DDEFAIL, TEXT("The DDE transaction failed.")},
-        {SE_ERR_DDEBUSY, TEXT("The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
+        {SE_ERR_DDEBUSY,
+         TEXT("The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
         {SE_ERR_NOASSOC, TEXT("There is no application associated\nwith the given filename extension.")},
         {SE_ERR_DLLNOTFOUND, TEXT("The specified dynamic-link library was not found.")},
     };

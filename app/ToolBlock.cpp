@@ -11,8 +11,7 @@ void ToolBlock::RecordLayout(CWnd* overlay, const std::vector<int>& controls, co
     for (int id : passengers)
         m_members.push_back({id, true, CRect()});
     m_bounds = extra;
-    for (Member& member : m_members)
-    {
+    for (Member& member : m_members) {
         HWND control = ::GetDlgItem(overlay->m_hWnd, member.id);
         if (!control)
             continue;
@@ -37,13 +36,11 @@ void ToolBlock::ShowAt(CWnd* overlay, CPoint topLeft)
 {
     const bool moved = topLeft != m_topLeft;
     m_topLeft = topLeft;
-    for (const Member& member : m_members)
-    {
+    for (const Member& member : m_members) {
         HWND control = ::GetDlgItem(overlay->m_hWnd, member.id);
         if (!control)
             continue;
-        if (moved || !m_shown)
-        {
+        if (moved || !m_shown) {
             const CRect place = Placed(member.layout);
             ::SetWindowPos(control, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }

@@ -47,8 +47,7 @@ BOOL CTrayDialog::RemoveTrayIcon()
 HICON CTrayDialog::LoadTrayIcon(UINT resourceId)
 {
     HICON icon = AfxGetApp()->LoadIcon(resourceId);
-    if (icon)
-    {
+    if (icon) {
         m_nid.hIcon = icon;
         m_nid.uFlags |= NIF_ICON;
     }
@@ -61,9 +60,7 @@ void CTrayDialog::LoadTrayMenu(UINT resourceId, UINT)
     m_trayMenu.LoadMenu(resourceId);
 }
 
-void CTrayDialog::OnTrayLButtonDown(CPoint)
-{
-}
+void CTrayDialog::OnTrayLButtonDown(CPoint) {}
 
 void CTrayDialog::OnTrayLButtonDblClk(CPoint)
 {
@@ -80,19 +77,14 @@ void CTrayDialog::OnTrayRButtonDown(CPoint point)
     popup->SetDefaultItem(m_nDefaultMenuItem, TRUE);
 }
 
-void CTrayDialog::OnTrayRButtonDblClk(CPoint)
-{
-}
+void CTrayDialog::OnTrayRButtonDblClk(CPoint) {}
 
-void CTrayDialog::OnTrayMouseMove(CPoint)
-{
-}
+void CTrayDialog::OnTrayMouseMove(CPoint) {}
 
 int CTrayDialog::OnCreate(LPCREATESTRUCT create)
 {
     const int result = CDialog::OnCreate(create);
-    if (result != -1)
-    {
+    if (result != -1) {
         m_nid.hWnd = m_hWnd;
         m_nid.uID = kTrayIconId;
     }
@@ -102,8 +94,7 @@ int CTrayDialog::OnCreate(LPCREATESTRUCT create)
 void CTrayDialog::OnDestroy()
 {
     CDialog::OnDestroy();
-    if (m_nid.hWnd && m_nid.uID && m_bTrayIconShown)
-    {
+    if (m_nid.hWnd && m_nid.uID && m_bTrayIconShown) {
         Shell_NotifyIcon(NIM_DELETE, &m_nid);
         m_bTrayIconShown = false;
     }
@@ -111,8 +102,7 @@ void CTrayDialog::OnDestroy()
 
 void CTrayDialog::OnSysCommand(UINT command, LPARAM param)
 {
-    if (m_bMinimizeToTray && (command & 0xFFF0) == SC_MINIMIZE)
-    {
+    if (m_bMinimizeToTray && (command & 0xFFF0) == SC_MINIMIZE) {
         if (AddTrayIcon())
             ShowWindow(SW_HIDE);
         return;
@@ -132,11 +122,9 @@ LRESULT CTrayDialog::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage)
 {
     if (iconId != kTrayIconId)
         return 0;
-    switch (static_cast<UINT>(mouseMessage))
-    {
+    switch (static_cast<UINT>(mouseMessage)) {
     case WM_RBUTTONDOWN:
-    case WM_CONTEXTMENU:
-    {
+    case WM_CONTEXTMENU: {
         CPoint point;
         GetCursorPos(&point);
         OnTrayRButtonDown(point);

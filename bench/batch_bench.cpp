@@ -98,8 +98,8 @@ std::string Scenario(const BatchShape& batch, const std::u16string& folder)
     // Later lines take the place of the scenario's own writing pace.
     return BatchScenario(sources, folder, 0,
                          "chunk_bytes=" + std::to_string(kChunkBytes) + "\nchunk_ms=" + std::to_string(kChunkMs) +
-                             "\n[image]\nout_w=" + std::to_string(batch.width) + "\nout_h=" +
-                             std::to_string(batch.height) + "\n");
+                             "\n[image]\nout_w=" + std::to_string(batch.width) +
+                             "\nout_h=" + std::to_string(batch.height) + "\n");
 }
 
 void SaveDefaultSettings()
@@ -124,8 +124,8 @@ void OpenHostBatchDialog(ProgramBesideHost& run, const std::u16string& folder)
 // What the host's log tells of one batch, in seconds after the mark logged just before it started.
 struct HostBatch
 {
-    double start = 0;                // "batch-start"
-    std::vector<double> written;     // each file's "batch-wrote", in the order of the rows
+    double start = 0; // "batch-start"
+    std::vector<double> written; // each file's "batch-wrote", in the order of the rows
     double Writing() const { return written.back() - start; }
 };
 
@@ -185,10 +185,10 @@ double FinishingSeconds(const std::u16string& work, const std::string& sample, c
 // One round, in seconds after the click on "Execute Batch".
 struct Round
 {
-    double endToEnd = 0;        // every row "OK"
+    double endToEnd = 0; // every row "OK"
     HostBatch host;
-    std::vector<double> taken;  // each row first seen off "Waiting..." (processing or done)
-    std::vector<double> ok;     // each row first seen "OK"
+    std::vector<double> taken; // each row first seen off "Waiting..." (processing or done)
+    std::vector<double> ok; // each row first seen "OK"
 };
 
 class TaskList
@@ -367,10 +367,7 @@ int Run(const BatchShape& batch, int roundCount)
 class AnswerProbe
 {
 public:
-    explicit AnswerProbe(HWND target) : m_target(target)
-    {
-        m_thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-    }
+    explicit AnswerProbe(HWND target) : m_target(target) { m_thread = CreateThread(nullptr, 0, Run, this, 0, nullptr); }
     ~AnswerProbe()
     {
         m_stop = true;
@@ -382,8 +379,8 @@ public:
 
     struct Wait
     {
-        double sent;      // seconds on the clock of Now()
-        double seconds;   // until the answer
+        double sent; // seconds on the clock of Now()
+        double seconds; // until the answer
     };
     // Once the probe is stopped.
     std::vector<Wait> Stop()
@@ -442,12 +439,12 @@ std::string ClickScenario(int files, const std::u16string& folder)
 
 struct ClickRound
 {
-    double hostOpen = 0;        // "open batch" to the dialog's "open" in the host's log
-    double hostStart = 0;       // click to the host's "batch-start"
-    double rowsAdded = 0;       // click to the task list holding every row
-    double longestWait = 0;     // the longest unanswered message, from just before the click
-    double longestAt = 0;       // when that message was sent, seconds after the click
-    double longestDuring = 0;   // the longest sent once every row was in the task list
+    double hostOpen = 0; // "open batch" to the dialog's "open" in the host's log
+    double hostStart = 0; // click to the host's "batch-start"
+    double rowsAdded = 0; // click to the task list holding every row
+    double longestWait = 0; // the longest unanswered message, from just before the click
+    double longestAt = 0; // when that message was sent, seconds after the click
+    double longestDuring = 0; // the longest sent once every row was in the task list
     double medianWait = 0;
     size_t messages = 0;
 };
@@ -467,8 +464,9 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
     ClickRound result;
     {
         const std::vector<hostsim::LogEvent> events = run.host.EventsSince(opening);
-        const auto opened = std::find_if(events.begin(), events.end(),
-                                         [](const hostsim::LogEvent& e) { return e.window == "batch" && e.event == "open"; });
+        const auto opened = std::find_if(events.begin(), events.end(), [](const hostsim::LogEvent& e) {
+            return e.window == "batch" && e.event == "open";
+        });
         const auto marked = run.host.Events();
         const auto mark = std::find_if(marked.rbegin(), marked.rend(), [&](const hostsim::LogEvent& e) {
             return e.event == "mark" && e.Field("text") == opening;
@@ -491,11 +489,13 @@ ClickRound RunClickRound(ProgramBesideHost& run, int round, int files, double se
     run.host.Mark(mark);
     const double click = Now();
     run.ClickExecuteBatch();
-    WaitUntil([&] {
-        DWORD_PTR rows = 0;
-        SendMessageTimeoutW(status, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 120000, &rows);
-        return int(rows) >= rowsBefore + files;
-    }, DWORD(seconds * 1000) + 120000);
+    WaitUntil(
+        [&] {
+            DWORD_PTR rows = 0;
+            SendMessageTimeoutW(status, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 120000, &rows);
+            return int(rows) >= rowsBefore + files;
+        },
+        DWORD(seconds * 1000) + 120000);
     result.rowsAdded = Now() - click;
     while (Now() - click < result.rowsAdded + seconds)
         Sleep(50);
@@ -545,11 +545,12 @@ int RunClick(int files, int roundCount, double seconds)
         for (int round = 1; round <= roundCount; ++round) {
             rounds.push_back(RunClickRound(run, round, files, seconds));
             const ClickRound& r = rounds.back();
-            std::printf("  round %d: host opens its dialog %.3f s; click to host batch-start %.3f s, to every row %.3f s; "
-                        "longest unanswered message %.3f s (sent %.3f s after the click), %.3f s once every row was in, "
-                        "median %.4f s over %zu\n",
-                        round, r.hostOpen, r.hostStart, r.rowsAdded, r.longestWait, r.longestAt, r.longestDuring,
-                        r.medianWait, r.messages);
+            std::printf(
+                "  round %d: host opens its dialog %.3f s; click to host batch-start %.3f s, to every row %.3f s; "
+                "longest unanswered message %.3f s (sent %.3f s after the click), %.3f s once every row was in, "
+                "median %.4f s over %zu\n",
+                round, r.hostOpen, r.hostStart, r.rowsAdded, r.longestWait, r.longestAt, r.longestDuring, r.medianWait,
+                r.messages);
         }
     }
     for (int round = 0; round <= roundCount; ++round)

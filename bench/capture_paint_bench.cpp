@@ -53,8 +53,7 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     hostsim::Session host("");
-    if (!host.Started() || !host.Command("open edit").ok)
-    {
+    if (!host.Started() || !host.Command("open edit").ok) {
         std::fprintf(stderr, "capture_paint_bench: the simulated host did not start\n");
         return 1;
     }
@@ -73,8 +72,7 @@ int main(int argc, char** argv)
 
     std::vector<double> floor, capture, paint;
     unsigned sink = 0;
-    for (int round = 0; round < rounds; ++round)
-    {
+    for (int round = 0; round < rounds; ++round) {
         floor.push_back(TimeOf([&] { sink += PlainReadAndPass(view); }));
         capture.push_back(TimeOf([&] { panel.Capture(view); }));
         paint.push_back(TimeOf([&] { panel.Paint(window); }));

@@ -57,7 +57,7 @@ double Median(std::vector<double> values)
 struct Variant
 {
     std::string name;
-    std::function<void()> prepare;   // not timed
+    std::function<void()> prepare; // not timed
     std::function<void()> run;
     std::vector<double> seconds;
 };
@@ -82,8 +82,8 @@ long InProcessPeakKilobytes(const std::u16string& work, const std::string& sourc
                             const std::u16string& watermark)
 {
     WriteFileBytes(work, source);
-    const NativeRun run = RunNative({"/usr/bin/wine", FINISH_BENCH_IMAGE, "--peak-memory", settings, ToUtf8(work),
-                                     ToUtf8(watermark)});
+    const NativeRun run =
+        RunNative({"/usr/bin/wine", FINISH_BENCH_IMAGE, "--peak-memory", settings, ToUtf8(work), ToUtf8(watermark)});
     if (run.exitCode != 0)
         throw std::runtime_error("the peak-memory run failed");
     return std::atol(run.output.c_str());
@@ -114,15 +114,14 @@ std::string WriteLimitsOnlyPolicy(const TempFolder& folder)
 {
     const std::u16string policyFolder = folder.File(u"limits");
     CreateDirectory(policyFolder.c_str(), nullptr);
-    WriteFileBytes(policyFolder + u"\\policy.xml",
-                   "<policymap>\n"
-                   "  <policy domain=\"resource\" name=\"memory\" value=\"4GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"map\" value=\"8GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"area\" value=\"1GP\"/>\n"
-                   "  <policy domain=\"resource\" name=\"disk\" value=\"16GiB\"/>\n"
-                   "  <policy domain=\"resource\" name=\"width\" value=\"64KP\"/>\n"
-                   "  <policy domain=\"resource\" name=\"height\" value=\"64KP\"/>\n"
-                   "</policymap>\n");
+    WriteFileBytes(policyFolder + u"\\policy.xml", "<policymap>\n"
+                                                   "  <policy domain=\"resource\" name=\"memory\" value=\"4GiB\"/>\n"
+                                                   "  <policy domain=\"resource\" name=\"map\" value=\"8GiB\"/>\n"
+                                                   "  <policy domain=\"resource\" name=\"area\" value=\"1GP\"/>\n"
+                                                   "  <policy domain=\"resource\" name=\"disk\" value=\"16GiB\"/>\n"
+                                                   "  <policy domain=\"resource\" name=\"width\" value=\"64KP\"/>\n"
+                                                   "  <policy domain=\"resource\" name=\"height\" value=\"64KP\"/>\n"
+                                                   "</policymap>\n");
     const std::string native = ConfigurationFolderPath(policyFolder);
     if (native.empty())
         throw std::runtime_error("the limits policy folder has no native form");

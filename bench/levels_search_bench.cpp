@@ -91,14 +91,12 @@ SearchStop ShowMovedView(CCorvaleDlg& window, HWND view, StepTimes step, std::ve
     HistogramPanel& panel = window.m_histogram;
     int before[3][256];
     std::copy(&panel.m_nNorm[0][0], &panel.m_nNorm[0][0] + 3 * 256, &before[0][0]);
-    for (double waited = 0; waited < kChangeWaitMs;)
-    {
+    for (double waited = 0; waited < kChangeWaitMs;) {
         bool captured = false;
         const double took = TimeOf([&] { captured = panel.Capture(view); });
         if (!captured)
             return SearchStop::CaptureFailed;
-        if (!std::equal(&before[0][0], &before[0][0] + 3 * 256, &panel.m_nNorm[0][0]))
-        {
+        if (!std::equal(&before[0][0], &before[0][0] + 3 * 256, &panel.m_nNorm[0][0])) {
             step.capture += took;
             break;
         }
@@ -129,7 +127,8 @@ SearchProbe TimedHandleProbe(CCorvaleDlg& window, HWND control, HWND view, bool 
         if (handleX(before) == x)
             return panel.Capture(view) ? SearchStop::None : SearchStop::CaptureFailed;
         bool sent = false;
-        const double drag = TimeOf([&] { sent = whiteHandle ? DragWhitePointTo(control, x) : DragBlackPointTo(control, x); });
+        const double drag =
+            TimeOf([&] { sent = whiteHandle ? DragWhitePointTo(control, x) : DragBlackPointTo(control, x); });
         // The drag scans the control once before it sends anything: that scan is the program's.
         step.scans += scan;
         step.host += std::max(0.0, drag - scan);
@@ -166,8 +165,7 @@ SearchProbe TimedTrackbarProbe(CCorvaleDlg& window, HWND trackbar, HWND view, st
 SearchStop RunTimedSearch(const Search& search, CCorvaleDlg& window, std::vector<StepTimes>& steps)
 {
     const HWND view = FindHostImageView();
-    if (search.button == IDC_SAVING_BLACKS)
-    {
+    if (search.button == IDC_SAVING_BLACKS) {
         const HWND trackbar = ::GetDlgItem(FindHostEditPalette().pages[0], kHostBrightnessTrackbars[0]);
         if (!trackbar || !window.m_histogram.Capture(view))
             return SearchStop::CaptureFailed;
@@ -192,20 +190,17 @@ int main(int argc, char** argv)
     double longestPause = 0;
     double largestShare = 0;
     std::printf("%d rounds; medians in ms\n", rounds);
-    std::printf("%-17s %7s %6s %8s %8s %8s %8s %8s %8s %8s\n", "search", "whole", "moves", "step", "host",
-                "program", "scans", "capture", "paint", "share");
-    for (const Search& search : kSearches)
-    {
+    std::printf("%-17s %7s %6s %8s %8s %8s %8s %8s %8s %8s\n", "search", "whole", "moves", "step", "host", "program",
+                "scans", "capture", "paint", "share");
+    for (const Search& search : kSearches) {
         Beside b(search.scenario);
-        if (!b.Show())
-        {
+        if (!b.Show()) {
             std::fprintf(stderr, "levels_search_bench: the simulated host's edit window did not open\n");
             return 1;
         }
         std::vector<double> whole, stepTotal, stepHost, stepProgram, stepScans, stepCapture, stepPaint, shares;
         size_t stepCount = 0;
-        for (int round = 0; round < rounds; ++round)
-        {
+        for (int round = 0; round < rounds; ++round) {
             if (!b.host.Command(search.reset).ok)
                 return 1;
             whole.push_back(TimeOf([&] { b.Click(search.button); }));
@@ -215,14 +210,12 @@ int main(int argc, char** argv)
                 return 1;
             b.window->m_histogram.Capture(FindHostImageView());
             std::vector<StepTimes> steps;
-            if (const SearchStop stop = RunTimedSearch(search, *b.window, steps); stop != SearchStop::None)
-            {
+            if (const SearchStop stop = RunTimedSearch(search, *b.window, steps); stop != SearchStop::None) {
                 std::fprintf(stderr, "levels_search_bench: %s stopped early (%d)\n", search.name, int(stop));
                 return 1;
             }
             stepCount = steps.size();
-            for (const StepTimes& step : steps)
-            {
+            for (const StepTimes& step : steps) {
                 const double total = step.host + step.Program();
                 stepTotal.push_back(total);
                 stepHost.push_back(step.host);
@@ -230,8 +223,7 @@ int main(int argc, char** argv)
                 stepScans.push_back(step.scans);
                 stepCapture.push_back(step.capture);
                 stepPaint.push_back(step.paint);
-                if (total > 0)
-                {
+                if (total > 0) {
                     shares.push_back(step.Program() / total);
                     largestShare = std::max(largestShare, step.Program() / total);
                 }

@@ -45,7 +45,10 @@ public:
     int SetTopIndex(int index) { return Send(CB_SETTOPINDEX, index, 0); }
     BOOL GetDroppedState() const { return Send(CB_GETDROPPEDSTATE, 0, 0); }
     void ShowDropDown(BOOL show = TRUE) { Send(CB_SHOWDROPDOWN, show, 0); }
-    void GetDroppedControlRect(LPRECT rect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect)); }
+    void GetDroppedControlRect(LPRECT rect) const
+    {
+        SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect));
+    }
     int GetItemHeight(int index) const { return Send(CB_GETITEMHEIGHT, index, 0); }
 
 private:

@@ -111,7 +111,7 @@ CString CFileDialog::GetNextPathName(POSITION& position) const
         position = nullptr;
         return StringAt(at);
     }
-    if (at == start) {  // the folder: step on to its first name
+    if (at == start) { // the folder: step on to its first name
         at = next;
         next = nextAfter(at);
     }

@@ -9,8 +9,7 @@
 namespace {
 // Thrown by Fail, caught by UpdateData: the exchange never leaves the framework's own code with it.
 struct ExchangeRefused
-{
-};
+{};
 
 constexpr LPCTSTR kNotAnInteger = TEXT("Tapez un nombre entier.");
 constexpr LPCTSTR kOutOfRange = TEXT("Tapez un nombre entier compris entre %d et %d.");
@@ -19,7 +18,7 @@ bool IsBlank(TCHAR ch)
 {
     return ch == TEXT(' ') || ch == TEXT('\t');
 }
-}
+} // namespace
 
 HWND CDataExchange::PrepareCtrl(int id)
 {

@@ -16,7 +16,7 @@ bool IsInputMessage(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
-}
+} // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -23,12 +23,30 @@ BOOL CGdiObject::DeleteObject()
     return m_hObject ? ::DeleteObject(Detach()) : FALSE;
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) { return TemporaryWrapper<CGdiObject>(object); }
-CPen* CPen::FromHandle(HPEN pen) { return TemporaryWrapper<CPen>(pen); }
-CBrush* CBrush::FromHandle(HBRUSH brush) { return TemporaryWrapper<CBrush>(brush); }
-CFont* CFont::FromHandle(HFONT font) { return TemporaryWrapper<CFont>(font); }
-CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return TemporaryWrapper<CBitmap>(bitmap); }
-CDC* CDC::FromHandle(HDC dc) { return TemporaryWrapper<CDC>(dc); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ object)
+{
+    return TemporaryWrapper<CGdiObject>(object);
+}
+CPen* CPen::FromHandle(HPEN pen)
+{
+    return TemporaryWrapper<CPen>(pen);
+}
+CBrush* CBrush::FromHandle(HBRUSH brush)
+{
+    return TemporaryWrapper<CBrush>(brush);
+}
+CFont* CFont::FromHandle(HFONT font)
+{
+    return TemporaryWrapper<CFont>(font);
+}
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
+{
+    return TemporaryWrapper<CBitmap>(bitmap);
+}
+CDC* CDC::FromHandle(HDC dc)
+{
+    return TemporaryWrapper<CDC>(dc);
+}
 
 BOOL CDC::Attach(HDC dc)
 {

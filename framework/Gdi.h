@@ -103,7 +103,10 @@ public:
 
     // Leaves the background colour as it was.
     void FillSolidRect(LPCRECT rect, COLORREF color);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) { FillSolidRect(CRect(x, y, x + cx, y + cy), color); }
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+    {
+        FillSolidRect(CRect(x, y, x + cx, y + cy), color);
+    }
     void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, *brush); }
     void FillRect(LPCRECT rect, HBRUSH brush) { ::FillRect(m_hDC, rect, brush); }
     void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, *brush); }
@@ -122,8 +125,14 @@ public:
     // Fills with the selected brush outwards from (x, y) up to pixels of the border colour.
     BOOL FloodFill(int x, int y, COLORREF border) { return ::FloodFill(m_hDC, x, y, border); }
 
-    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) { return ::DrawTextW(m_hDC, text, count, rect, format); }
-    int DrawText(const CString& text, LPRECT rect, UINT format) { return DrawText(text, text.GetLength(), rect, format); }
+    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
+    {
+        return ::DrawTextW(m_hDC, text, count, rect, format);
+    }
+    int DrawText(const CString& text, LPRECT rect, UINT format)
+    {
+        return DrawText(text, text.GetLength(), rect, format);
+    }
     BOOL TextOut(int x, int y, const CString& text) { return ::TextOutW(m_hDC, x, y, text, text.GetLength()); }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
     BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }

@@ -26,17 +26,36 @@ public:
     CPoint(int x, int y) : POINT{x, y} {}
     CPoint(const POINT& point) : POINT(point) {}
     // The packed coordinates of a mouse message's lParam or of GetMessagePos(); both halves are signed.
-    explicit CPoint(DWORD packed)
-        : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
+    explicit CPoint(DWORD packed) : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
 
-    void Offset(int dx, int dy) { x += dx; y += dy; }
+    void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
     void Offset(const POINT& by) { Offset(by.x, by.y); }
 
     friend bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
-    CPoint& operator+=(const SIZE& by) { Offset(by.cx, by.cy); return *this; }
-    CPoint& operator-=(const SIZE& by) { Offset(-by.cx, -by.cy); return *this; }
-    CPoint& operator+=(const POINT& by) { Offset(by.x, by.y); return *this; }
-    CPoint& operator-=(const POINT& by) { Offset(-by.x, -by.y); return *this; }
+    CPoint& operator+=(const SIZE& by)
+    {
+        Offset(by.cx, by.cy);
+        return *this;
+    }
+    CPoint& operator-=(const SIZE& by)
+    {
+        Offset(-by.cx, -by.cy);
+        return *this;
+    }
+    CPoint& operator+=(const POINT& by)
+    {
+        Offset(by.x, by.y);
+        return *this;
+    }
+    CPoint& operator-=(const POINT& by)
+    {
+        Offset(-by.x, -by.y);
+        return *this;
+    }
     CPoint operator+(const SIZE& by) const { return {x + by.cx, y + by.cy}; }
     CPoint operator-(const SIZE& by) const { return {x - by.cx, y - by.cy}; }
     CPoint operator+(const POINT& by) const { return {x + by.x, y + by.y}; }
@@ -52,10 +71,9 @@ public:
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     CRect(const RECT& rect) : RECT(rect) {}
     CRect(const RECT* rect) : RECT(rect ? *rect : RECT{0, 0, 0, 0}) {}
-    CRect(const POINT& topLeft, const SIZE& size)
-        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
-    CRect(const POINT& topLeft, const POINT& bottomRight)
-        : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+    CRect(const POINT& topLeft, const SIZE& size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy}
+    {}
+    CRect(const POINT& topLeft, const POINT& bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
@@ -77,13 +95,25 @@ public:
 
     void SetRect(int l, int t, int r, int b) { *this = CRect(l, t, r, b); }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     void OffsetRect(const POINT& by) { OffsetRect(by.x, by.y); }
     void OffsetRect(const SIZE& by) { OffsetRect(by.cx, by.cy); }
     // Grows every edge outwards; negative amounts shrink.
     void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
     void InflateRect(const SIZE& by) { InflateRect(by.cx, by.cy); }
-    void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b)
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
     void NormalizeRect()
@@ -101,18 +131,60 @@ public:
     {
         return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
-    CRect& operator+=(const POINT& by) { OffsetRect(by); return *this; }
-    CRect& operator-=(const POINT& by) { OffsetRect(-by.x, -by.y); return *this; }
-    CRect& operator+=(const SIZE& by) { OffsetRect(by); return *this; }
-    CRect& operator-=(const SIZE& by) { OffsetRect(-by.cx, -by.cy); return *this; }
-    CRect operator+(const POINT& by) const { CRect r(*this); return r += by; }
-    CRect operator-(const POINT& by) const { CRect r(*this); return r -= by; }
-    CRect operator+(const SIZE& by) const { CRect r(*this); return r += by; }
-    CRect operator-(const SIZE& by) const { CRect r(*this); return r -= by; }
+    CRect& operator+=(const POINT& by)
+    {
+        OffsetRect(by);
+        return *this;
+    }
+    CRect& operator-=(const POINT& by)
+    {
+        OffsetRect(-by.x, -by.y);
+        return *this;
+    }
+    CRect& operator+=(const SIZE& by)
+    {
+        OffsetRect(by);
+        return *this;
+    }
+    CRect& operator-=(const SIZE& by)
+    {
+        OffsetRect(-by.cx, -by.cy);
+        return *this;
+    }
+    CRect operator+(const POINT& by) const
+    {
+        CRect r(*this);
+        return r += by;
+    }
+    CRect operator-(const POINT& by) const
+    {
+        CRect r(*this);
+        return r -= by;
+    }
+    CRect operator+(const SIZE& by) const
+    {
+        CRect r(*this);
+        return r += by;
+    }
+    CRect operator-(const SIZE& by) const
+    {
+        CRect r(*this);
+        return r -= by;
+    }
     CRect& operator&=(const RECT& other) { return *this = *this & other; }
     CRect& operator|=(const RECT& other) { return *this = *this | other; }
-    CRect operator&(const RECT& other) const { CRect r; r.IntersectRect(*this, other); return r; }
-    CRect operator|(const RECT& other) const { CRect r; r.UnionRect(*this, other); return r; }
+    CRect operator&(const RECT& other) const
+    {
+        CRect r;
+        r.IntersectRect(*this, other);
+        return r;
+    }
+    CRect operator|(const RECT& other) const
+    {
+        CRect r;
+        r.UnionRect(*this, other);
+        return r;
+    }
 };
 
 static_assert(sizeof(CRect) == sizeof(RECT) && sizeof(CPoint) == sizeof(POINT) && sizeof(CSize) == sizeof(SIZE));

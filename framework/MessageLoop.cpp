@@ -16,7 +16,7 @@ bool PreTranslateUpTheParents(MSG& msg)
     }
     return false;
 }
-}
+} // namespace
 
 void AfxProcessMessage(MSG& msg)
 {

@@ -32,7 +32,13 @@ TString FromNativePath(std::string_view nativePath)
 
 #else
 
-std::string ToNativePath(TStringView windowsPath) { return ToUtf8(windowsPath); }
-TString FromNativePath(std::string_view nativePath) { return FromUtf8(nativePath); }
+std::string ToNativePath(TStringView windowsPath)
+{
+    return ToUtf8(windowsPath);
+}
+TString FromNativePath(std::string_view nativePath)
+{
+    return FromUtf8(nativePath);
+}
 
 #endif

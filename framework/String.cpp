@@ -7,7 +7,10 @@
 
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 
 bool IsSpace(TCHAR ch)
 {
@@ -120,7 +123,7 @@ private:
         std::string text(static_cast<size_t>(needed) + 1, '\0');
         std::snprintf(text.data(), text.size(), format.c_str(), value);
         text.pop_back();
-        m_out.append(text.begin(), text.end());  // digits, signs and letters: ASCII only
+        m_out.append(text.begin(), text.end()); // digits, signs and letters: ASCII only
     }
 
     template <typename Signed, typename Unsigned>
@@ -135,9 +138,7 @@ private:
     void Emit(Conversion& conversion)
     {
         switch (conversion.conversion) {
-        case '%':
-            m_out += TEXT('%');
-            return;
+        case '%': m_out += TEXT('%'); return;
         case 'c': {
             const TCHAR ch = static_cast<TCHAR>(va_arg(m_args, int));
             Pad(CString::View(&ch, 1), conversion);
@@ -155,7 +156,14 @@ private:
             conversion.length.clear();
             Native(conversion, va_arg(m_args, void*));
             return;
-        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
             if (conversion.length == "L") {
                 Native(conversion, va_arg(m_args, long double));
             } else {
@@ -163,8 +171,7 @@ private:
                 Native(conversion, va_arg(m_args, double));
             }
             return;
-        default:
-            break;
+        default: break;
         }
         // Integers: the argument is fetched with the type its length modifier names.
         if (conversion.length == "ll") {
@@ -189,7 +196,7 @@ private:
     va_list m_args;
 };
 
-}  // namespace
+} // namespace
 
 size_t CString::CheckedIndex(int index) const
 {

@@ -24,12 +24,32 @@ public:
     explicit CString(TCHAR ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, ch) {}
     explicit CString(View text) : m_text(text) {}
 
-    CString& operator=(LPCTSTR text) { m_text = ViewOf(text); return *this; }
-    CString& operator=(TCHAR ch) { m_text.assign(1, ch); return *this; }
+    CString& operator=(LPCTSTR text)
+    {
+        m_text = ViewOf(text);
+        return *this;
+    }
+    CString& operator=(TCHAR ch)
+    {
+        m_text.assign(1, ch);
+        return *this;
+    }
 
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(LPCTSTR text) { m_text += ViewOf(text); return *this; }
-    CString& operator+=(TCHAR ch) { m_text += ch; return *this; }
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(LPCTSTR text)
+    {
+        m_text += ViewOf(text);
+        return *this;
+    }
+    CString& operator+=(TCHAR ch)
+    {
+        m_text += ch;
+        return *this;
+    }
 
     friend CString operator+(CString left, const CString& right) { return left += right; }
     friend CString operator+(CString left, LPCTSTR right) { return left += right; }

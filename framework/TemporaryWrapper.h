@@ -22,7 +22,7 @@ Wrapper* TemporaryWrapper(Handle handle)
     auto& wrapper = wrappers[handle];
     if (!wrapper)
         wrapper.reset(new Wrapper);
-    wrapper->Detach();  // the caller may have deleted or swapped what it was given
+    wrapper->Detach(); // the caller may have deleted or swapped what it was given
     wrapper->Attach(handle);
     return wrapper.get();
 }

@@ -18,9 +18,12 @@ std::string ToMultiByte(UINT codePage, TStringView text)
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::string ToUtf8(TStringView text) { return ToMultiByte(CP_UTF8, text); }
+std::string ToUtf8(TStringView text)
+{
+    return ToMultiByte(CP_UTF8, text);
+}
 
 TString FromUtf8(std::string_view text)
 {

@@ -11,7 +11,7 @@ TTTOOLINFO ToolInfo(CWnd* window, LPCTSTR text, UINT_PTR toolId)
     info.lpszText = const_cast<LPTSTR>(text);
     return info;
 }
-}
+} // namespace
 
 BOOL CToolTipCtrl::Create(CWnd* owner, DWORD style)
 {

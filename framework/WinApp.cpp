@@ -29,7 +29,7 @@ struct KeyCloser
     void operator()(HKEY key) const { RegCloseKey(key); }
 };
 using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
-}
+} // namespace
 
 CWinApp::CWinApp(LPCTSTR appName)
     : m_hInstance(GetModuleHandle(nullptr)), m_appName(appName ? CString(appName) : ExecutableBaseName())
@@ -104,10 +104,9 @@ HKEY CWinApp::OpenSectionKey(LPCTSTR section, bool forWriting) const
         path = CString(TEXT("Software\\")) + m_registryKey + TEXT("\\") + m_profileName + TEXT("\\") + section;
     }
     HKEY key = nullptr;
-    const LSTATUS status = forWriting
-        ? RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
-                         nullptr)
-        : RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
+    const LSTATUS status = forWriting ? RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                       KEY_WRITE, nullptr, &key, nullptr)
+                                      : RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
     return status == ERROR_SUCCESS ? key : nullptr;
 }
 
@@ -126,8 +125,8 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value)
     const UniqueKey key(OpenSectionKey(section, true));
     const DWORD stored = static_cast<DWORD>(value);
     return key && entry &&
-        RegSetValueEx(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), sizeof(stored)) ==
-        ERROR_SUCCESS;
+           RegSetValueEx(key.get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), sizeof(stored)) ==
+               ERROR_SUCCESS;
 }
 
 CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue)
@@ -152,8 +151,8 @@ BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
         return FALSE;
     const UniqueKey key(OpenSectionKey(section, true));
     const DWORD bytes = static_cast<DWORD>((lstrlen(value) + 1) * sizeof(TCHAR));
-    return key && RegSetValueEx(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), bytes) ==
-        ERROR_SUCCESS;
+    return key &&
+           RegSetValueEx(key.get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), bytes) == ERROR_SUCCESS;
 }
 
 BOOL CWinApp::GetProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE* data, UINT* bytes)

@@ -15,7 +15,7 @@ std::unordered_map<HWND, CWnd*>& Objects()
     static std::unordered_map<HWND, CWnd*> objects;
     return objects;
 }
-}
+} // namespace
 
 void WindowMap::Add(HWND window, CWnd* object)
 {

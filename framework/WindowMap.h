@@ -9,4 +9,4 @@ namespace WindowMap {
 void Add(HWND window, CWnd* object);
 void Remove(HWND window);
 CWnd* Find(HWND window);
-}
+} // namespace WindowMap

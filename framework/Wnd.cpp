@@ -79,7 +79,7 @@ void LogHandlerFailure(HWND window, UINT message, const char* what)
                  what);
     std::fflush(stderr);
 }
-}
+} // namespace
 
 const CRuntimeClass CWnd::classCWnd{"CWnd", nullptr};
 const CWnd CWnd::wndTop(HWND_TOP, Special::Wrapper);
@@ -103,8 +103,7 @@ CWnd::~CWnd()
 WindowAttachment::WindowAttachment(CWnd* object)
     : m_outerObject(std::exchange(t_objectAwaitingWindow, object)),
       m_hook(SetWindowsHookEx(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId()))
-{
-}
+{}
 
 WindowAttachment::~WindowAttachment()
 {
@@ -181,17 +180,16 @@ void CWnd::DetachAfterLastMessage()
     PostNcDestroy();
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id, LPVOID param)
 {
     if (m_hWnd)
         return FALSE;
     const WindowAttachment attachment(this);
-    const HWND window = ::CreateWindowEx(exStyle, className ? className : PlainWindowClass(), windowName, style,
-                                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                         parent ? parent->m_hWnd : nullptr,
-                                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                         GetModuleHandle(nullptr), param);
+    const HWND window =
+        ::CreateWindowEx(exStyle, className ? className : PlainWindowClass(), windowName, style, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandle(nullptr), param);
     return window != nullptr;
 }
 
@@ -382,7 +380,7 @@ BOOL ChangeStyle(HWND window, int index, DWORD remove, DWORD add, UINT flags)
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
-}
+} // namespace
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
 {

@@ -15,10 +15,10 @@ class CWnd;
 // A message map is a static table per class, chained to its base class's table (framework/MessageMap.h).
 struct MessageMapEntry
 {
-    UINT message;     // first message of the range the entry takes
+    UINT message; // first message of the range the entry takes
     UINT lastMessage; // last message of that range
-    UINT code;        // WM_COMMAND entries only: the notification code
-    UINT id;          // WM_COMMAND entries only: the command or control id
+    UINT code; // WM_COMMAND entries only: the notification code
+    UINT id; // WM_COMMAND entries only: the command or control id
     LRESULT (*handler)(CWnd* window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
@@ -64,8 +64,8 @@ public:
 
     // Creates a window owned by this object; it receives WM_NCCREATE and WM_CREATE already. A null class
     // name creates a plain framework window.
-    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                  CWnd* parent, UINT id, LPVOID param = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, LPVOID param = nullptr);
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();
 
@@ -153,8 +153,8 @@ public:
     BOOL IsChild(const CWnd* window) const { return window && ::IsChild(m_hWnd, window->m_hWnd); }
     HICON SetIcon(HICON icon, BOOL big)
     {
-        return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL,
-                                                   reinterpret_cast<LPARAM>(icon)));
+        return reinterpret_cast<HICON>(
+            SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
     }
     // A wrapper that does not own the menu; null when the window has no system menu.
     CMenu* GetSystemMenu(BOOL revert) const;
@@ -209,7 +209,10 @@ protected:
 
 private:
     friend class WindowAttachment;
-    enum class Special { Wrapper };
+    enum class Special
+    {
+        Wrapper
+    };
     CWnd(HWND handle, Special);
 
     static LRESULT CALLBACK FrameworkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

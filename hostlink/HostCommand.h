@@ -3,7 +3,11 @@
 
 // A host command is WM_COMMAND with lParam 0. A menu sends the bare id (high word 0); an accelerator
 // sets the high word to 1.
-enum class CommandForm { Menu, Accelerator };
+enum class CommandForm
+{
+    Menu,
+    Accelerator
+};
 
 struct HostCommand
 {
@@ -13,8 +17,14 @@ struct HostCommand
     friend bool operator==(const HostCommand&, const HostCommand&) = default;
 };
 
-constexpr HostCommand MenuCommand(WORD id) { return {CommandForm::Menu, id}; }
-constexpr HostCommand AcceleratorCommand(WORD id) { return {CommandForm::Accelerator, id}; }
+constexpr HostCommand MenuCommand(WORD id)
+{
+    return {CommandForm::Menu, id};
+}
+constexpr HostCommand AcceleratorCommand(WORD id)
+{
+    return {CommandForm::Accelerator, id};
+}
 
 constexpr WPARAM CommandWParam(HostCommand command)
 {
@@ -22,7 +32,11 @@ constexpr WPARAM CommandWParam(HostCommand command)
 }
 
 // Sent commands block until the host has run them; posted ones return at once.
-enum class Delivery { Sent, Posted };
+enum class Delivery
+{
+    Sent,
+    Posted
+};
 
 // Nothing happens for a null window.
 void DeliverHostCommand(HWND window, HostCommand command, Delivery delivery);

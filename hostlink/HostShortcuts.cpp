@@ -8,12 +8,13 @@
 namespace {
 
 // "Edit only" means an edit window is open and no crop window is.
-enum class Route {
-    EditOnlyElseMain,    // edit only: first to the edit window; otherwise second to the main window
+enum class Route
+{
+    EditOnlyElseMain, // edit only: first to the edit window; otherwise second to the main window
     EditOnlyElseNothing, // edit only: first to the edit window
-    Main,                // first to the main window
-    CropElseEdit,        // crop window open: first to it; otherwise second to the edit window
-    MainWithoutEdit,     // no edit window: first to the main window
+    Main, // first to the main window
+    CropElseEdit, // crop window open: first to it; otherwise second to the edit window
+    MainWithoutEdit, // no edit window: first to the main window
 };
 
 struct ShortcutRow
@@ -50,14 +51,10 @@ Target Choose(const ShortcutRow& row)
     switch (row.route) {
     case Route::EditOnlyElseMain:
         return editOnly ? Target{edit, row.first} : Target{FindHostMainWindow().window, row.second};
-    case Route::EditOnlyElseNothing:
-        return editOnly ? Target{edit, row.first} : Target{};
-    case Route::Main:
-        return {FindHostMainWindow().window, row.first};
-    case Route::CropElseEdit:
-        return crop ? Target{crop, row.first} : Target{edit, row.second};
-    case Route::MainWithoutEdit:
-        return edit ? Target{} : Target{FindHostMainWindow().window, row.first};
+    case Route::EditOnlyElseNothing: return editOnly ? Target{edit, row.first} : Target{};
+    case Route::Main: return {FindHostMainWindow().window, row.first};
+    case Route::CropElseEdit: return crop ? Target{crop, row.first} : Target{edit, row.second};
+    case Route::MainWithoutEdit: return edit ? Target{} : Target{FindHostMainWindow().window, row.first};
     }
     return {};
 }

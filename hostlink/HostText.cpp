@@ -32,8 +32,7 @@ constexpr UINT kItemAnswerMs = 5000;
 LRESULT AskItem(HWND control, UINT message, int index, LPARAM lParam)
 {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), lParam, SMTO_NORMAL, kItemAnswerMs,
-                             &answer))
+    if (!SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), lParam, SMTO_NORMAL, kItemAnswerMs, &answer))
         return CB_ERR;
     return static_cast<LRESULT>(answer);
 }

@@ -124,8 +124,8 @@ bool IsHostWindow(HWND window)
 MainWindowLookup FindHostMainWindow()
 {
     MainWindowLookup result;
-    result.window = FindFirstTopLevel(HostClass::Dialog,
-                                      [](HWND w) { return TitleBeginsWith(w, HostTitle::MainWindow); });
+    result.window =
+        FindFirstTopLevel(HostClass::Dialog, [](HWND w) { return TitleBeginsWith(w, HostTitle::MainWindow); });
     if (result.window) {
         result.found = true;
         result.isForeground = GetForegroundWindow() == result.window;
@@ -179,8 +179,8 @@ HWND FindHostLevelsControl()
 ToolPaletteLookup FindToolPalette()
 {
     ToolPaletteLookup result;
-    result.palette = FindFirstTopLevel(HostClass::Dialog,
-                                       [](HWND w) { return IsToolPaletteSize(w) && HasThreePages(w); });
+    result.palette =
+        FindFirstTopLevel(HostClass::Dialog, [](HWND w) { return IsToolPaletteSize(w) && HasThreePages(w); });
     if (result.palette) {
         result.found = true;
         result.page1 = DialogPages(result.palette)[0];
@@ -230,8 +230,8 @@ BatchDialogLookup FindHostBatchDialog()
 FileDialogLookup FindHostFileDialog(TStringView filterPattern)
 {
     FileDialogLookup result;
-    result.dialog = FindFirstTopLevel(HostClass::Dialog,
-                                      [&](HWND w) { return SelectedFilterContains(w, filterPattern); });
+    result.dialog =
+        FindFirstTopLevel(HostClass::Dialog, [&](HWND w) { return SelectedFilterContains(w, filterPattern); });
     if (result.dialog) {
         result.found = true;
         HWND comboEx = FindChild(result.dialog, TEXT("ComboBoxEx32"));

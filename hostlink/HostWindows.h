@@ -82,7 +82,7 @@ struct FileDialogLookup
     bool found = false;
     HWND dialog = nullptr;
     HWND fileNameEdit = nullptr; // nullptr when the dialog lacks it
-    HWND okButton = nullptr;     // control 1; nullptr when missing
+    HWND okButton = nullptr; // control 1; nullptr when missing
 };
 // The first top-level dialog whose file-type combo (1136) shows a selected entry containing
 // filterPattern, e.g. "(*.vrd)".

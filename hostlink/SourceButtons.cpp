@@ -27,16 +27,28 @@ struct SourceButtonRow
     std::array<ButtonImage, 7> images;
 };
 
-constexpr SourceButtonRow kCamTo{
-    FOCUS_CAM_TO, AcceleratorCommand(31531), AcceleratorCommand(30541), 7,
-    {{{IDC_CAM_TO, IDB_CAMERA_MARKED}, {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5}, {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
-      {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3}, {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2}, {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
-      {IDC_FILE_TO, IDB_FLOPPY}}}};
-constexpr SourceButtonRow kFileTo{
-    FOCUS_FILE_TO, AcceleratorCommand(31530), AcceleratorCommand(30540), 6,
-    {{{IDC_FILE_TO, IDB_FLOPPY_MARKED}, {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5}, {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
-      {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3}, {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2}, {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
-      {IDC_CAM_TO, IDB_CAMERA}}}};
+constexpr SourceButtonRow kCamTo{FOCUS_CAM_TO,
+                                 AcceleratorCommand(31531),
+                                 AcceleratorCommand(30541),
+                                 7,
+                                 {{{IDC_CAM_TO, IDB_CAMERA_MARKED},
+                                   {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
+                                   {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
+                                   {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3},
+                                   {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2},
+                                   {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
+                                   {IDC_FILE_TO, IDB_FLOPPY}}}};
+constexpr SourceButtonRow kFileTo{FOCUS_FILE_TO,
+                                  AcceleratorCommand(31530),
+                                  AcceleratorCommand(30540),
+                                  6,
+                                  {{{IDC_FILE_TO, IDB_FLOPPY_MARKED},
+                                    {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
+                                    {IDC_RESTORE_SNAPSHOT4, IDB_BADGE_4},
+                                    {IDC_RESTORE_SNAPSHOT3, IDB_BADGE_3},
+                                    {IDC_RESTORE_SNAPSHOT2, IDB_BADGE_2},
+                                    {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
+                                    {IDC_CAM_TO, IDB_CAMERA}}}};
 
 constexpr HostCommand kToFileCommand = AcceleratorCommand(31000);
 

@@ -6,7 +6,11 @@
 // The main window's buttons that only make the host run one of its own commands. They take the main
 // window's state as arguments so that its handlers stay one-line calls.
 
-enum class SourceButton { CamTo, FileTo };
+enum class SourceButton
+{
+    CamTo,
+    FileTo
+};
 
 // The button bitmaps loaded at start, by resource id (IDB_BADGE_1 to IDB_FLOPPY_MARKED).
 using ButtonBitmapLookup = std::function<HBITMAP(int bitmapId)>;
@@ -22,7 +26,12 @@ void RunSourceButton(SourceButton button, HWND mainWindow, int& focusMode, int& 
 // "->FILE" (IDC_TO_FILE): has the edit window run its save-to-file command; clears the snapshot value.
 void RunToFileButton(int& focusMode, int& wheelSnapshot);
 
-enum class RecipeButton { Copy, Paste, PasteAll };
+enum class RecipeButton
+{
+    Copy,
+    Paste,
+    PasteAll
+};
 
 // "CRecp", "PRecp" and "PRecp All" (IDC_COPY_RECIPE, IDC_PASTE_RECIPE, IDC_PASTE_RECIPE_ALL): posts the recipe command to the edit window,
 // else to the main window, then brings `mainWindow` back to the front.

@@ -84,10 +84,10 @@ void BatchDialog::CreateControls()
     add(kRenameStart, u"Edit", u"", ES_AUTOHSCROLL | WS_TABSTOP, 330, 164, 150, 22, WS_EX_CLIENTEDGE);
     AddControl(m_hwnd, u"Static", HostText(Text::BatchSuffix, french), 0, 330, 190, 150, 16, -1);
     add(kSuffix, u"Edit", u"", ES_AUTOHSCROLL | WS_TABSTOP, 330, 206, 150, 22, WS_EX_CLIENTEDGE);
-    add(kSameFolder, u"Button", HostText(Text::BatchSameFolder, french), BS_AUTOCHECKBOX | WS_TABSTOP, 330, 234,
-        150, 20);
-    add(kEditor, u"Button", HostText(Text::BatchEditor, french), BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, 330,
-        258, 150, 32);
+    add(kSameFolder, u"Button", HostText(Text::BatchSameFolder, french), BS_AUTOCHECKBOX | WS_TABSTOP, 330, 234, 150,
+        20);
+    add(kEditor, u"Button", HostText(Text::BatchEditor, french), BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, 330, 258,
+        150, 32);
     add(kEditorPath, u"Edit", u"", ES_AUTOHSCROLL | WS_TABSTOP, 330, 292, 150, 22, WS_EX_CLIENTEDGE);
     add(kStart, u"Button", HostText(Text::BatchExecute, french), BS_PUSHBUTTON | WS_TABSTOP, 380, 440, 100, 28);
     if (HWND combo = Item(kFormat))
@@ -215,9 +215,12 @@ void BatchDialog::Execute()
     m_handOffEditor = editor ? std::optional(m_fields.editorPath) : std::nullopt;
     m_written.clear();
     host.log.Write("batch", "batch-start",
-                   {{"files", std::to_string(request.rows.size())}, {"outputs", std::to_string(jobs.size())},
-                    {"format", std::to_string(request.format)}, {"rename", request.rename ? "1" : "0"},
-                    {"editor", editor ? "1" : "0"}, {"folder", Utf8(request.folder)}});
+                   {{"files", std::to_string(request.rows.size())},
+                    {"outputs", std::to_string(jobs.size())},
+                    {"format", std::to_string(request.format)},
+                    {"rename", request.rename ? "1" : "0"},
+                    {"editor", editor ? "1" : "0"},
+                    {"folder", Utf8(request.folder)}});
 
     WriterSettings settings;
     settings.base = host.picture;
@@ -226,7 +229,8 @@ void BatchDialog::Execute()
     settings.height = int(host.scenario.GetInt("image.out_h", settings.height));
     settings.chunkBytes = size_t(std::max(1L, host.scenario.GetInt("batch.chunk_bytes", long(settings.chunkBytes))));
     settings.chunkMs = DWORD(std::max(0L, host.scenario.GetInt("batch.chunk_ms", long(settings.chunkMs))));
-    m_running = host.writer.Start(std::move(jobs), settings, host.control.Hwnd(), GetTickCount() - host.log.Milliseconds());
+    m_running =
+        host.writer.Start(std::move(jobs), settings, host.control.Hwnd(), GetTickCount() - host.log.Milliseconds());
     if (!m_running)
         host.log.Write("batch", "batch-done", {{"written", "0"}, {"error", "no writer thread"}});
 
@@ -241,16 +245,19 @@ void BatchDialog::OnWriterReport(const WriterReport& report)
     case WriterReport::Wrote:
         m_written.push_back(report.path);
         host.log.Write("batch", "batch-wrote",
-                       {{"path", Utf8(report.path)}, {"bytes", std::to_string(report.bytes)},
+                       {{"path", Utf8(report.path)},
+                        {"bytes", std::to_string(report.bytes)},
                         {"t_done", std::to_string(report.doneMs)}});
         if (m_handOffEditor) {
-            host.log.Write("batch", "host-editor-handoff", {{"path", Utf8(report.path)}, {"editor", Utf8(*m_handOffEditor)}});
+            host.log.Write("batch", "host-editor-handoff",
+                           {{"path", Utf8(report.path)}, {"editor", Utf8(*m_handOffEditor)}});
             if (host.scenario.GetFlag("batch.run_editor", false)) {
                 std::u16string command = u"\"" + *m_handOffEditor + u"\" \"" + report.path + u"\"";
                 STARTUPINFOW startup{};
                 startup.cb = sizeof(startup);
                 PROCESS_INFORMATION process{};
-                if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+                if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process)) {
                     CloseHandle(process.hThread);
                     CloseHandle(process.hProcess);
                 }
@@ -319,7 +326,8 @@ void BatchDialog::Dump(Fields& out) const
     out.emplace_back("batch.fields.1790", Checked(Item(kEditor)) ? "1" : "0");
     out.emplace_back("batch.fields.1791", Utf8(EditText(Item(kEditorPath))));
     out.emplace_back("batch.fields.1795", Utf8(request.suffix));
-    out.emplace_back("batch.fields.1", Item(kStart) ? (IsWindowEnabled(Item(kStart)) ? "enabled" : "disabled") : "missing");
+    out.emplace_back("batch.fields.1",
+                     Item(kStart) ? (IsWindowEnabled(Item(kStart)) ? "enabled" : "disabled") : "missing");
     if (HWND label = Item(kFolderLabel)) {
         RECT rect{};
         GetWindowRect(label, &rect);
@@ -353,9 +361,7 @@ LRESULT BatchDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool&
             handled = true;
         }
         return 0;
-    case WM_ACTIVATE:
-        host.LogActivation("batch", message, wParam);
-        return 0;
+    case WM_ACTIVATE: host.LogActivation("batch", message, wParam); return 0;
     case WM_CLOSE:
         Close("user");
         handled = true;
@@ -377,8 +383,10 @@ LRESULT CALLBACK BatchDialog::StartButtonProc(HWND button, UINT message, WPARAM 
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
             Host& host = Host::Get();
             host.log.Write("batch", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                           {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
-                            {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
+                           {{"id", "1"},
+                            {"x", std::to_string(short(LOWORD(lParam)))},
+                            {"y", std::to_string(short(HIWORD(lParam)))},
+                            {"via", InSendMessage() ? "sent" : "posted"}});
             if (!IsWindowEnabled(button)) {
                 if (message == WM_LBUTTONDOWN)
                     host.log.Write("batch", "click-ignored", {{"reason", "disabled"}});

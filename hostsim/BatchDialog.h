@@ -15,9 +15,19 @@ namespace sim {
 class BatchDialog : public SimWindow
 {
 public:
-    enum Id : int {
-        kStart = 1, kList = 1751, kFolder = 1753, kFormat = 1757, kSameFolder = 1780, kRename = 1781,
-        kRenameBase = 1782, kRenameStart = 1783, kEditor = 1790, kEditorPath = 1791, kFolderLabel = 1793,
+    enum Id : int
+    {
+        kStart = 1,
+        kList = 1751,
+        kFolder = 1753,
+        kFormat = 1757,
+        kSameFolder = 1780,
+        kRename = 1781,
+        kRenameBase = 1782,
+        kRenameStart = 1783,
+        kEditor = 1790,
+        kEditorPath = 1791,
+        kFolderLabel = 1793,
         kSuffix = 1795,
     };
 
@@ -48,7 +58,7 @@ private:
     BatchFields m_fields;
     bool m_fieldsLoaded = false;
     std::set<int> m_omitted;
-    bool m_started = false;          // this opening's start click was taken
+    bool m_started = false; // this opening's start click was taken
     bool m_running = false;
     std::optional<std::u16string> m_handOffEditor;
     std::vector<std::u16string> m_written;

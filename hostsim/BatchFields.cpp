@@ -6,9 +6,9 @@
 namespace sim {
 
 namespace {
-constexpr const char* kFieldKeys[] = {"batch.sources", "batch.folder", "batch.format", "batch.same_folder",
-                                      "batch.rename", "batch.name", "batch.start", "batch.suffix",
-                                      "batch.editor", "batch.editor_path"};
+constexpr const char* kFieldKeys[] = {"batch.sources", "batch.folder",     "batch.format", "batch.same_folder",
+                                      "batch.rename",  "batch.name",       "batch.start",  "batch.suffix",
+                                      "batch.editor",  "batch.editor_path"};
 
 bool Flag(const std::string& value, bool& out)
 {

@@ -10,9 +10,9 @@ class Scenario;
 // left: a run that unticks the editor hand-off finds it unticked at the next opening.
 struct BatchFields
 {
-    std::vector<std::u16string> sources;   // full paths; the list shows the file names
+    std::vector<std::u16string> sources; // full paths; the list shows the file names
     std::u16string folder;
-    int format = 0;                        // -1: no selection
+    int format = 0; // -1: no selection
     bool sameFolder = false;
     bool rename = false;
     std::u16string renameBase = u"IMG_";

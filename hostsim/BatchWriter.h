@@ -14,8 +14,8 @@ struct OutputJob
 {
     std::u16string path;
     OutputKind kind = OutputKind::Jpeg;
-    std::string exifDate;     // empty: no EXIF profile
-    std::string damage;       // "truncated", "garbage" or "text": a broken file, as a failing converter writes
+    std::string exifDate; // empty: no EXIF profile
+    std::string damage; // "truncated", "garbage" or "text": a broken file, as a failing converter writes
 };
 
 struct WriterSettings
@@ -33,7 +33,12 @@ constexpr UINT WM_SIM_WRITER_REPORT = WM_APP + 41;
 
 struct WriterReport
 {
-    enum Kind { Wrote, Failed, Done } kind = Done;
+    enum Kind
+    {
+        Wrote,
+        Failed,
+        Done
+    } kind = Done;
     std::u16string path;
     size_t bytes = 0;
     unsigned long doneMs = 0;

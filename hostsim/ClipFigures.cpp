@@ -18,8 +18,8 @@ struct Clipping
 Clipping Measure(const Adjustments& adjustments)
 {
     const Host& host = Host::Get();
-    const RgbImage picture = RenderPicture(host.picture, adjustments, ImageView::kPictureWidth,
-                                           ImageView::kPictureHeight);
+    const RgbImage picture =
+        RenderPicture(host.picture, adjustments, ImageView::kPictureWidth, ImageView::kPictureHeight);
     unsigned lum0 = 0, lum255 = 0, black = 0, white = 0;
     for (size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
         const int r = picture.rgb[i], g = picture.rgb[i + 1], b = picture.rgb[i + 2];

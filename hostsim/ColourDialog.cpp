@@ -59,8 +59,10 @@ void ColourDialog::ApplyCast(int hue, int strength, const char* cause)
     Host& host = Host::Get();
     host.adjustments.hue = std::clamp(hue, 0, 360);
     host.adjustments.strength = std::clamp(strength, 0, 255);
-    host.log.Write("colour", "cast", {{"hue", std::to_string(host.adjustments.hue)},
-                                      {"strength", std::to_string(host.adjustments.strength)}, {"cause", cause}});
+    host.log.Write("colour", "cast",
+                   {{"hue", std::to_string(host.adjustments.hue)},
+                    {"strength", std::to_string(host.adjustments.strength)},
+                    {"cause", cause}});
     host.editWindow.OnAdjustmentsChanged();
 }
 
@@ -74,9 +76,7 @@ void ColourDialog::PaintWheel(HDC dc)
             int hue = 0, strength = 0;
             WheelPointToCast(x, y, hue, strength);
             double angle = hue * std::numbers::pi / 180.0;
-            auto channel = [&](double offset) {
-                return int(128 + strength / 2.0 * std::cos(angle - offset));
-            };
+            auto channel = [&](double offset) { return int(128 + strength / 2.0 * std::cos(angle - offset)); };
             SetPixelV(dc, x, y, RGB(channel(0), channel(2 * std::numbers::pi / 3), channel(4 * std::numbers::pi / 3)));
         }
 }
@@ -89,7 +89,8 @@ LRESULT CALLBACK ColourDialog::EditProc(HWND edit, UINT message, WPARAM wParam, 
             LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
             auto* dialog = reinterpret_cast<ColourDialog*>(self);
             int id = GetDlgCtrlID(edit);
-            Host::Get().log.Write("colour", "edit-write", {{"id", std::to_string(id)}, {"text", Utf8(WindowText(edit))}});
+            Host::Get().log.Write("colour", "edit-write",
+                                  {{"id", std::to_string(id)}, {"text", Utf8(WindowText(edit))}});
             auto hue = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2401))));
             auto strength = ParseInt(Utf8(WindowText(GetDlgItem(dialog->m_hwnd, dialog->m_base + 2400))));
             if (hue && strength)
@@ -132,8 +133,9 @@ LRESULT ColourDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
         return 0;
     }
     case WM_LBUTTONDOWN: {
-        host.log.Write("colour", "lbuttondown", {{"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                                 {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "colour", "lbuttondown",
+            {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", InSendMessage() ? "sent" : "posted"}});
         int hue = 0, strength = 0;
         WheelPointToCast(x, y, hue, strength);
         ApplyCast(hue, strength, "wheel");
@@ -143,8 +145,9 @@ LRESULT ColourDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
         return 0;
     }
     case WM_LBUTTONUP:
-        host.log.Write("colour", "lbuttonup", {{"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                               {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "colour", "lbuttonup",
+            {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", InSendMessage() ? "sent" : "posted"}});
         handled = true;
         return 0;
     case WM_COMMAND:

@@ -25,7 +25,7 @@ private:
     void PaintWheel(HDC dc);
     void ApplyCast(int hue, int strength, const char* cause);
     void WriteEdits();
-    int m_base = 0;   // 0 or 20000
+    int m_base = 0; // 0 or 20000
 };
 
 // Hue and strength of a click on the wheel.

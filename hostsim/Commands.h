@@ -9,9 +9,9 @@ namespace sim {
 struct CommandResult
 {
     bool ok = false;
-    std::string reply;              // "ok", the dump, or "error: <reason>"
-    HWND replyTo = nullptr;         // from "reply=<hwnd>"
-    std::function<void()> after;    // runs once the reply is on its way (crash)
+    std::string reply; // "ok", the dump, or "error: <reason>"
+    HWND replyTo = nullptr; // from "reply=<hwnd>"
+    std::function<void()> after; // runs once the reply is on its way (crash)
 };
 
 // One command of the control channel, run synchronously on the UI thread:

@@ -10,7 +10,7 @@
 namespace sim {
 
 constexpr const char16_t* kControlClass = u"DPPSimControl";
-constexpr ULONG_PTR kCommandTag = 0x53505044;   // "DPPS"
+constexpr ULONG_PTR kCommandTag = 0x53505044; // "DPPS"
 constexpr ULONG_PTR kReplyTag = 0x53505045;
 
 } // namespace sim

@@ -30,7 +30,8 @@ LRESULT ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, boo
         CommandResult result = ExecuteCommand(text);
         if (result.replyTo && IsWindow(result.replyTo)) {
             COPYDATASTRUCT reply{kReplyTag, DWORD(result.reply.size()), result.reply.data()};
-            SendMessageW(result.replyTo, WM_COPYDATA, reinterpret_cast<WPARAM>(m_hwnd), reinterpret_cast<LPARAM>(&reply));
+            SendMessageW(result.replyTo, WM_COPYDATA, reinterpret_cast<WPARAM>(m_hwnd),
+                         reinterpret_cast<LPARAM>(&reply));
         }
         if (result.after)
             result.after();

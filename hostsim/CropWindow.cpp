@@ -62,7 +62,8 @@ bool CropWindow::Open()
         return false;
     ParseAngleHundredths(Utf16(host.scenario.Get("crop.angle", "0")), m_angleHundredths);
     AddControl(dialog, u"Static", u"Angle", 0, 10, 12, 60, 20, -1);
-    HWND angle = AddControl(dialog, u"Edit", u"", ES_AUTOHSCROLL | WS_TABSTOP, 80, 10, 80, 22, kAngle, WS_EX_CLIENTEDGE);
+    HWND angle =
+        AddControl(dialog, u"Edit", u"", ES_AUTOHSCROLL | WS_TABSTOP, 80, 10, 80, 22, kAngle, WS_EX_CLIENTEDGE);
     SetWindowSubclass(angle, AngleEditProc, 1, reinterpret_cast<DWORD_PTR>(this));
     static HBRUSH spinFace = CreateSolidBrush(RGB(180, 180, 200));
     CreateSimWindow(m_spin, u"DPPSimSpin", dialog, WS_CHILD | WS_VISIBLE, 0, u"", Rect(164, 9, 16, 24), spinFace);
@@ -90,7 +91,8 @@ void CropWindow::FillRatios()
                                    u"16 : 9", u"9 : 16", u"5 : 4", u"4 : 5", u"7 : 5", u"5 : 7"};
     for (const char16_t* ratio : builtIn)
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ratio));
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(HostText(Text::CropCustomRatio, host.French()).c_str()));
+    SendMessageW(combo, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(HostText(Text::CropCustomRatio, host.French()).c_str()));
 }
 
 void CropWindow::ApplyField(const std::string& key)
@@ -132,8 +134,11 @@ LRESULT CropWindow::Spin::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& h
     Host& host = Host::Get();
     int x = short(LOWORD(lParam)), y = short(HIWORD(lParam));
     if (message == WM_LBUTTONDOWN) {
-        host.log.Write("crop", "lbuttondown", {{"id", "240"}, {"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                               {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write("crop", "lbuttondown",
+                       {{"id", "240"},
+                        {"x", std::to_string(x)},
+                        {"y", std::to_string(y)},
+                        {"via", InSendMessage() ? "sent" : "posted"}});
         // Each press takes the typed text first, then steps: the program's down-up-down sequence
         // leaves exactly the pasted value applied.
         m_owner.CommitAngleText();
@@ -141,15 +146,17 @@ LRESULT CropWindow::Spin::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& h
         m_owner.ShowAngle();
         handled = true;
     } else if (message == WM_LBUTTONUP) {
-        host.log.Write("crop", "lbuttonup", {{"id", "240"}, {"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                             {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write("crop", "lbuttonup",
+                       {{"id", "240"},
+                        {"x", std::to_string(x)},
+                        {"y", std::to_string(y)},
+                        {"via", InSendMessage() ? "sent" : "posted"}});
         handled = true;
     }
     return 0;
 }
 
-LRESULT CALLBACK CropWindow::AngleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR)
+LRESULT CALLBACK CropWindow::AngleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     // Nothing may leave a window procedure: Wine cannot unwind through it.
     try {
@@ -199,9 +206,7 @@ LRESULT CropWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         }
         return 0;
     case WM_ACTIVATE:
-    case WM_SETFOCUS:
-        host.LogActivation("crop", message, wParam);
-        return 0;
+    case WM_SETFOCUS: host.LogActivation("crop", message, wParam); return 0;
     case WM_CLOSE:
         Close("user");
         handled = true;

@@ -10,7 +10,14 @@ namespace sim {
 class CropWindow : public SimWindow
 {
 public:
-    enum Id : int { kAngle = 607, kSpin = 240, kRatios = 250, kRatioWidth = 605, kRatioHeight = 606 };
+    enum Id : int
+    {
+        kAngle = 607,
+        kSpin = 240,
+        kRatios = 250,
+        kRatioWidth = 605,
+        kRatioHeight = 606
+    };
 
     bool Open();
     void Close(std::string_view reason);
@@ -50,7 +57,7 @@ private:
     void FillRatios();
 
     ImageView m_view;
-    int m_angleHundredths = 0;   // the applied angle
+    int m_angleHundredths = 0; // the applied angle
 };
 
 // Hundredths of a degree from "-1,50" or "-1.50"; nothing for text that is not a number.

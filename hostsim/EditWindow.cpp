@@ -14,8 +14,8 @@ namespace sim {
 namespace {
 
 constexpr int kLevelEdits[4] = {2400, 2401, 2402, 2403};
-constexpr const char16_t* kBuiltInStyles[6] = {u"Standard", u"Portrait", u"Landscape", u"Neutral", u"Faithful",
-                                              u"Monochrome"};
+constexpr const char16_t* kBuiltInStyles[6] = {u"Standard", u"Portrait", u"Landscape",
+                                               u"Neutral",  u"Faithful", u"Monochrome"};
 
 std::string Via()
 {
@@ -86,8 +86,8 @@ void EditWindow::FillPage1(HWND page)
     m_loadButtonId = ids == "twin" ? 22606 : 2606;
     int y = 8;
     for (int id : m_trackbarIds) {
-        HWND trackbar = AddControl(page, u"msctls_trackbar32", u"", TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP, 10, y, 260,
-                                   30, id);
+        HWND trackbar =
+            AddControl(page, u"msctls_trackbar32", u"", TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP, 10, y, 260, 30, id);
         SendMessageW(trackbar, TBM_SETRANGE, TRUE, MAKELPARAM(-12, 12));
         SendMessageW(trackbar, TBM_SETLINESIZE, 0, 1);
         SendMessageW(trackbar, TBM_SETPOS, TRUE, host.adjustments.brightness);
@@ -97,7 +97,8 @@ void EditWindow::FillPage1(HWND page)
         y += 36;
     }
     for (int id : m_comboIds) {
-        HWND combo = AddControl(page, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, y, 180, 200, id);
+        HWND combo =
+            AddControl(page, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, y, 180, 200, id);
         for (const char16_t* style : kBuiltInStyles)
             SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style));
         for (const PictureStyle& style : m_loadedStyles)
@@ -291,8 +292,11 @@ void EditWindow::StepStyle(HWND combo, int id, int direction)
     int selection = int(SendMessageW(combo, CB_GETCURSEL, 0, 0));
     int next = std::clamp(selection < 0 ? 0 : selection + direction, 0, std::max(0, count - 1));
     host.adjustments.style = next;
-    host.log.Write("palette", "key", {{"id", std::to_string(id)}, {"key", direction < 0 ? "VK_LEFT" : "VK_RIGHT"},
-                                      {"sel", std::to_string(next)}, {"via", Via()}});
+    host.log.Write("palette", "key",
+                   {{"id", std::to_string(id)},
+                    {"key", direction < 0 ? "VK_LEFT" : "VK_RIGHT"},
+                    {"sel", std::to_string(next)},
+                    {"via", Via()}});
     OnAdjustmentsChanged();
 }
 
@@ -318,8 +322,8 @@ LRESULT CALLBACK EditWindow::ControlProc(HWND control, UINT message, WPARAM wPar
 {
     try {
         bool handled = false;
-        LRESULT result = reinterpret_cast<EditWindow*>(self)->OnControlMessage(control, int(id), message, wParam,
-                                                                               lParam, handled);
+        LRESULT result =
+            reinterpret_cast<EditWindow*>(self)->OnControlMessage(control, int(id), message, wParam, lParam, handled);
         if (message == WM_NCDESTROY)
             RemoveWindowSubclass(control, ControlProc, id);
         return handled ? result : DefSubclassProc(control, message, wParam, lParam);
@@ -337,8 +341,9 @@ LRESULT EditWindow::OnControlMessage(HWND control, int id, UINT message, WPARAM 
     if (trackbar && message == WM_KEYDOWN) {
         LRESULT result = DefSubclassProc(control, message, wParam, lParam);
         int position = int(SendMessageW(control, TBM_GETPOS, 0, 0));
-        host.log.Write("palette", "key", {{"id", std::to_string(id)}, {"key", KeyName(wParam)},
-                                          {"pos", std::to_string(position)}, {"via", Via()}});
+        host.log.Write(
+            "palette", "key",
+            {{"id", std::to_string(id)}, {"key", KeyName(wParam)}, {"pos", std::to_string(position)}, {"via", Via()}});
         if (position != host.adjustments.brightness) {
             host.adjustments.brightness = position;
             OnAdjustmentsChanged();
@@ -352,8 +357,9 @@ LRESULT EditWindow::OnControlMessage(HWND control, int id, UINT message, WPARAM 
         return 0;
     }
     if (id == m_loadButtonId && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)) {
-        host.log.Write("palette", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                       {{"id", std::to_string(id)}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", Via()}});
+        host.log.Write(
+            "palette", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
+            {{"id", std::to_string(id)}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", Via()}});
         if (message == WM_LBUTTONDOWN)
             LoadStyleClicked(control, x, y);
         handled = true;
@@ -361,12 +367,13 @@ LRESULT EditWindow::OnControlMessage(HWND control, int id, UINT message, WPARAM 
     }
     if (IsLevelEdit(id)) {
         if (message == WM_LBUTTONDOWN) {
-            host.log.Write("palette", "lbuttondown", {{"id", std::to_string(id)}, {"x", std::to_string(x)},
-                                                      {"y", std::to_string(y)}, {"via", Via()}});
+            host.log.Write(
+                "palette", "lbuttondown",
+                {{"id", std::to_string(id)}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", Via()}});
             ApplyLevelEdits("click");
         } else if (message == EM_REPLACESEL && lParam) {
-            host.log.Write("palette", "edit-write", {{"id", std::to_string(id)},
-                                                     {"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
+            host.log.Write("palette", "edit-write",
+                           {{"id", std::to_string(id)}, {"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
         }
     }
     return 0;
@@ -438,9 +445,7 @@ LRESULT EditWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         }
         return 0;
     case WM_ACTIVATE:
-    case WM_SETFOCUS:
-        host.LogActivation("edit", message, wParam);
-        return 0;
+    case WM_SETFOCUS: host.LogActivation("edit", message, wParam); return 0;
     case WM_CLOSE:
         Close("user");
         handled = true;
@@ -462,7 +467,8 @@ void EditWindow::Dump(Fields& out) const
     out.emplace_back("palette.page", m_palette.IsOpen() ? std::to_string(m_palette.pages.Shown()) : "0");
     for (int id : m_trackbarIds)
         if (HWND trackbar = PageItem(1, id)) {
-            out.emplace_back("trackbar." + std::to_string(id), std::to_string(SendMessageW(trackbar, TBM_GETPOS, 0, 0)));
+            out.emplace_back("trackbar." + std::to_string(id),
+                             std::to_string(SendMessageW(trackbar, TBM_GETPOS, 0, 0)));
             out.emplace_back("trackbar." + std::to_string(id) + ".disabled", IsWindowEnabled(trackbar) ? "0" : "1");
         }
     out.emplace_back("levels.applied", std::to_string(a.inBlack) + "," + std::to_string(a.inWhite) + "," +
@@ -480,7 +486,8 @@ void EditWindow::Dump(Fields& out) const
             int count = int(SendMessageW(combo, CB_GETCOUNT, 0, 0));
             for (int item = 0; item < count; ++item) {
                 std::u16string text(size_t(SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(item), 0)) + 1, u'\0');
-                text.resize(size_t(SendMessageW(combo, CB_GETLBTEXT, WPARAM(item), reinterpret_cast<LPARAM>(text.data()))));
+                text.resize(
+                    size_t(SendMessageW(combo, CB_GETLBTEXT, WPARAM(item), reinterpret_cast<LPARAM>(text.data()))));
                 items += (item ? "|" : "") + Utf8(text);
             }
             out.emplace_back("style.list." + std::to_string(id), items);

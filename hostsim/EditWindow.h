@@ -74,7 +74,7 @@ private:
     bool m_wasMinimised = false;
     std::vector<int> m_trackbarIds, m_comboIds;
     int m_loadButtonId = 0;
-    std::vector<PictureStyle> m_loadedStyles;   // kept for the whole run, like the host keeps them
+    std::vector<PictureStyle> m_loadedStyles; // kept for the whole run, like the host keeps them
 };
 
 } // namespace sim

@@ -37,10 +37,10 @@ std::vector<uint8_t> ExifWithDateTimeOriginal(const std::string& date)
     std::vector<uint8_t> tiff = {'I', 'I', 42, 0};
     Put32(tiff, kIfd0);
     Put16(tiff, 1);
-    PutEntry(tiff, 0x8769, kLong, 1, kExifIfd);   // pointer to the Exif IFD
+    PutEntry(tiff, 0x8769, kLong, 1, kExifIfd); // pointer to the Exif IFD
     Put32(tiff, 0);
     Put16(tiff, 1);
-    PutEntry(tiff, 0x9003, kAscii, 20, kDate);    // DateTimeOriginal
+    PutEntry(tiff, 0x9003, kAscii, 20, kDate); // DateTimeOriginal
     Put32(tiff, 0);
     tiff.insert(tiff.end(), text.begin(), text.end());
     tiff.push_back(0);

@@ -22,7 +22,8 @@ std::u16string TrimBlanks(const std::u16string& text)
 
 std::u16string StyleNameAt(int index)
 {
-    static const char16_t* builtIn[6] = {u"Standard", u"Portrait", u"Landscape", u"Neutral", u"Faithful", u"Monochrome"};
+    static const char16_t* builtIn[6] = {u"Standard", u"Portrait", u"Landscape",
+                                         u"Neutral",  u"Faithful", u"Monochrome"};
     const auto& loaded = Host::Get().editWindow.LoadedStyles();
     if (index >= 0 && index < 6)
         return builtIn[index];
@@ -100,9 +101,9 @@ bool FileDialog::Create()
         }
     }
     AddControl(hwnd, u"Static", french ? u"Type :" : u"Type:", 0, 12, 246, 110, 20, -1);
-    HWND types = AddControl(hwnd, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 130, 242, 340, 200,
-                            kFileType);
-    std::u16string filter = m_kind == Kind::Decoy ? Utf16(m_decoyFilter)
+    HWND types =
+        AddControl(hwnd, u"ComboBox", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 130, 242, 340, 200, kFileType);
+    std::u16string filter = m_kind == Kind::Decoy   ? Utf16(m_decoyFilter)
                             : m_kind == Kind::Style ? HostText(Text::StyleFilter, french)
                                                     : HostText(Text::RecipeFilter, french);
     SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(filter.c_str()));
@@ -137,7 +138,8 @@ void FileDialog::OnOk()
     host.log.Write("filedlg", "ok", {{"kind", KindName()}, {"path", Utf8(path)}});
     bool french = host.French();
     if (m_kind == Kind::RecipeSave) {
-        std::u16string folder = path.substr(0, path.find_last_of(u"\\/") == std::u16string::npos ? 0 : path.find_last_of(u"\\/"));
+        std::u16string folder =
+            path.substr(0, path.find_last_of(u"\\/") == std::u16string::npos ? 0 : path.find_last_of(u"\\/"));
         if (!folder.empty() && !FolderExists(folder)) {
             m_question.Show(m_hwnd, HostText(Text::MissingFolder, french), false, {});
             return;
@@ -167,8 +169,8 @@ void FileDialog::Finish(const std::u16string& path)
     std::string text;
     switch (m_kind) {
     case Kind::RecipeSave:
-        if (WriteWholeFile(path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style),
-                                              host.editWindow.ImagePath())))
+        if (WriteWholeFile(
+                path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style), host.editWindow.ImagePath())))
             host.log.Write("filedlg", "recipe-saved", {{"path", Utf8(path)}});
         else
             host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}});
@@ -228,8 +230,10 @@ LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, 
         Host& host = Host::Get();
         if (id == IDOK && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP))
             host.log.Write("filedlg", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                           {{"id", "1"}, {"x", std::to_string(short(LOWORD(lParam)))},
-                            {"y", std::to_string(short(HIWORD(lParam)))}, {"via", InSendMessage() ? "sent" : "posted"}});
+                           {{"id", "1"},
+                            {"x", std::to_string(short(LOWORD(lParam)))},
+                            {"y", std::to_string(short(HIWORD(lParam)))},
+                            {"via", InSendMessage() ? "sent" : "posted"}});
         if (id == kFileType && message == CB_GETLBTEXT && InSendMessage()) {
             // A host busy elsewhere: another process's read of the filter waits, and so does everything
             // else the host would do meanwhile.

@@ -10,8 +10,18 @@ namespace sim {
 class FileDialog : public SimWindow
 {
 public:
-    enum class Kind { RecipeSave, RecipeLoad, Style, Decoy };
-    enum Id : int { kFileType = 1136, kFileName = 1148 };
+    enum class Kind
+    {
+        RecipeSave,
+        RecipeLoad,
+        Style,
+        Decoy
+    };
+    enum Id : int
+    {
+        kFileType = 1136,
+        kFileName = 1148
+    };
 
     // Opens after [filedlg] appear_ms (default 100; "never" opens nothing). `decoyFilter` is the
     // selected filter text of a decoy dialog.

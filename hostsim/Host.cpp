@@ -34,9 +34,8 @@ std::string Host::NameOf(HWND window) const
         return "none";
     HWND root = GetAncestor(window, GA_ROOT);
     const std::pair<const SimWindow*, const char*> windows[] = {
-        {&mainWindow, "main"},   {&batchDialog, "batch"},         {&editWindow, "edit"},
-        {&cropWindow, "crop"},   {&colourDialog, "colour"},       {&toolPalette, "toolpalette"},
-        {&fileDialog, "filedlg"}, {&control, "control"}};
+        {&mainWindow, "main"},     {&batchDialog, "batch"},       {&editWindow, "edit"},    {&cropWindow, "crop"},
+        {&colourDialog, "colour"}, {&toolPalette, "toolpalette"}, {&fileDialog, "filedlg"}, {&control, "control"}};
     for (const auto& [simWindow, name] : windows)
         if (simWindow->Hwnd() && simWindow->Hwnd() == root)
             return name;
@@ -47,8 +46,10 @@ void Host::OnHostCommand(std::string_view window, WPARAM wParam, LPARAM lParam)
 {
     int id = LOWORD(wParam);
     log.Write(window, "command",
-              {{"id", std::to_string(id)}, {"flag", HIWORD(wParam) == 1 ? "acc" : "menu"},
-               {"via", InSendMessage() ? "sent" : "posted"}, {"fg", NameOf(GetForegroundWindow())},
+              {{"id", std::to_string(id)},
+               {"flag", HIWORD(wParam) == 1 ? "acc" : "menu"},
+               {"via", InSendMessage() ? "sent" : "posted"},
+               {"fg", NameOf(GetForegroundWindow())},
                {"lparam", std::to_string(lParam)}});
 
     auto reset = [this](const Adjustments& to, const char* what) {
@@ -67,9 +68,7 @@ void Host::OnHostCommand(std::string_view window, WPARAM wParam, LPARAM lParam)
         editWindow.SetModified(false);
         break;
     case 31113:
-    case 30144:
-        recipeClipboard = adjustments;
-        break;
+    case 30144: recipeClipboard = adjustments; break;
     case 31114:
     case 31115:
     case 30145:
@@ -112,7 +111,8 @@ bool Host::Perform(std::string_view action, const std::string& argument, std::st
 {
     bool ok = true;
     if (action == "open-edit")
-        ok = editWindow.Open(Utf16(argument.empty() ? scenario.Get("edit.image", "C:\\Pictures\\IMG_0001.CR2") : argument));
+        ok = editWindow.Open(
+            Utf16(argument.empty() ? scenario.Get("edit.image", "C:\\Pictures\\IMG_0001.CR2") : argument));
     else if (action == "close-edit")
         editWindow.Close("command");
     else if (action == "minimize-edit" || action == "restore-edit") {
@@ -193,7 +193,8 @@ bool Host::SetValue(const std::string& rawKey, const std::string& quotedValue, s
                 return error = "levels wants ib,iw,ob,ow", false;
             v[i] = int(*number);
         }
-        adjustments.inBlack = v[0], adjustments.inWhite = v[1], adjustments.outBlack = v[2], adjustments.outWhite = v[3];
+        adjustments.inBlack = v[0], adjustments.inWhite = v[1], adjustments.outBlack = v[2],
+        adjustments.outWhite = v[3];
         editWindow.OnAdjustmentsChanged();
         return true;
     }

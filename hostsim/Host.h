@@ -50,8 +50,8 @@ public:
     Scenario scenario;
     EventLog log;
     PictureBase picture;
-    Adjustments adjustments;       // the image shown (edit window) or selected (main window)
-    Adjustments savedAdjustments;  // what the image's file holds (FILE->)
+    Adjustments adjustments; // the image shown (edit window) or selected (main window)
+    Adjustments savedAdjustments; // what the image's file holds (FILE->)
     std::optional<Adjustments> recipeClipboard;
 
     MainWindow mainWindow;

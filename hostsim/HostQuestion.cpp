@@ -14,8 +14,9 @@ bool HostQuestion::Show(HWND owner, const std::u16string& text, bool yesNo, Answ
     bool french = Host::Get().French();
     RECT ownerRect{};
     GetWindowRect(owner, &ownerRect);
-    HWND hwnd = CreateEmptyDialog(*this, owner, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
-                                  HostText(Text::ErrorTitle, french), Rect(ownerRect.left + 40, ownerRect.top + 40, 340, 140));
+    HWND hwnd =
+        CreateEmptyDialog(*this, owner, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, HostText(Text::ErrorTitle, french),
+                          Rect(ownerRect.left + 40, ownerRect.top + 40, 340, 140));
     if (!hwnd)
         return false;
     AddControl(hwnd, u"Static", text, 0, 12, 12, 310, 40, -1);
@@ -43,8 +44,8 @@ bool HostQuestion::Reply(bool yes)
 
 LRESULT HostQuestion::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
 {
-    if (message == WM_COMMAND && (LOWORD(wParam) == IDYES || LOWORD(wParam) == IDOK || LOWORD(wParam) == IDNO ||
-                                  LOWORD(wParam) == IDCANCEL)) {
+    if (message == WM_COMMAND &&
+        (LOWORD(wParam) == IDYES || LOWORD(wParam) == IDOK || LOWORD(wParam) == IDNO || LOWORD(wParam) == IDCANCEL)) {
         Reply(LOWORD(wParam) != IDNO && LOWORD(wParam) != IDCANCEL);
         handled = true;
     }

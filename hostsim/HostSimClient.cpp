@@ -166,7 +166,7 @@ std::vector<LogEvent> ReadLog(const std::u16string& path)
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
-            break;   // a line still being written
+            break; // a line still being written
         std::string line = text.substr(start, end - start);
         start = end + 1;
         std::vector<std::string> parts;

@@ -17,9 +17,9 @@ bool WaitForControlWindow(DWORD timeoutMs);
 
 struct CommandReply
 {
-    bool delivered = false;     // a simulator took the command
-    bool ok = false;            // it reported success
-    std::string text;           // its reply ("ok", the dump, "error: ...")
+    bool delivered = false; // a simulator took the command
+    bool ok = false; // it reported success
+    std::string text; // its reply ("ok", the dump, "error: ...")
 };
 CommandReply SendCommand(const std::string& command, DWORD timeoutMs = 10000);
 

@@ -74,11 +74,12 @@ int RunHost(const Options& options)
     // Last: a client that finds the control window finds every start window too.
     if (!host.control.Create())
         return 3;
-    host.log.Write("host", "start", {{"pid", std::to_string(GetCurrentProcessId())},
-                                     {"scenario", sim::Utf8(host.scenario.Source())},
-                                     {"scenario_ok", scenarioRead ? "1" : "0"},
-                                     {"control", sim::Hex(host.control.Hwnd())},
-                                     {"main", sim::Hex(host.mainWindow.Hwnd())}});
+    host.log.Write("host", "start",
+                   {{"pid", std::to_string(GetCurrentProcessId())},
+                    {"scenario", sim::Utf8(host.scenario.Source())},
+                    {"scenario_ok", scenarioRead ? "1" : "0"},
+                    {"control", sim::Hex(host.control.Hwnd())},
+                    {"main", sim::Hex(host.mainWindow.Hwnd())}});
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -94,9 +95,8 @@ int RunHost(const Options& options)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    INITCOMMONCONTROLSEX controls{sizeof(controls),
-                                  ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES | ICC_TAB_CLASSES |
-                                      ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES |
+                                                        ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     try {
         sim::InitializeImageLibrary();

@@ -43,7 +43,8 @@ Session::Session(const std::string& scenario, Start start)
     m_folder = FreshTempFolder(u"session");
     m_log = m_folder + u"\\events.log";
     std::u16string scenarioPath = m_folder + u"\\test.scn";
-    HANDLE file = CreateFileW(scenarioPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(scenarioPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, scenario.data(), DWORD(scenario.size()), &written, nullptr);
     CloseHandle(file);

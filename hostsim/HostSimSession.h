@@ -15,12 +15,16 @@ namespace hostsim {
 class Session
 {
 public:
-    enum class Start { Now, ByTheProgram };
+    enum class Start
+    {
+        Now,
+        ByTheProgram
+    };
     // `scenario` is INI text. Start::ByTheProgram only prepares the environment (scenario, log): start
     // the program from this process afterwards, it hands the environment down to the host it starts,
     // then call WaitForHost.
     explicit Session(const std::string& scenario, Start start = Start::Now);
-    ~Session();   // quits the host (terminates it after 5 s) and clears the environment
+    ~Session(); // quits the host (terminates it after 5 s) and clears the environment
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

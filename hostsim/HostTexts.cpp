@@ -62,14 +62,38 @@ const char16_t* const* MenuTexts::Bar(bool french)
 
 const char16_t* const* MenuTexts::EditItems(bool french)
 {
-    static const char16_t* const english[] = {
-        u"&Undo", nullptr, u"Cu&t", u"&Copy", u"&Paste", u"&Delete", nullptr, u"Select &all",
-        u"C&lear selection", nullptr, u"Copy &recipe", u"Paste r&ecipe", u"L&oad recipe...", u"&Save recipe...",
-        nullptr, u"Pre&ferences..."};
-    static const char16_t* const frenchItems[] = {
-        u"&Annuler", nullptr, u"Co&uper", u"&Copier", u"C&oller", u"&Supprimer", nullptr, u"&Tout sélectionner",
-        u"&Effacer la sélection", nullptr, u"Copier la &recette", u"Co&ller la recette", u"C&harger une recette...",
-        u"En&registrer la recette...", nullptr, u"&Préférences..."};
+    static const char16_t* const english[] = {u"&Undo",
+                                              nullptr,
+                                              u"Cu&t",
+                                              u"&Copy",
+                                              u"&Paste",
+                                              u"&Delete",
+                                              nullptr,
+                                              u"Select &all",
+                                              u"C&lear selection",
+                                              nullptr,
+                                              u"Copy &recipe",
+                                              u"Paste r&ecipe",
+                                              u"L&oad recipe...",
+                                              u"&Save recipe...",
+                                              nullptr,
+                                              u"Pre&ferences..."};
+    static const char16_t* const frenchItems[] = {u"&Annuler",
+                                                  nullptr,
+                                                  u"Co&uper",
+                                                  u"&Copier",
+                                                  u"C&oller",
+                                                  u"&Supprimer",
+                                                  nullptr,
+                                                  u"&Tout sélectionner",
+                                                  u"&Effacer la sélection",
+                                                  nullptr,
+                                                  u"Copier la &recette",
+                                                  u"Co&ller la recette",
+                                                  u"C&harger une recette...",
+                                                  u"En&registrer la recette...",
+                                                  nullptr,
+                                                  u"&Préférences..."};
     return french ? frenchItems : english;
 }
 

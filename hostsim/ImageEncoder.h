@@ -7,7 +7,12 @@
 
 namespace sim {
 
-enum class OutputKind { Jpeg, Tiff8, Tiff16 };
+enum class OutputKind
+{
+    Jpeg,
+    Tiff8,
+    Tiff16
+};
 
 // Encodes in memory, so that the writer can hand the file out in chunks. Empty exif: no profile.
 // Throws std::runtime_error with the image library's message on failure.

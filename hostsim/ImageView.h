@@ -33,7 +33,7 @@ protected:
 private:
     void Paint(HDC dc);
     RgbImage m_picture;
-    std::vector<uint8_t> m_bgr;       // bottom-up BGR rows for the DIB
+    std::vector<uint8_t> m_bgr; // bottom-up BGR rows for the DIB
     uint32_t m_crc = 0;
     int m_eraseCount = 0;
     int m_paintCount = 0;

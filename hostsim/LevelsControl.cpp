@@ -50,7 +50,7 @@ void LevelsControl::Paint(HDC dc)
     RECT grooveRect{kTrackOrigin - 2, row - 3, kTrackOrigin + 258, row + 4};
     FillRect(dc, &grooveRect, groove);
     FillRect(dc, &track, white);
-    for (int value : {a.inBlack, a.inWhite}) {   // white handle last
+    for (int value : {a.inBlack, a.inWhite}) { // white handle last
         const RECT box = HandleBox(value);
         FillRect(dc, &box, handle);
     }
@@ -71,8 +71,9 @@ LRESULT LevelsControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& hand
     }
     case WM_LBUTTONDOWN: {
         Adjustments& a = host.adjustments;
-        host.log.Write("levels", "lbuttondown", {{"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                                 {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "levels", "lbuttondown",
+            {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", InSendMessage() ? "sent" : "posted"}});
         m_dragging = OnHandle(a.inWhite, x, y)   ? Handle::White
                      : OnHandle(a.inBlack, x, y) ? Handle::Black
                                                  : Handle::None;
@@ -84,8 +85,9 @@ LRESULT LevelsControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& hand
     case WM_MOUSEMOVE: {
         if (m_dragging == Handle::None)
             return 0;
-        host.log.Write("levels", "mousemove", {{"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                               {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "levels", "mousemove",
+            {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", InSendMessage() ? "sent" : "posted"}});
         Adjustments& a = host.adjustments;
         int value = m_pressValue + (x - m_pressX);
         if (m_dragging == Handle::White)
@@ -97,8 +99,9 @@ LRESULT LevelsControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& hand
         return 0;
     }
     case WM_LBUTTONUP:
-        host.log.Write("levels", "lbuttonup", {{"x", std::to_string(x)}, {"y", std::to_string(y)},
-                                               {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "levels", "lbuttonup",
+            {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"via", InSendMessage() ? "sent" : "posted"}});
         m_dragging = Handle::None;
         handled = true;
         return 0;

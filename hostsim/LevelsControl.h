@@ -40,7 +40,12 @@ private:
     protected:
         LRESULT OnMessage(UINT, WPARAM, LPARAM, bool&) override { return 0; }
     } m_container;
-    enum class Handle { None, Black, White } m_dragging = Handle::None;
+    enum class Handle
+    {
+        None,
+        Black,
+        White
+    } m_dragging = Handle::None;
     int m_pressX = 0;
     int m_pressValue = 0;
     int m_height = kHeight;

@@ -65,16 +65,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     case WM_INITMENUPOPUP: {
         ++m_initMenuCount;
         HMENU menu = reinterpret_cast<HMENU>(wParam);
-        host.log.Write("main", message == WM_INITMENU ? "initmenu" : "initmenupopup",
-                       {{"menu", Hex(menu)}, {"bar", menu == m_menu ? "1" : "0"}, {"via", InSendMessage() ? "sent" : "posted"}});
+        host.log.Write(
+            "main", message == WM_INITMENU ? "initmenu" : "initmenupopup",
+            {{"menu", Hex(menu)}, {"bar", menu == m_menu ? "1" : "0"}, {"via", InSendMessage() ? "sent" : "posted"}});
         if (m_menu)
             ApplySaveRecipeState(m_menu, host.scenario.Get("main.item13", "enabled"));
         return 0;
     }
     case WM_ACTIVATE:
-    case WM_SETFOCUS:
-        host.LogActivation("main", message, wParam);
-        return 0;
+    case WM_SETFOCUS: host.LogActivation("main", message, wParam); return 0;
     case WM_CLOSE:
         handled = true;
         host.Quit(0, "close");

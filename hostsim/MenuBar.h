@@ -6,7 +6,8 @@
 namespace sim {
 
 // Command ids of the simulator's own menu items (none of them is an id the program sends).
-enum : int {
+enum : int
+{
     kCmdOpenBatch = 30990,
     kCmdExit = 30999,
     kCmdCloseEdit = 31990,

@@ -14,7 +14,8 @@ LRESULT CALLBACK TabsProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam,
     try {
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
             Host::Get().log.Write("palette", message == WM_LBUTTONDOWN ? "lbuttondown" : "lbuttonup",
-                                  {{"id", "100"}, {"x", std::to_string(short(LOWORD(lParam)))},
+                                  {{"id", "100"},
+                                   {"x", std::to_string(short(LOWORD(lParam)))},
                                    {"y", std::to_string(short(HIWORD(lParam)))},
                                    {"via", InSendMessage() ? "sent" : "posted"}});
         if (message == WM_NCDESTROY)

@@ -27,7 +27,7 @@ class TabbedPages
 {
 public:
     bool Create(HWND palette, int width, int height, PalettePage::Handler handler);
-    void Show(int page);          // 1..3
+    void Show(int page); // 1..3
     int Shown() const { return m_shown; }
     HWND Page(int page) const { return m_pages[size_t(page - 1)].Hwnd(); }
     HWND Tabs() const { return m_tabs; }

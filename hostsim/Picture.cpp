@@ -95,7 +95,8 @@ RgbImage RenderPicture(const PictureBase& base, const Adjustments& a, int width,
             Rgb c = BaseAt(base, x * kReferenceWidth / std::max(1, width), refY);
             int step = 10 * a.brightness;
             c = ApplyStyle(a, {Clamp(c.r + step), Clamp(c.g + step), Clamp(c.b + step)});
-            int v[3] = {Clamp(Levels(a, c.r + cast[0])), Clamp(Levels(a, c.g + cast[1])), Clamp(Levels(a, c.b + cast[2]))};
+            int v[3] = {Clamp(Levels(a, c.r + cast[0])), Clamp(Levels(a, c.g + cast[1])),
+                        Clamp(Levels(a, c.b + cast[2]))};
             bool over = v[0] >= 255 || v[1] >= 255 || v[2] >= 255;
             bool under = v[0] <= 0 || v[1] <= 0 || v[2] <= 0;
             if (a.alertOver && over) {

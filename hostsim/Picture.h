@@ -26,11 +26,11 @@ struct PictureBase
 // The host-side adjustment state of one image.
 struct Adjustments
 {
-    int brightness = 0;                 // trackbar 2500, -12..12
-    int style = 0;                      // index into the style list; 0..5 are the built-ins
-    std::array<int, 3> styleTint{};     // loaded styles: added per channel
-    int hue = 0;                        // colour cast, degrees 0..360
-    int strength = 0;                   // colour cast, 0..255
+    int brightness = 0; // trackbar 2500, -12..12
+    int style = 0; // index into the style list; 0..5 are the built-ins
+    std::array<int, 3> styleTint{}; // loaded styles: added per channel
+    int hue = 0; // colour cast, degrees 0..360
+    int strength = 0; // colour cast, 0..255
     int inBlack = 0, inWhite = 255, outBlack = 0, outWhite = 255;
     bool alertOver = false, alertUnder = false;
 
@@ -41,7 +41,7 @@ struct RgbImage
 {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgb;           // width * height * 3, rows top to bottom
+    std::vector<uint8_t> rgb; // width * height * 3, rows top to bottom
 };
 
 // Renders the picture at any size (the layout scales from 600 x 400); byte for byte reproducible.

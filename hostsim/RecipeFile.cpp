@@ -28,9 +28,9 @@ std::string FormatRecipe(const Adjustments& a, const std::u16string& styleName, 
 {
     auto n = [](int v) { return std::to_string(v); };
     return "DPPSIM-VRD 1\nbrightness=" + n(a.brightness) + "\nlevels=" + n(a.inBlack) + "," + n(a.inWhite) + "," +
-           n(a.outBlack) + "," + n(a.outWhite) + "\nstyle=" + n(a.style) + "|" + Utf8(styleName) + "\ncolour=" +
-           n(a.hue) + "," + n(a.strength) + "\nalerts=" + n(a.alertOver) + "," + n(a.alertUnder) + "\nsource=" +
-           Utf8(source) + "\n";
+           n(a.outBlack) + "," + n(a.outWhite) + "\nstyle=" + n(a.style) + "|" + Utf8(styleName) +
+           "\ncolour=" + n(a.hue) + "," + n(a.strength) + "\nalerts=" + n(a.alertOver) + "," + n(a.alertUnder) +
+           "\nsource=" + Utf8(source) + "\n";
 }
 
 std::optional<Adjustments> ParseRecipe(const std::string& text)

@@ -113,7 +113,8 @@ void CheckMainWindow(Checker& check, Host& host)
             ++matches;
         }
     }
-    check.Check(first == host.mainWindow.Hwnd(), "main window is the first top-level dialog titled by its 26 characters");
+    check.Check(first == host.mainWindow.Hwnd(),
+                "main window is the first top-level dialog titled by its 26 characters");
     check.Check(matches == 1, "only the main window's title starts with those 26 characters", std::to_string(matches));
     check.Check(GetMenu(first) != nullptr, "main window has a menu bar");
 }
@@ -122,7 +123,8 @@ void CheckEditWindow(Checker& check, Host& host)
 {
     HWND edit = FindWindowW(u"ATL:00461908", nullptr);
     check.Check(edit == host.editWindow.Hwnd(), "edit window found by class");
-    check.Check(FindWindowExW(edit, nullptr, u"ATL:004625C0", nullptr) != nullptr, "image view is a child of the edit window");
+    check.Check(FindWindowExW(edit, nullptr, u"ATL:004625C0", nullptr) != nullptr,
+                "image view is a child of the edit window");
     std::u16string title = WindowText(edit);
     size_t open = title.find(u'['), close = title.rfind(u']');
     check.Check(open != std::u16string::npos && close != std::u16string::npos &&
@@ -132,20 +134,24 @@ void CheckEditWindow(Checker& check, Host& host)
     HWND palette = FindWindowExW(edit, nullptr, u"#32770", nullptr);
     check.Check(palette != nullptr, "docked palette is the edit window's first dialog child");
     HWND firstChild = GetWindow(palette, GW_CHILD);
-    check.Check(ClassNameOf(firstChild) == "SysTabControl32", "tab control comes first in z-order", ClassNameOf(firstChild));
+    check.Check(ClassNameOf(firstChild) == "SysTabControl32", "tab control comes first in z-order",
+                ClassNameOf(firstChild));
     std::vector<HWND> pages = ChildrenOfClass(palette, u"#32770");
     check.Check(pages.size() == 3, "palette has three pages", std::to_string(pages.size()));
     if (pages.size() != 3)
         return;
-    check.Check(GetDlgItem(pages[0], 2500) || GetDlgItem(pages[0], 22500), "page 1 (first dialog child) holds the trackbar");
-    check.Check(GetDlgItem(pages[1], 2400) && GetDlgItem(pages[1], 2403), "page 2 (second dialog child) holds the level edits");
+    check.Check(GetDlgItem(pages[0], 2500) || GetDlgItem(pages[0], 22500),
+                "page 1 (first dialog child) holds the trackbar");
+    check.Check(GetDlgItem(pages[1], 2400) && GetDlgItem(pages[1], 2403),
+                "page 2 (second dialog child) holds the level edits");
     HWND tabs = firstChild;
     const POINT hits[3] = {{5, 5}, {50, 5}, {100, 5}};
     for (int tab = 0; tab < 3; ++tab) {
         TCHITTESTINFO hit{hits[tab], 0};
         int found = int(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-        check.Check(found == tab, "tab hit point (" + std::to_string(hits[tab].x) + ", 5) selects page " +
-                                      std::to_string(tab + 1), std::to_string(found));
+        check.Check(found == tab,
+                    "tab hit point (" + std::to_string(hits[tab].x) + ", 5) selects page " + std::to_string(tab + 1),
+                    std::to_string(found));
     }
     HWND combo = GetDlgItem(pages[0], 2201) ? GetDlgItem(pages[0], 2201) : GetDlgItem(pages[0], 22201);
     check.Check(combo && !(GetWindowLongW(combo, GWL_STYLE) & CBS_SORT) && SendMessageW(combo, CB_GETCOUNT, 0, 0) >= 6,
@@ -188,10 +194,12 @@ void CheckOtherWindows(Checker& check, Host& host)
     check.Check(crop == host.cropWindow.Hwnd(), "crop window found by class");
     check.Check(FindWindowExW(crop, nullptr, u"#32770", nullptr) == host.cropWindow.Dialog(),
                 "crop dialog is the crop window's first dialog child");
-    check.Check(FindWindowExW(crop, nullptr, u"ATL:00450358", nullptr) != nullptr, "crop view is a child of the crop window");
+    check.Check(FindWindowExW(crop, nullptr, u"ATL:00450358", nullptr) != nullptr,
+                "crop view is a child of the crop window");
     HWND cropDialog = host.cropWindow.Dialog();
     check.Check(HoldsAll(cropDialog, {607, 240, 250, 605, 606}), "crop dialog holds 607, 240, 250, 605, 606");
-    check.Check(SendMessageW(GetDlgItem(cropDialog, 250), CB_GETCOUNT, 0, 0) == 13, "ratio list starts with 13 entries");
+    check.Check(SendMessageW(GetDlgItem(cropDialog, 250), CB_GETCOUNT, 0, 0) == 13,
+                "ratio list starts with 13 entries");
     for (auto [dialog, id] : {std::pair{cropDialog, 250}, std::pair{host.batchDialog.Hwnd(), 1757}})
         check.Check(!(GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & CBS_SORT),
                     "list " + std::to_string(id) + " is unsorted");
@@ -229,7 +237,8 @@ void CheckOtherWindows(Checker& check, Host& host)
 
 void CheckFileDialogs(Checker& check, Host& host)
 {
-    for (auto [kind, pattern] : {std::pair{FileDialog::Kind::RecipeSave, u"(*.vrd)"}, std::pair{FileDialog::Kind::Style, u"(*.pf2)"}}) {
+    for (auto [kind, pattern] :
+         {std::pair{FileDialog::Kind::RecipeSave, u"(*.vrd)"}, std::pair{FileDialog::Kind::Style, u"(*.pf2)"}}) {
         host.fileDialog.Request(kind, host.mainWindow.Hwnd(), "");
         PumpMessages();
         HWND dialog = FileDialogWithFilter(pattern);

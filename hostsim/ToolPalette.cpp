@@ -21,8 +21,8 @@ bool ToolPalette::Open(bool disabled)
     GetClientRect(hwnd, &client);
     if (!m_pages.Create(hwnd, client.right, client.bottom, {}))
         return false;
-    HWND trackbar = AddControl(m_pages.Page(1), u"msctls_trackbar32", u"", TBS_HORZ | TBS_AUTOTICKS, 10, 8, 260, 30,
-                               kTrackbar);
+    HWND trackbar =
+        AddControl(m_pages.Page(1), u"msctls_trackbar32", u"", TBS_HORZ | TBS_AUTOTICKS, 10, 8, 260, 30, kTrackbar);
     SendMessageW(trackbar, TBM_SETRANGE, TRUE, MAKELPARAM(-12, 12));
     SetDisabled(disabled);
     host.log.Write("toolpalette", "open", {{"hwnd", Hex(hwnd)}, {"disabled", disabled ? "1" : "0"}});

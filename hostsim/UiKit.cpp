@@ -76,8 +76,8 @@ LRESULT CALLBACK SimWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-HWND CreateEmptyDialog(SimWindow& window, HWND parentOrOwner, DWORD style, DWORD exStyle,
-                       const std::u16string& title, RECT rect)
+HWND CreateEmptyDialog(SimWindow& window, HWND parentOrOwner, DWORD style, DWORD exStyle, const std::u16string& title,
+                       RECT rect)
 {
     // DLGTEMPLATE, then menu (none), class (default), title; WORD-aligned, as the loader reads it.
     std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
@@ -100,8 +100,8 @@ HWND CreateEmptyDialog(SimWindow& window, HWND parentOrOwner, DWORD style, DWORD
     return hwnd;
 }
 
-HWND CreateSimWindow(SimWindow& window, const char16_t* className, HWND parentOrOwner, DWORD style,
-                     DWORD exStyle, const std::u16string& title, RECT rect, HBRUSH background)
+HWND CreateSimWindow(SimWindow& window, const char16_t* className, HWND parentOrOwner, DWORD style, DWORD exStyle,
+                     const std::u16string& title, RECT rect, HBRUSH background)
 {
     static std::set<std::u16string> registered;
     if (!registered.contains(className)) {
@@ -124,9 +124,9 @@ HWND CreateSimWindow(SimWindow& window, const char16_t* className, HWND parentOr
 HWND AddControl(HWND parent, const char16_t* className, const std::u16string& text, DWORD style, int x, int y,
                 int width, int height, int id, DWORD exStyle)
 {
-    HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width,
-                                   height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (control)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
     return control;

@@ -31,12 +31,12 @@ LRESULT CALLBACK SimWindowProc(HWND, UINT, WPARAM, LPARAM);
 
 // Creates an empty modeless dialog of class "#32770" whose window rectangle is exactly `rect`
 // (screen coordinates for top-level windows, parent client coordinates for children).
-HWND CreateEmptyDialog(SimWindow& window, HWND parentOrOwner, DWORD style, DWORD exStyle,
-                       const std::u16string& title, RECT rect);
+HWND CreateEmptyDialog(SimWindow& window, HWND parentOrOwner, DWORD style, DWORD exStyle, const std::u16string& title,
+                       RECT rect);
 
 // Registers (once) a window class whose procedure forwards to SimWindow, and creates a window of it.
-HWND CreateSimWindow(SimWindow& window, const char16_t* className, HWND parentOrOwner, DWORD style,
-                     DWORD exStyle, const std::u16string& title, RECT rect, HBRUSH background = nullptr);
+HWND CreateSimWindow(SimWindow& window, const char16_t* className, HWND parentOrOwner, DWORD style, DWORD exStyle,
+                     const std::u16string& title, RECT rect, HBRUSH background = nullptr);
 
 // A stock control as a direct child, visible, with the dialog font.
 HWND AddControl(HWND parent, const char16_t* className, const std::u16string& text, DWORD style, int x, int y,
@@ -45,7 +45,7 @@ HWND AddControl(HWND parent, const char16_t* className, const std::u16string& te
 RECT Rect(int x, int y, int width, int height);
 std::u16string WindowText(HWND window);
 std::string ClassNameOf(HWND window);
-std::string RectText(const RECT& rect);         // "x,y,w,h"
+std::string RectText(const RECT& rect); // "x,y,w,h"
 std::string ScreenRectText(HWND window);
 
 // Lets a sent message's caller read pixels it just made us paint (Wine would otherwise show stale ones).

@@ -8,8 +8,7 @@ bool HasElapsed(DWORD start, DWORD limitMs)
 FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 {
     const DWORD start = GetTickCount();
-    while (!HasElapsed(start, limitMs))
-    {
+    while (!HasElapsed(start, limitMs)) {
         const FileDialogLookup dialog = FindHostFileDialog(filterPattern);
         if (dialog.found)
             return dialog;
@@ -20,8 +19,7 @@ FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs)
 {
     const DWORD start = GetTickCount();
-    while (!HasElapsed(start, limitMs) && FindHostFileDialog(filterPattern).found)
-    {
+    while (!HasElapsed(start, limitMs) && FindHostFileDialog(filterPattern).found) {
     }
 }
 

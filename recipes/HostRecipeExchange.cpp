@@ -42,8 +42,7 @@ void FillAndConfirm(const FileDialogLookup& dialog, const CString& path, bool aw
 {
     HWND edit = dialog.fileNameEdit;
     SelectWholeFileName(edit);
-    if (awaitPrefilledName)
-    {
+    if (awaitPrefilledName) {
         const DWORD start = GetTickCount();
         while (SelectionIsEmpty(edit) && !HasElapsed(start, kPrefilledNameMs))
             SelectWholeFileName(edit);
@@ -66,16 +65,14 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
 
     HWND target = edit ? edit : main.window;
     const WORD command = edit ? rules.editWindowCommand : rules.mainWindowCommand;
-    if (target)
-    {
+    if (target) {
         if (rules.bringTargetToFront)
             SetForegroundWindow(target);
         DeliverHostCommand(target, MenuCommand(command), Delivery::Posted);
     }
 
     const FileDialogLookup dialog = WaitForHostFileDialog(kRecipeFilter, kHostDialogAppearMs);
-    if (!dialog.found)
-    {
+    if (!dialog.found) {
         if (rules.notAppearedEnglish)
             ShowRecipeMessage(rules.notAppearedEnglish, rules.notAppearedFrench);
         return outcome;

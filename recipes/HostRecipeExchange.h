@@ -9,8 +9,8 @@
 // user-interface thread and blocks it for the bounded waits.
 enum class RecipeExchangeVariant
 {
-    SaveRecipe,      // a named recipe: no message when the dialog does not come
-    ApplyRecipe,     // the chosen recipe onto the image in the edit window
+    SaveRecipe, // a named recipe: no message when the dialog does not come
+    ApplyRecipe, // the chosen recipe onto the image in the edit window
     SaveSnapshot,
     RestoreSnapshot,
 };

@@ -53,8 +53,7 @@ void LoadCustomPictureStylesInto(HWND styleList)
     const NumberedList entries = CustomPictureStyleList();
     const int count = entries.GetCount();
     const int separatorLength = lstrlen(kPictureStyleSeparator);
-    for (int k = 1; k <= count; ++k)
-    {
+    for (int k = 1; k <= count; ++k) {
         const CString entry = entries.Read(k);
         const int separator = entry.Find(kPictureStyleSeparator);
         if (separator >= 0)
@@ -64,8 +63,9 @@ void LoadCustomPictureStylesInto(HWND styleList)
 
 int AppendCustomPictureStyle(HWND styleList, const CString& name, const CString& path, int entry)
 {
-    return Attach(styleList, SendMessage(styleList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(name))),
-                  path, entry);
+    return Attach(styleList,
+                  SendMessage(styleList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(name))), path,
+                  entry);
 }
 
 int InsertCustomPictureStyle(HWND styleList, int index, const CString& name, const CString& path, int entry)

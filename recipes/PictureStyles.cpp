@@ -51,11 +51,9 @@ std::vector<HWND> HostStyleLists(HWND page1)
 // the first press after which the selection has not moved.
 void KeyHostStyleList(HWND hostList, int t)
 {
-    for (WPARAM key : {WPARAM(VK_LEFT), WPARAM(VK_RIGHT)})
-    {
+    for (WPARAM key : {WPARAM(VK_LEFT), WPARAM(VK_RIGHT)}) {
         int previous = -10;
-        for (;;)
-        {
+        for (;;) {
             const int s = Selection(hostList);
             if (s == t || s == previous)
                 break;
@@ -94,14 +92,10 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
     DeliverHostClick(load, -2, 0, Delivery::Posted);
     DeliverHostClick(load, 30, 5, Delivery::Posted);
     const FileDialogLookup dialog = WaitForHostFileDialog(kStyleFilter, kStyleDialogAppearMs);
-    if (!dialog.found)
-    {
+    if (!dialog.found) {
         SayNotApplied();
-    }
-    else
-    {
-        if (dialog.fileNameEdit)
-        {
+    } else {
+        if (dialog.fileNameEdit) {
             SelectWholeFileName(dialog.fileNameEdit);
             TypeQuotedPath(dialog.fileNameEdit, path);
             DeliverHostClick(dialog.okButton, 3, 3, Delivery::Posted);
@@ -114,22 +108,19 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
 void ApplyStyleAt(const PictureStyleControls& controls, int i)
 {
     HWND page1 = EditPalettePage1();
-    if (i < kBuiltInPictureStyles)
-    {
+    if (i < kBuiltInPictureStyles) {
         if (page1)
             for (HWND hostList : HostStyleLists(page1))
                 KeyHostStyleList(hostList, i);
         SetForegroundWindow(controls.mainWindow);
         return;
     }
-    if (!page1)
-    {
+    if (!page1) {
         SetForegroundWindow(controls.mainWindow);
         return;
     }
     const CString path = PictureStylePath(controls.list, i);
-    if (!IsTypableStylePath(path))
-    {
+    if (!IsTypableStylePath(path)) {
         SayNotApplied();
         SetForegroundWindow(controls.mainWindow);
         return;
@@ -141,11 +132,9 @@ void ApplyStyleAt(const PictureStyleControls& controls, int i)
 CString WaitForHostStyleName(HWND hostList)
 {
     const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kStyleNameWaitMs))
-    {
+    while (!HasElapsed(start, kStyleNameWaitMs)) {
         const int selection = Selection(hostList);
-        if (selection >= 0)
-        {
+        if (selection >= 0) {
             const TString name = ReadHostComboItem(hostList, selection);
             if (!name.empty())
                 return CString(name.c_str());
@@ -200,13 +189,11 @@ void AddPictureStyles(const PictureStyleControls& controls)
     HWND page1 = EditPalettePage1();
     const std::vector<HWND> hostLists = page1 ? HostStyleLists(page1) : std::vector<HWND>{};
     const int hostStyleBefore = hostLists.empty() ? -1 : Selection(hostLists.back());
-    for (POSITION at = dialog.GetStartPosition(); at;)
-    {
+    for (POSITION at = dialog.GetStartPosition(); at;) {
         const CString path = dialog.GetNextPathName(at);
         CString name = GetFileTitleNoExt(path);
         AppendCustomPictureStyle(controls.list, name, path, 0);
-        for (HWND hostList : hostLists)
-        {
+        for (HWND hostList : hostLists) {
             SendMessage(hostList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
             const int last = Count(controls.list) - 1;
             SendMessage(controls.list, CB_SETCURSEL, last, 0);

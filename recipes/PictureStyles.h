@@ -7,10 +7,10 @@
 // stored at once.
 struct PictureStyleControls
 {
-    HWND list = nullptr;       // the picture-style list
-    HWND addButton = nullptr;  // disabled once the list holds the most custom styles it may
+    HWND list = nullptr; // the picture-style list
+    HWND addButton = nullptr; // disabled once the list holds the most custom styles it may
     HWND mainWindow = nullptr; // brought back to the front after the host
-    int visibleRows = 0;       // rows of the dropped-down list
+    int visibleRows = 0; // rows of the dropped-down list
 };
 
 void ApplySelectedPictureStyle(const PictureStyleControls& controls);

@@ -15,9 +15,7 @@ CProgressDialog::CProgressDialog(CWnd* parent) : CDialog(IDD_PROGRESS, parent)
         SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void CProgressDialog::DoDataExchange(CDataExchange*)
-{
-}
+void CProgressDialog::DoDataExchange(CDataExchange*) {}
 
 void CProgressDialog::PostNcDestroy()
 {

@@ -96,13 +96,11 @@ bool AskForNewName(const CComboBox& list, const CString& initialName, CString& n
     if (dialog.DoModal() != IDOK)
         return false;
     name = TrimRecipeName(dialog.m_strName);
-    if (name.IsEmpty())
-    {
+    if (name.IsEmpty()) {
         SayNameEmpty();
         return false;
     }
-    if (IsListed(list, name))
-    {
+    if (IsListed(list, name)) {
         SayNameListed();
         return false;
     }
@@ -114,8 +112,7 @@ bool AskForNewName(const CComboBox& list, const CString& initialName, CString& n
 RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
 {
     const CString folder = GetRecipesFolder();
-    if (!IsValidRecipeName(folder, name))
-    {
+    if (!IsValidRecipeName(folder, name)) {
         SayNameInvalid();
         return RecipeSave::NameRefused;
     }
@@ -159,11 +156,9 @@ void UpdateRecipe(CComboBox& list)
         return;
     const CString path = RecipeFilePath(name);
     CString backup;
-    if (IsExistingRegularFile(path))
-    {
+    if (IsExistingRegularFile(path)) {
         backup = ReserveBackupName();
-        if (backup.IsEmpty() || !MoveFileEx(path, backup, MOVEFILE_REPLACE_EXISTING))
-        {
+        if (backup.IsEmpty() || !MoveFileEx(path, backup, MOVEFILE_REPLACE_EXISTING)) {
             ShowLastErrorBox(TEXT("MoveFile : Could not keep the recipe aside for its update"));
             if (!backup.IsEmpty())
                 DeleteFile(backup);
@@ -172,8 +167,7 @@ void UpdateRecipe(CComboBox& list)
     }
     Unlist(list, name);
     const RecipeSave result = SaveRecipeThroughHost(list, name);
-    if (result == RecipeSave::Saved)
-    {
+    if (result == RecipeSave::Saved) {
         if (!backup.IsEmpty() && !RecycleExistingFile(backup))
             SayNotRecycled(backup);
         return;
@@ -206,36 +200,31 @@ void ImportRecipes(CComboBox& list, CWnd* owner)
 {
     std::array<TCHAR, kImportBufferChars> files{};
     CFileDialog dialog(TRUE, nullptr, nullptr,
-                       OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                       kRecipeFilter, owner);
+                       OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kRecipeFilter,
+                       owner);
     dialog.m_ofn.lpstrFile = files.data();
     dialog.m_ofn.nMaxFile = static_cast<DWORD>(files.size());
     if (dialog.DoModal() != IDOK)
         return;
     ProgressBoxScope progress;
     const CString folder = GetRecipesFolder();
-    for (POSITION at = dialog.GetStartPosition(); at;)
-    {
+    for (POSITION at = dialog.GetStartPosition(); at;) {
         const CString source = dialog.GetNextPathName(at);
         const CString name = TrimRecipeName(GetFileTitleNoExt(source));
-        if (name.IsEmpty())
-        {
+        if (name.IsEmpty()) {
             SayNameEmpty();
             continue;
         }
-        if (IsListed(list, name))
-        {
+        if (IsListed(list, name)) {
             SayNotImported(name);
             continue;
         }
-        if (!IsValidRecipeName(folder, name))
-        {
+        if (!IsValidRecipeName(folder, name)) {
             SayNameInvalid();
             continue;
         }
         // Never over a file of the folder: one that differs only in case is the same file here.
-        if (!CopyFile(source, folder + name + TEXT(".vrd"), TRUE))
-        {
+        if (!CopyFile(source, folder + name + TEXT(".vrd"), TRUE)) {
             if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)
                 SayNotImported(name);
             else

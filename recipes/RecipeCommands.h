@@ -8,10 +8,10 @@
 
 enum class RecipeSave
 {
-    Saved,         // the host wrote the file; the name is listed and selected
-    NameRefused,   // reported here
+    Saved, // the host wrote the file; the name is listed and selected
+    NameRefused, // reported here
     DialogMissing, // the host's dialog did not come
-    NotWritten,    // the dialog came but the file was not written
+    NotWritten, // the dialog came but the file was not written
 };
 
 // Saves the host's current recipe under the (trimmed) name through the host's own dialog. The name is

@@ -20,18 +20,17 @@ void ScanRecipesInto(HWND recipeList)
     const CString pattern = GetRecipesFolder() + TEXT("*");
     WIN32_FIND_DATA entry{};
     HANDLE search = FindFirstFile(pattern, &entry);
-    if (search == INVALID_HANDLE_VALUE)
-    {
+    if (search == INVALID_HANDLE_VALUE) {
         ShowLastErrorBox(TEXT("FindFirstFile : Could not scan the recipes directory !"));
         return;
     }
-    do
-    {
+    do {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
         const CString name = entry.cFileName;
         if (name.GetLength() >= 4 && name.Right(4) == TEXT(".vrd"))
-            SendMessage(recipeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(name.Left(name.GetLength() - 4))));
+            SendMessage(recipeList, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(name.Left(name.GetLength() - 4))));
     } while (FindNextFile(search, &entry));
     if (GetLastError() != ERROR_NO_MORE_FILES)
         ShowLastErrorBox(TEXT("FindFirstFile : Could not scan the recipes directory correctly!"));

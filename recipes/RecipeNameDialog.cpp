@@ -10,8 +10,7 @@ END_MESSAGE_MAP()
 
 CCreateRecipeDialog::CCreateRecipeDialog(const CString& initialName, CWnd* parent)
     : CDialog(IDD_RECIPE_NAME, parent), m_strInitialName(initialName)
-{
-}
+{}
 
 void CCreateRecipeDialog::DoDataExchange(CDataExchange* dx)
 {

@@ -59,8 +59,7 @@ bool IsValidRecipeName(const CString& folder, const CString& name)
     const CString probe = folder + name;
     HANDLE file = CreateFile(probe, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file != INVALID_HANDLE_VALUE)
-    {
+    if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return true;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // About and Help boxes of both products.
-#define IDD_ABOUT_ORVIK        100
-#define IDI_ORVIK              128
-#define IDD_HELP_ORVIK         140
-#define IDD_ABOUT_LARKSPUR     223
-#define IDD_HELP_LARKSPUR      224
+#define IDD_ABOUT_ORVIK    100
+#define IDI_ORVIK          128
+#define IDD_HELP_ORVIK     140
+#define IDD_ABOUT_LARKSPUR 223
+#define IDD_HELP_LARKSPUR  224
 
 #define IDC_ORVIK_CONTACT      1012
 #define IDC_ORVIK_SITE         1016

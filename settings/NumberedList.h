@@ -13,8 +13,7 @@ class NumberedList
 public:
     NumberedList(LPCTSTR section, LPCTSTR countEntry, int maxCount = INT_MAX)
         : m_section(section), m_countEntry(countEntry), m_maxCount(maxCount)
-    {
-    }
+    {}
 
     // The stored count, read as at most the list's maximum.
     int GetCount() const;

@@ -16,12 +16,11 @@ void ShowLastErrorBox(LPCTSTR operation)
 {
     const DWORD code = GetLastError();
     LPTSTR systemText = nullptr;
-    FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                  nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                  reinterpret_cast<LPTSTR>(&systemText), 0, nullptr);
+    FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                  code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<LPTSTR>(&systemText), 0, nullptr);
     CString message;
-    message.Format(TEXT("%s failed with error %d: %s"), operation ? operation : TEXT(""),
-                   static_cast<int>(code), systemText ? systemText : TEXT(""));
+    message.Format(TEXT("%s failed with error %d: %s"), operation ? operation : TEXT(""), static_cast<int>(code),
+                   systemText ? systemText : TEXT(""));
     if (systemText)
         LocalFree(systemText);
     MessageBox(nullptr, message, TEXT("Error"), MB_OK);
@@ -36,8 +35,8 @@ void DeleteToRecycleBin(const CString& path)
     SHFILEOPSTRUCT operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = source.c_str();
-    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_SIMPLEPROGRESS |
-                       FOF_NOCONFIRMMKDIR | FOF_NOERRORUI | FOF_NORECURSION;
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_SIMPLEPROGRESS | FOF_NOCONFIRMMKDIR |
+                       FOF_NOERRORUI | FOF_NORECURSION;
     SHFileOperation(&operation);
 }
 
@@ -47,12 +46,31 @@ void DrawArrowTriangle(int left, int top, int right, int bottom, TCHAR direction
     const int my = (top + bottom) / 2;
     POINT outline[3];
     POINT seed;
-    switch (direction)
-    {
-    case TEXT('L'): outline[0] = {right, top};    outline[1] = {right, bottom}; outline[2] = {left, my};   seed = {right - 4, my}; break;
-    case TEXT('R'): outline[0] = {left, top};     outline[1] = {left, bottom};  outline[2] = {right, my};  seed = {left + 2, my};  break;
-    case TEXT('U'): outline[0] = {right, bottom}; outline[1] = {left, bottom};  outline[2] = {mx, top};    seed = {mx, bottom - 2}; break;
-    case TEXT('D'): outline[0] = {right, top};    outline[1] = {left, top};     outline[2] = {mx, bottom}; seed = {mx, top + 2};    break;
+    switch (direction) {
+    case TEXT('L'):
+        outline[0] = {right, top};
+        outline[1] = {right, bottom};
+        outline[2] = {left, my};
+        seed = {right - 4, my};
+        break;
+    case TEXT('R'):
+        outline[0] = {left, top};
+        outline[1] = {left, bottom};
+        outline[2] = {right, my};
+        seed = {left + 2, my};
+        break;
+    case TEXT('U'):
+        outline[0] = {right, bottom};
+        outline[1] = {left, bottom};
+        outline[2] = {mx, top};
+        seed = {mx, bottom - 2};
+        break;
+    case TEXT('D'):
+        outline[0] = {right, top};
+        outline[1] = {left, top};
+        outline[2] = {mx, bottom};
+        seed = {mx, top + 2};
+        break;
     default: return;
     }
     HPEN pen = CreatePen(PS_SOLID, 1, colour);

@@ -5,8 +5,7 @@ namespace {
 // Wine reaches another process's child windows only through the screen.
 bool WindowsReachedThroughScreen()
 {
-    static const bool underWine =
-        GetProcAddress(GetModuleHandle(TEXT("ntdll.dll")), "wine_get_version") != nullptr;
+    static const bool underWine = GetProcAddress(GetModuleHandle(TEXT("ntdll.dll")), "wine_get_version") != nullptr;
     return underWine;
 }
 
@@ -21,8 +20,7 @@ struct ClientAreaDc
 ClientAreaDc GetClientAreaDc(HWND window)
 {
     ClientAreaDc result;
-    if (!WindowsReachedThroughScreen())
-    {
+    if (!WindowsReachedThroughScreen()) {
         result.owner = window;
         result.dc = GetDC(window);
         return result;
@@ -80,14 +78,12 @@ bool CapturedPixels::Allocate(int width, int height)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!m_bitmap || !bits)
-    {
+    if (!m_bitmap || !bits) {
         Release();
         return false;
     }
     m_previous = SelectObject(m_dc, m_bitmap);
-    if (!m_previous)
-    {
+    if (!m_previous) {
         Release();
         return false;
     }
@@ -106,9 +102,9 @@ bool CaptureWindowPixels(HWND window, CapturedPixels& into)
     const ClientAreaDc source = GetClientAreaDc(window);
     if (!source.dc)
         return false;
-    bool copied = into.Allocate(client.right, client.bottom) &&
-                  BitBlt(into.Dc(), 0, 0, client.right, client.bottom, source.dc, source.origin.x, source.origin.y,
-                         SRCCOPY);
+    bool copied =
+        into.Allocate(client.right, client.bottom) &&
+        BitBlt(into.Dc(), 0, 0, client.right, client.bottom, source.dc, source.origin.x, source.origin.y, SRCCOPY);
     ReleaseClientAreaDc(source);
     // The bits are read directly next; the copy must be complete first.
     GdiFlush();

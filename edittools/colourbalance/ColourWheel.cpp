@@ -14,7 +14,7 @@ constexpr int kWheelCentre = 116;
 constexpr double kWheelRadius = 96;
 
 // The order FindHostDialogByControls returns the controls in.
-constexpr size_t kHueEdit = 0;      // 2401
+constexpr size_t kHueEdit = 0; // 2401
 constexpr size_t kStrengthEdit = 1; // 2400
 
 TString Decimal(int value)

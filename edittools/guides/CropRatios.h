@@ -11,7 +11,7 @@
 struct RatioList
 {
     HWND dialog = nullptr; // the crop window's dialog
-    HWND combo = nullptr;  // its ratio list
+    HWND combo = nullptr; // its ratio list
 };
 // Both found, or both null.
 RatioList FindHostRatioList();

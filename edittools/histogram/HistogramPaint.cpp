@@ -58,8 +58,7 @@ private:
 class Brush
 {
 public:
-    Brush(HDC dc, COLORREF colour)
-        : m_dc(dc), m_brush(CreateSolidBrush(colour)), m_old(SelectObject(dc, m_brush)) {}
+    Brush(HDC dc, COLORREF colour) : m_dc(dc), m_brush(CreateSolidBrush(colour)), m_old(SelectObject(dc, m_brush)) {}
     explicit Brush(HDC dc) : m_dc(dc), m_brush(nullptr), m_old(SelectObject(dc, GetStockObject(NULL_BRUSH))) {}
     ~Brush()
     {
@@ -158,14 +157,19 @@ void HistogramPanel::Paint(CWnd* mainWindow)
     const int previousMode = SetROP2(dc, R2_MERGEPEN);
     if (luminance)
         SetROP2(dc, previousMode);
-    const struct { Channel channel; bool checked; COLORREF pen; } colourCurves[] = {
-        {Green, green, kGreenPen}, {Red, red, kRedPen}, {Blue, blue, kBluePen},
-    };
-    for (int i = 0; i < 256; ++i)
+    const struct
     {
+        Channel channel;
+        bool checked;
+        COLORREF pen;
+    } colourCurves[] = {
+        {Green, green, kGreenPen},
+        {Red, red, kRedPen},
+        {Blue, blue, kBluePen},
+    };
+    for (int i = 0; i < 256; ++i) {
         const int x = x0 + i;
-        for (const auto& curve : colourCurves)
-        {
+        for (const auto& curve : colourCurves) {
             const Pen pen(dc, curve.checked ? curve.pen : kUncheckedCurve);
             const int* values = m_nNorm[curve.channel];
             VerticalLine(dc, x, o, o - values[i]);
@@ -177,19 +181,21 @@ void HistogramPanel::Paint(CWnd* mainWindow)
     }
 
     EndBars(dc, green ? kGreenPen : kUncheckedEndBar, x0, o, m_nNorm[Green][0], m_nNorm[Green][255]);
-    Marks(dc, kGreenMark, kGreenPen, {
-        {m_stats.m_bGreenPeakAt255, x0 + 237, B - 115, x0 + 245, B - 107},
-        {!m_stats.m_bGreenEmptyAt255, x0 + 237, B - 3, x0 + 245, B + 5},
-        {m_stats.m_bGreenPeakAt0, x0 + 10, B - 115, x0 + 18, B - 107},
-        {!m_stats.m_bGreenEmptyAt0, x0 + 10, B - 3, x0 + 18, B + 5},
-    });
+    Marks(dc, kGreenMark, kGreenPen,
+          {
+              {m_stats.m_bGreenPeakAt255, x0 + 237, B - 115, x0 + 245, B - 107},
+              {!m_stats.m_bGreenEmptyAt255, x0 + 237, B - 3, x0 + 245, B + 5},
+              {m_stats.m_bGreenPeakAt0, x0 + 10, B - 115, x0 + 18, B - 107},
+              {!m_stats.m_bGreenEmptyAt0, x0 + 10, B - 3, x0 + 18, B + 5},
+          });
     EndBars(dc, blue ? kBluePen : kUncheckedEndBar, x0, o, m_nNorm[Blue][0], m_nNorm[Blue][255]);
-    Marks(dc, kBlueMark, kBluePen, {
-        {m_stats.m_bBluePeakAt255, x0 + 249, B - 115, x0 + 257, B - 107},
-        {!m_stats.m_bBlueEmptyAt255, x0 + 249, B - 3, x0 + 257, B + 5},
-        {m_stats.m_bBluePeakAt0, x0 - 2, B - 115, x0 + 6, B - 107},
-        {!m_stats.m_bBlueEmptyAt0, x0 - 2, B - 3, x0 + 6, B + 5},
-    });
+    Marks(dc, kBlueMark, kBluePen,
+          {
+              {m_stats.m_bBluePeakAt255, x0 + 249, B - 115, x0 + 257, B - 107},
+              {!m_stats.m_bBlueEmptyAt255, x0 + 249, B - 3, x0 + 257, B + 5},
+              {m_stats.m_bBluePeakAt0, x0 - 2, B - 115, x0 + 6, B - 107},
+              {!m_stats.m_bBlueEmptyAt0, x0 - 2, B - 3, x0 + 6, B + 5},
+          });
     SetROP2(dc, previousMode);
 
     const int yIn = (2 * o - 101) / 2;
@@ -203,12 +209,10 @@ void HistogramPanel::Paint(CWnd* mainWindow)
     CFont* previousFont = m_pFont ? windowDc->SelectObject(m_pFont) : nullptr;
     windowDc->SetTextColor(kStatisticsText);
     windowDc->SetBkColor(RGB(0, 0, 0));
-    if (statistics)
-    {
+    if (statistics) {
         const bool french = m_pbFrench && *m_pbFrench;
         const int bx = L + 53, ty = yIn - 19;
-        for (const StatisticsLabel& label : kStatisticsLabels)
-        {
+        for (const StatisticsLabel& label : kStatisticsLabels) {
             CRect place(bx + label.left, ty + label.top, bx + label.right, ty + label.bottom);
             CString text;
             text.Format(french ? label.french : label.english);
@@ -218,7 +222,11 @@ void HistogramPanel::Paint(CWnd* mainWindow)
 
     const int h = m_nHandleHalf, a = m_nArrowOffset, k = 3 * a / 2;
     const CPoint iw = m_ptInputWhite, ib = m_ptInputBlack, ob = m_ptOutputBlack, ow = m_ptOutputWhite;
-    const struct { int left, top, right, bottom; TCHAR direction; } arrows[] = {
+    const struct
+    {
+        int left, top, right, bottom;
+        TCHAR direction;
+    } arrows[] = {
         {iw.x - h, iw.y - k - h + 1, iw.x + h - 2, iw.y - k + h - 1, TEXT('L')},
         {iw.x - h + 1, iw.y - a - h + 1, iw.x + h - 1, iw.y - a + h - 1, TEXT('R')},
         {ib.x - h + 1, ib.y - k - h + 1, ib.x + h, ib.y - k + h - 1, TEXT('R')},

@@ -1,11 +1,9 @@
 #include "edittools/histogram/HistogramPanel.h"
 
-
 HistogramPanel::HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
                                CButton* undo, CFont* font, bool* pbFrench)
     : m_pButtons{o, u, s, r, g, b, l, undo}, m_pbFrench(pbFrench), m_pFont(font)
-{
-}
+{}
 
 void HistogramPanel::Show(CWnd* mainWindow, bool show)
 {
@@ -15,8 +13,7 @@ void HistogramPanel::Show(CWnd* mainWindow, bool show)
     CDC* dc = mainWindow->GetDC();
     if (!dc)
         return;
-    if (show)
-    {
+    if (show) {
         m_pButtons[O]->ShowWindow(SW_HIDE);
         m_pButtons[U]->ShowWindow(SW_HIDE);
         for (Button shown : {R, G, B, L, Undo, S})
@@ -26,9 +23,7 @@ void HistogramPanel::Show(CWnd* mainWindow, bool show)
         dc->FillSolidRect(&strip, RGB(254, 255, 255));
         dc->FrameRect(&strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         Update(mainWindow);
-    }
-    else
-    {
+    } else {
         for (CButton* button : m_pButtons)
             button->ShowWindow(SW_HIDE);
         const CRect box(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom + 5);

@@ -11,18 +11,45 @@
 struct HistogramPanel
 {
     // The buttons in the order O, U, S, R, G, B, L, Undo.
-    enum Button { O, U, S, R, G, B, L, Undo, ButtonCount };
-    enum Channel { Red, Green, Blue, Luminance, ChannelCount };
+    enum Button
+    {
+        O,
+        U,
+        S,
+        R,
+        G,
+        B,
+        L,
+        Undo,
+        ButtonCount
+    };
+    enum Channel
+    {
+        Red,
+        Green,
+        Blue,
+        Luminance,
+        ChannelCount
+    };
     // The clipping percentages of m_dClipPercent: each channel at 255 and at 0, and the pure white and
     // pure black pixels.
     enum ClipFigure
     {
-        RedAt255, GreenAt255, BlueAt255, PureWhite, LuminanceAt255,
-        RedAt0, GreenAt0, BlueAt0, PureBlack, LuminanceAt0, ClipFigureCount
+        RedAt255,
+        GreenAt255,
+        BlueAt255,
+        PureWhite,
+        LuminanceAt255,
+        RedAt0,
+        GreenAt0,
+        BlueAt0,
+        PureBlack,
+        LuminanceAt0,
+        ClipFigureCount
     };
 
-    HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l,
-                   CButton* undo, CFont* font, bool* pbFrench);
+    HistogramPanel(CButton* o, CButton* u, CButton* s, CButton* r, CButton* g, CButton* b, CButton* l, CButton* undo,
+                   CFont* font, bool* pbFrench);
 
     // Shows or hides the panel and its buttons; nothing happens when the state does not change.
     // Showing captures and paints; hiding makes the whole box transparent again.

@@ -86,8 +86,7 @@ int KeptLevelFromHostText(int level, const TString& text)
 {
     const int v = DecimalValue(text);
     int kept = 0;
-    switch (level)
-    {
+    switch (level) {
     case kInputBlack: kept = v; break;
     case kInputWhiteGap: kept = 255 - v; break;
     case kOutputBlack: kept = int(100 * v / 255.0 + 0.5); break;
@@ -99,8 +98,7 @@ int KeptLevelFromHostText(int level, const TString& text)
 TString HostTextOfKeptLevel(int level, int value)
 {
     int host = 0;
-    switch (level)
-    {
+    switch (level) {
     case kInputBlack: host = value; break;
     case kInputWhiteGap: host = 255 - value; break;
     case kOutputBlack: host = int(value * 255 / 100.0 + 0.5); break;
@@ -117,8 +115,7 @@ void ReadHostLevels(const EditPaletteLookup& palette, KeptLevels& levels)
     const bool page1Visible = Visible(palette.pages[0]);
     const bool page2Visible = Visible(palette.pages[1]);
     // The tab clicks are posted: they may come after the reads, which work on any page.
-    for (int pass = 0; pass < 2; ++pass)
-    {
+    for (int pass = 0; pass < 2; ++pass) {
         ClickPaletteTab(palette.tabs, 2, Delivery::Posted);
         ReadPass(palette, levels);
         RestorePage(palette.tabs, page1Visible, page2Visible);

@@ -7,7 +7,13 @@
 
 // The histogram panel keeps the host's four level edits as: input black, the input-white gap
 // (255 - input white), output black and the output-white gap, the last two on a 0 to 100 scale.
-enum KeptLevel { kInputBlack = 0, kInputWhiteGap = 1, kOutputBlack = 2, kOutputWhiteGap = 3 };
+enum KeptLevel
+{
+    kInputBlack = 0,
+    kInputWhiteGap = 1,
+    kOutputBlack = 2,
+    kOutputWhiteGap = 3
+};
 using KeptLevels = std::array<int, 4>;
 
 // The edit on page 2 that holds each kept level.

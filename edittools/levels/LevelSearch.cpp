@@ -13,8 +13,7 @@ int Middle(int lo, int hi)
 SearchStop SearchBestWhitePoint(int blackX, int rightEnd, const SearchProbe& probe)
 {
     int lo = blackX - 1, hi = rightEnd + 1, mid = lo;
-    while (lo < hi - 1)
-    {
+    while (lo < hi - 1) {
         mid = Middle(lo, hi);
         if (SearchStop stop = probe.moveTo(mid); stop != SearchStop::None)
             return stop;
@@ -33,8 +32,7 @@ SearchStop SearchBestWhitePoint(int blackX, int rightEnd, const SearchProbe& pro
 SearchStop SearchBestBlackPoint(int leftEnd, int whiteX, const SearchProbe& probe)
 {
     int lo = leftEnd - 1, hi = whiteX + 1, mid = hi;
-    while (lo < hi - 1)
-    {
+    while (lo < hi - 1) {
         mid = Middle(lo, hi);
         if (SearchStop stop = probe.moveTo(mid); stop != SearchStop::None)
             return stop;
@@ -56,8 +54,7 @@ SearchStop SearchSavingBlacks(int startPosition, const SearchProbe& probe)
             return stop;
     int lo = kSavingBlacksLowest - 1, hi = kSavingBlacksHighest + 1, mid = 0;
     double measured = 0;
-    do
-    {
+    do {
         mid = Middle(lo, hi);
         if (SearchStop stop = probe.moveTo(mid); stop != SearchStop::None)
             return stop;
@@ -67,8 +64,7 @@ SearchStop SearchSavingBlacks(int startPosition, const SearchProbe& probe)
         else
             hi = mid;
     } while (lo < hi - 1);
-    while (measured > 0 && mid < kSavingBlacksHighest)
-    {
+    while (measured > 0 && mid < kSavingBlacksHighest) {
         if (SearchStop stop = probe.moveTo(++mid); stop != SearchStop::None)
             return stop;
         measured = probe.measure();

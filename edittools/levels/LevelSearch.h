@@ -10,11 +10,11 @@
 // Why a search ended before its answer.
 enum class SearchStop
 {
-    None,             // it ran to its end
-    NoHandles,        // the levels control showed no handles
-    DidNotMove,       // the control stayed where it was although another position was asked for
-    CaptureFailed,    // the host's view could not be read
-    TimeLimit,        // the search took longer than kSearchTimeLimitMillis
+    None, // it ran to its end
+    NoHandles, // the levels control showed no handles
+    DidNotMove, // the control stayed where it was although another position was asked for
+    CaptureFailed, // the host's view could not be read
+    TimeLimit, // the search took longer than kSearchTimeLimitMillis
 };
 
 // No search may hold the user interface longer than this, whatever the host does.

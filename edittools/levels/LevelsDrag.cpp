@@ -66,8 +66,7 @@ void OpenLevelsFullRange(HWND control)
     RECT client{};
     if (!control || !GetClientRect(control, &client))
         return;
-    for (int round = 0; round < 2; ++round)
-    {
+    for (int round = 0; round < 2; ++round) {
         LevelsScan scan;
         if (!FindLevelsHandles(control, scan))
             return;
@@ -106,8 +105,7 @@ void NudgeWhitePointRight(HWND control, HWND parkButton)
     ParkCursorOn(parkButton);
     const int start = scan.whiteX, row = scan.whiteY;
     Press(control, start, row);
-    for (int n = 1; start + n < client.right - 1; ++n)
-    {
+    for (int n = 1; start + n < client.right - 1; ++n) {
         MoveTo(control, start + n, row);
         if (!FindLevelsHandles(control, scan) || scan.whiteX != start)
             break;
@@ -125,8 +123,7 @@ void NudgeBlackPointRight(HWND control, HWND parkButton)
         return;
     const int start = scan.blackX, row = scan.blackY;
     Press(control, start, row);
-    for (int n = 1; start + n < scan.whiteX; ++n)
-    {
+    for (int n = 1; start + n < scan.whiteX; ++n) {
         MoveTo(control, start + n, row);
         if (!FindLevelsHandles(control, scan) || scan.blackX != start)
             break;

@@ -15,31 +15,25 @@ bool ScanLevelsCapture(const CapturedPixels& capture, LevelsScan& scan)
     const CaptureGlobalsScope scope(capture, g_pLevelsBits, g_nLevelsWidth, g_nLevelsHeight);
     auto onTrack = [](COLORREF pixel) { return pixel == kLevelsHandleColour || pixel == kLevelsTrackColour; };
     bool endFound = false;
-    for (int x = 0; x < width; ++x)
-    {
+    for (int x = 0; x < width; ++x) {
         const COLORREF pixel = GetLevelsPixel(x, row);
-        if (!endFound && onTrack(pixel))
-        {
+        if (!endFound && onTrack(pixel)) {
             scan.leftEnd = x;
             endFound = true;
         }
-        if (pixel == kLevelsHandleColour)
-        {
+        if (pixel == kLevelsHandleColour) {
             scan.blackX = x;
             break;
         }
     }
     endFound = false;
-    for (int x = width - 1; x >= 0; --x)
-    {
+    for (int x = width - 1; x >= 0; --x) {
         const COLORREF pixel = GetLevelsPixel(x, row);
-        if (!endFound && onTrack(pixel))
-        {
+        if (!endFound && onTrack(pixel)) {
             scan.rightEnd = x;
             endFound = true;
         }
-        if (pixel == kLevelsHandleColour)
-        {
+        if (pixel == kLevelsHandleColour) {
             scan.whiteX = x;
             break;
         }

@@ -18,7 +18,10 @@ inline constexpr COLORREF kLevelsTrackColour = RGB(255, 255, 255);
 
 // The row the scan reads: 15 above the middle, truncating toward zero, so a control under 31 pixels
 // high has none.
-constexpr int LevelsScanRow(int top, int bottom) { return (top + bottom - 1) / 2 - 15; }
+constexpr int LevelsScanRow(int top, int bottom)
+{
+    return (top + bottom - 1) / 2 - 15;
+}
 
 // Scans the row of a capture of the whole client area: from the left the first handle or track pixel
 // is the left end and the first handle pixel the black handle, from the right likewise the right end

@@ -46,8 +46,7 @@ constexpr SearchProgressLine kBlackPointLines[] = {{60, 30, TEXT("Calculating be
 
 std::span<const SearchProgressLine> SearchProgressLines(SearchKind kind)
 {
-    switch (kind)
-    {
+    switch (kind) {
     case SearchKind::SavingBlacks: return kSavingBlacksLines;
     case SearchKind::WhitePoint: return kWhitePointLines;
     default: return kBlackPointLines;

@@ -15,5 +15,10 @@ struct SearchProgressLine
     const TCHAR* english;
     const TCHAR* french;
 };
-enum class SearchKind { SavingBlacks, WhitePoint, BlackPoint };
+enum class SearchKind
+{
+    SavingBlacks,
+    WhitePoint,
+    BlackPoint
+};
 std::span<const SearchProgressLine> SearchProgressLines(SearchKind kind);

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const TCHAR* kCellLabels[9] = {
-    TEXT("R..."), TEXT("G..."), TEXT("B..."), TEXT("       "), TEXT("       "),
+    TEXT("R..."),    TEXT("G..."), TEXT("B..."), TEXT("       "), TEXT("       "),
     TEXT("       "), TEXT("H..."), TEXT("S..."), TEXT("L..."),
 };
 constexpr int kLabelLeft = 5;

@@ -29,8 +29,7 @@ Hsl RgbToHsl(int red, int green, int blue)
     const double d = mx - mn;
     const double l = (mx + mn) * 0.5;
     double h = 0, s = 0;
-    if (d != 0)
-    {
+    if (d != 0) {
         s = l < 0.5 ? d / (mx + mn) : d / (2 - mx - mn);
         const double dr = ((mx - r) / 6 + d / 2) / d;
         const double dg = ((mx - g) / 6 + d / 2) / d;

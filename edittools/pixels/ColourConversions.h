@@ -4,7 +4,7 @@
 
 struct HueChroma
 {
-    int hue;    // degrees, 0 to 360
+    int hue; // degrees, 0 to 360
     int chroma; // 0 to 255
 };
 // Hue and chroma of (a, b, c) read as red, green and blue on a hexagon; every gray but black has hue 180.

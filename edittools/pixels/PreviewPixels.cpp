@@ -62,8 +62,7 @@ bool LooksFiltered(COLORREF colour)
     const bool white = colour == RGB(255, 255, 255);
     if (g_bPreviewGray)
         return (r == g && g == b) || colour == RGB(255, 0, 0) || colour == RGB(0, 0, 255);
-    switch (g_nPreviewChannel)
-    {
+    switch (g_nPreviewChannel) {
     case kPreviewRed: return (g == 0 && b == 0) || white || colour == RGB(0, 255, 255);
     case kPreviewGreen: return (r == 0 && b == 0) || white || colour == RGB(255, 0, 255);
     case kPreviewBlue: return (r == 0 && g == 0) || white || colour == RGB(255, 255, 0);
@@ -173,26 +172,22 @@ bool NeedsPreviewFilter(int left, int top, int right, int bottom)
 void FindPreviewImageBounds(int& left, int& top, int& right, int& bottom)
 {
     for (int y = top; y <= bottom; ++y)
-        if (RowHoldsPicture(y, left, right))
-        {
+        if (RowHoldsPicture(y, left, right)) {
             top = y;
             break;
         }
     for (int y = bottom; y >= top; --y)
-        if (RowHoldsPicture(y, left, right))
-        {
+        if (RowHoldsPicture(y, left, right)) {
             bottom = y;
             break;
         }
     for (int x = left; x <= right; ++x)
-        if (ColumnHoldsPicture(x, top, bottom))
-        {
+        if (ColumnHoldsPicture(x, top, bottom)) {
             left = x;
             break;
         }
     for (int x = right; x >= left; --x)
-        if (ColumnHoldsPicture(x, top, bottom))
-        {
+        if (ColumnHoldsPicture(x, top, bottom)) {
             right = x;
             break;
         }

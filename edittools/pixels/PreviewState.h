@@ -3,7 +3,13 @@
 
 // How the host's image view is previewed: one channel or all, gray, and the clipping alerts. Set by the
 // preview buttons, read by the filter every capture applies. User-interface thread only.
-enum PreviewChannel { kPreviewRed = 0, kPreviewGreen = 1, kPreviewBlue = 2, kPreviewAllChannels = 3 };
+enum PreviewChannel
+{
+    kPreviewRed = 0,
+    kPreviewGreen = 1,
+    kPreviewBlue = 2,
+    kPreviewAllChannels = 3
+};
 extern int g_nPreviewChannel;
 extern bool g_bPreviewGray;
 extern bool g_bAlertHighlights;

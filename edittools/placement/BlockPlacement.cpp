@@ -38,8 +38,7 @@ std::optional<POINT> PlaceBlockBeside(SIZE block, const RECT& window, const std:
         {window.left - kGap - block.cx, window.top},
         {window.left, window.top - kGap - block.cy},
     };
-    for (POINT side : sides)
-    {
+    for (POINT side : sides) {
         const POINT at = OntoScreen(side, block, screen);
         if (Fits(at, block, keepClear, screen))
             return at;
@@ -47,13 +46,11 @@ std::optional<POINT> PlaceBlockBeside(SIZE block, const RECT& window, const std:
     std::optional<POINT> nearest;
     long long nearestDistance = LLONG_MAX;
     for (LONG y = screen.top; y + block.cy <= screen.bottom; y += kSearchStep)
-        for (LONG x = screen.left; x + block.cx <= screen.right; x += kSearchStep)
-        {
+        for (LONG x = screen.left; x + block.cx <= screen.right; x += kSearchStep) {
             if (!Fits({x, y}, block, keepClear, screen))
                 continue;
             const long long dx = x - window.right, dy = y - window.top;
-            if (dx * dx + dy * dy < nearestDistance)
-            {
+            if (dx * dx + dy * dy < nearestDistance) {
                 nearestDistance = dx * dx + dy * dy;
                 nearest = POINT{x, y};
             }

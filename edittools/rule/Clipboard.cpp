@@ -23,10 +23,8 @@ bool PutTextOnClipboard(HWND owner, const CString& text)
     EmptyClipboard();
     const std::string bytes = AnsiBytes(text);
     bool written = false;
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1))
-    {
-        if (void* target = GlobalLock(memory))
-        {
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1)) {
+        if (void* target = GlobalLock(memory)) {
             std::memcpy(target, bytes.c_str(), bytes.size() + 1);
             GlobalUnlock(memory);
             written = SetClipboardData(CF_TEXT, memory) != nullptr;

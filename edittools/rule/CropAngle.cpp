@@ -17,8 +17,7 @@ constexpr int kAngleTextLength = 18;
 std::optional<double> ParseHostAngle(const TString& text)
 {
     std::string narrow;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
+    for (size_t i = 0; i < text.size(); ++i) {
         const TCHAR ch = text[i];
         narrow += ch == TEXT(',') && i > 0 ? '.' : ch < 0x80 ? static_cast<char>(ch) : '?';
     }
@@ -48,8 +47,7 @@ void PasteHostCropAngle(const CropAngleEdit& crop)
 {
     SendMessageW(crop.edit, EM_SETSEL, 0, -1);
     SendMessageW(crop.edit, WM_PASTE, 0, 0);
-    if (const HWND spin = GetDlgItem(crop.dialog, HostCropControl::AngleSpin))
-    {
+    if (const HWND spin = GetDlgItem(crop.dialog, HostCropControl::AngleSpin)) {
         SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0));
         SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 15));
         SendMessageW(spin, WM_LBUTTONUP, 0, 0);

@@ -15,7 +15,7 @@ std::optional<double> ParseHostAngle(const TString& text);
 struct CropAngleEdit
 {
     HWND dialog = nullptr; // the crop window's dialog
-    HWND edit = nullptr;   // its angle edit
+    HWND edit = nullptr; // its angle edit
 };
 // Both found, or both null.
 CropAngleEdit FindHostCropAngleEdit();

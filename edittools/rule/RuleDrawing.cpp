@@ -53,8 +53,8 @@ void PaintRuleErased(CDC& dc, const RuleShape& rule)
     DrawLine(dc, rule, line);
 
     const int h = rule.halfSize;
-    for (CPoint centre : {rule.a, rule.b, GreenMarker(rule.a, rule), GreenMarker(rule.b, rule),
-                          RedMarker(rule.a, rule), RedMarker(rule.b, rule)})
+    for (CPoint centre : {rule.a, rule.b, GreenMarker(rule.a, rule), GreenMarker(rule.b, rule), RedMarker(rule.a, rule),
+                          RedMarker(rule.b, rule)})
         dc.FillSolidRect(RuleSquare(centre, h), kRuleErased);
 
     CBrush key(kRuleErased);

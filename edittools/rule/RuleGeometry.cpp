@@ -67,11 +67,9 @@ RulePart HitTestRule(const RuleShape& rule, CPoint point)
 
 void DragRule(RuleShape& rule, RuleDrag drag, CPoint to, bool shift)
 {
-    switch (drag)
-    {
+    switch (drag) {
     case RuleDrag::EndA:
-    case RuleDrag::EndB:
-    {
+    case RuleDrag::EndB: {
         CPoint& moved = drag == RuleDrag::EndA ? rule.a : rule.b;
         CPoint& other = drag == RuleDrag::EndA ? rule.b : rule.a;
         const CSize by = to - moved;
@@ -80,15 +78,13 @@ void DragRule(RuleShape& rule, RuleDrag drag, CPoint to, bool shift)
             other -= by;
         break;
     }
-    case RuleDrag::Whole:
-    {
+    case RuleDrag::Whole: {
         const CSize by(to.x - (rule.a.x + rule.b.x) / 2, to.y - (rule.a.y + rule.b.y) / 2);
         rule.a += by;
         rule.b += by;
         break;
     }
-    case RuleDrag::None:
-        break;
+    case RuleDrag::None: break;
     }
 }
 

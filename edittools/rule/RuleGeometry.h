@@ -7,9 +7,9 @@
 struct RuleShape
 {
     CPoint a, b;
-    int halfSize = 6;     // half size h of the end squares, the marker squares and the midpoint circle
+    int halfSize = 6; // half size h of the end squares, the marker squares and the midpoint circle
     int markerOffset = 13; // vertical distance from an end to the centre of its markers
-    int thickness = 1;     // pen width of the line
+    int thickness = 1; // pen width of the line
 };
 
 // The square of a point: 2h by 2h pixels about it.
@@ -20,10 +20,26 @@ CPoint GreenMarker(CPoint end, const RuleShape& rule);
 CPoint RedMarker(CPoint end, const RuleShape& rule);
 
 // What a click on the rule lands on, in the order the tests are made.
-enum class RulePart { None, EndA, EndB, Middle, GreenA, GreenB, RedB, RedA };
+enum class RulePart
+{
+    None,
+    EndA,
+    EndB,
+    Middle,
+    GreenA,
+    GreenB,
+    RedB,
+    RedA
+};
 RulePart HitTestRule(const RuleShape& rule, CPoint point);
 
-enum class RuleDrag { None, EndA, EndB, Whole };
+enum class RuleDrag
+{
+    None,
+    EndA,
+    EndB,
+    Whole
+};
 // One step of a drag to `to`: an end follows the cursor, and with Shift the other end moves the same
 // distance the opposite way; the whole rule moves so that its midpoint lands on the cursor.
 void DragRule(RuleShape& rule, RuleDrag drag, CPoint to, bool shift);

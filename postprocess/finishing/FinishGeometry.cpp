@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <numbers>
 
-int Nearest(double x) { return static_cast<int>(x + 0.5); }
+int Nearest(double x)
+{
+    return static_cast<int>(x + 0.5);
+}
 
 namespace {
 
@@ -17,11 +20,20 @@ double DiagonalLength(int columns, int rows)
 
 } // namespace
 
-int Diagonal(int columns, int rows) { return Nearest(DiagonalLength(columns, rows)); }
+int Diagonal(int columns, int rows)
+{
+    return Nearest(DiagonalLength(columns, rows));
+}
 
-int SizeScale(int columns, int rows) { return Nearest(DiagonalLength(columns, rows) * 0.25); }
+int SizeScale(int columns, int rows)
+{
+    return Nearest(DiagonalLength(columns, rows) * 0.25);
+}
 
-int PerMilleToPixels(int s, int perMille) { return Nearest(static_cast<double>(int64_t{s} * perMille) / 999.0); }
+int PerMilleToPixels(int s, int perMille)
+{
+    return Nearest(static_cast<double>(int64_t{s} * perMille) / 999.0);
+}
 
 PixelOffset ShadowOffset(int angleIndex, int distance)
 {
@@ -43,8 +55,8 @@ Placement PlacementFor(int position, int t)
 {
     // NorthEast, East, SouthEast, South, SouthWest, West, NorthWest, North, Center.
     const Placement places[] = {
-        {t, t, 0, -t, 3}, {t, 0, 0, 0, 6},   {t, t, 0, 0, 9},   {0, t, 0, 0, 8},  {t, t, -t, 0, 7},
-        {t, 0, -t, 0, 4}, {t, t, -t, -t, 1}, {0, t, 0, -t, 2},  {0, 0, 0, 0, 5},
+        {t, t, 0, -t, 3}, {t, 0, 0, 0, 6},   {t, t, 0, 0, 9},  {0, t, 0, 0, 8}, {t, t, -t, 0, 7},
+        {t, 0, -t, 0, 4}, {t, t, -t, -t, 1}, {0, t, 0, -t, 2}, {0, 0, 0, 0, 5},
     };
     return places[position];
 }

@@ -33,7 +33,7 @@ struct FrameWidths
 {
     int inner;
     int outer;
-    int total;   // the frame's width on each side, at least inner + outer
+    int total; // the frame's width on each side, at least inner + outer
     bool operator==(const FrameWidths&) const = default;
 };
 FrameWidths ComputeFrameWidths(int s, int framePerMille, int innerPerMille, int outerPerMille);

@@ -7,8 +7,8 @@
 struct FinishResult
 {
     bool succeeded = true;
-    TString errorMessage;   // the library's (or the system's) own message on failure
-    TString image;          // the image's path, which the failure's text names first
+    TString errorMessage; // the library's (or the system's) own message on failure
+    TString image; // the image's path, which the failure's text names first
 };
 
 // Finishes one converted image in place: reads it, applies the enabled steps in their fixed order and

@@ -2,4 +2,7 @@
 
 #include "framework/WinApp.h"
 
-void ShowFinishMessage(LPCTSTR text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+void ShowFinishMessage(LPCTSTR text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}

@@ -11,7 +11,8 @@ struct FinishMessage
 
 inline constexpr FinishMessage kWatermarkMissing{
     TEXT("Sorry, watermark file was not found or can not be read. Watermarking will not be done."),
-    TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. L'ajout de signature ne sera pas effectué.")};
+    TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. L'ajout de signature ne sera pas "
+         "effectué.")};
 // Followed by the file's path and its size.
 inline constexpr FinishMessage kWatermarkTooLarge{
     TEXT("The watermark file is too large: a watermark may have at most 100 megapixels. "),

@@ -54,7 +54,7 @@ int GetPlatformId()
     switch (version.dwPlatformId) {
     case VER_PLATFORM_WIN32_WINDOWS: return 1;
     case VER_PLATFORM_WIN32_NT: return 2;
-    case 3: return 3;   // VER_PLATFORM_WIN32_CE
+    case 3: return 3; // VER_PLATFORM_WIN32_CE
     default: return 0;
     }
 }
@@ -84,8 +84,8 @@ bool FindFontFile(TStringView face, TString& name, TString& file)
         DWORD nameLength = static_cast<DWORD>(valueName.size());
         DWORD dataLength = longestData;
         DWORD type = 0;
-        if (RegEnumValue(key.Get(), index, valueName.data(), &nameLength, nullptr, &type, valueData.data(), &dataLength) !=
-            ERROR_SUCCESS)
+        if (RegEnumValue(key.Get(), index, valueName.data(), &nameLength, nullptr, &type, valueData.data(),
+                         &dataLength) != ERROR_SUCCESS)
             return false;
         const TStringView candidate(valueName.data(), nameLength);
         if ((type != REG_SZ && type != REG_EXPAND_SZ) || !StartsWithIgnoringCase(candidate, face))
@@ -115,4 +115,7 @@ TString FontFilePath(TStringView file)
     return FontsFolder() + TEXT("\\") + TString(file);
 }
 
-TString FallbackFontPath() { return FontsFolder() + TEXT("\\ARIAL.TTF"); }
+TString FallbackFontPath()
+{
+    return FontsFolder() + TEXT("\\ARIAL.TTF");
+}

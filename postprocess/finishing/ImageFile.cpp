@@ -15,11 +15,13 @@ namespace {
 std::string SystemReason(DWORD error)
 {
     TCHAR* text = nullptr;
-    const DWORD length = FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                       nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                      nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
     TString reason = length ? TString(text, length) : TEXT("error ") + FromUtf8(std::to_string(error));
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
+    while (!reason.empty() &&
+           (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
         reason.pop_back();
     return ToUtf8(reason);
 }
@@ -74,7 +76,8 @@ HANDLE CreateTemporaryFile(const TString& folder, const TString& replaced, TStri
         for (int shift = 12; shift >= 0; shift -= 4)
             name += TEXT("0123456789ABCDEF")[(number >> shift) & 0xF];
         created = folder + name + TEXT(".tmp");
-        HANDLE file = CreateFile(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file =
+            CreateFile(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return file;
         const DWORD error = GetLastError();
@@ -106,10 +109,16 @@ std::string FormatFromExtension(TStringView path)
     if (dot == TStringView::npos || path.find_first_of(TEXT("\\/"), dot) != TStringView::npos)
         return {};
     TString extension(path.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](TCHAR c) { return c >= TEXT('A') && c <= TEXT('Z') ? static_cast<TCHAR>(c - TEXT('A') + TEXT('a')) : c; });
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](TCHAR c) {
+        return c >= TEXT('A') && c <= TEXT('Z') ? static_cast<TCHAR>(c - TEXT('A') + TEXT('a')) : c;
+    });
     static const std::array<std::pair<TStringView, const char*>, 6> kFormats{{
-        {TEXT("jpg"), "JPEG"}, {TEXT("jpeg"), "JPEG"}, {TEXT("tif"), "TIFF"}, {TEXT("tiff"), "TIFF"}, {TEXT("png"), "PNG"}, {TEXT("gif"), "GIF"},
+        {TEXT("jpg"), "JPEG"},
+        {TEXT("jpeg"), "JPEG"},
+        {TEXT("tif"), "TIFF"},
+        {TEXT("tiff"), "TIFF"},
+        {TEXT("png"), "PNG"},
+        {TEXT("gif"), "GIF"},
     }};
     for (const auto& [name, format] : kFormats)
         if (extension == name)

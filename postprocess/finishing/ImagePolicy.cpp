@@ -63,8 +63,8 @@ bool Load()
     // Asking for no limit gets the policy's value, the smaller of the two.
     constexpr MagickCore::MagickSizeType unlimited = ~MagickCore::MagickSizeType{0} >> 1;
     for (const MagickCore::ResourceType type :
-         {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource,
-          MagickCore::DiskResource, MagickCore::WidthResource, MagickCore::HeightResource})
+         {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource, MagickCore::DiskResource,
+          MagickCore::WidthResource, MagickCore::HeightResource})
         MagickCore::SetMagickResourceLimit(type, unlimited);
     return true;
 }

@@ -5,7 +5,9 @@
 
 Magick::Color MagickColor(int colorref)
 {
-    const auto channel = [&](int shift) { return static_cast<MagickCore::Quantum>(((colorref >> shift) & 0xFF) * 257); };
+    const auto channel = [&](int shift) {
+        return static_cast<MagickCore::Quantum>(((colorref >> shift) & 0xFF) * 257);
+    };
     return Magick::Color(channel(0), channel(8), channel(16));
 }
 

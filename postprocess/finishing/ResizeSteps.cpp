@@ -7,10 +7,10 @@ namespace {
 
 // The resampling filters in the order of the options dialog's list.
 constexpr MagickCore::FilterTypes kFilters[] = {
-    MagickCore::PointFilter,    MagickCore::BoxFilter,      MagickCore::TriangleFilter, MagickCore::HermiteFilter,
-    MagickCore::HanningFilter,  MagickCore::HammingFilter,  MagickCore::BlackmanFilter, MagickCore::GaussianFilter,
+    MagickCore::PointFilter,     MagickCore::BoxFilter,     MagickCore::TriangleFilter, MagickCore::HermiteFilter,
+    MagickCore::HanningFilter,   MagickCore::HammingFilter, MagickCore::BlackmanFilter, MagickCore::GaussianFilter,
     MagickCore::QuadraticFilter, MagickCore::CubicFilter,   MagickCore::CatromFilter,   MagickCore::MitchellFilter,
-    MagickCore::LanczosFilter,  MagickCore::JincFilter,     MagickCore::SincFilter,
+    MagickCore::LanczosFilter,   MagickCore::JincFilter,    MagickCore::SincFilter,
 };
 
 // The box of the resize for an image of that size: the width, then "x" and the height, a 0 dimension

@@ -52,8 +52,8 @@ ColorWand ColorOf(int colorref)
     ColorWand color(MagickCore::NewPixelWand());
     if (!color)
         throw std::runtime_error("Magick: NewPixelWand failed");
-    const std::string text = "rgb(" + std::to_string(colorref & 0xFF) + "," + std::to_string((colorref >> 8) & 0xFF) + "," +
-                             std::to_string((colorref >> 16) & 0xFF) + ")";
+    const std::string text = "rgb(" + std::to_string(colorref & 0xFF) + "," + std::to_string((colorref >> 8) & 0xFF) +
+                             "," + std::to_string((colorref >> 16) & 0xFF) + ")";
     if (MagickCore::PixelSetColor(color.get(), text.c_str()) == MagickCore::MagickFalse)
         throw std::runtime_error("Magick: unrecognised colour " + text);
     return color;
@@ -76,7 +76,8 @@ void ApplyShadow(Magick::Image& image, const PostParams& params, const std::stri
 
     const Wand photo = Checked(MagickCore::NewMagickWand(), nullptr, "NewMagickWand");
     Check(MagickCore::MagickSetFormat(photo.get(), format.c_str()), photo.get(), "MagickSetFormat");
-    Check(MagickCore::MagickReadImageBlob(photo.get(), encoded.data(), encoded.length()), photo.get(), "MagickReadImageBlob");
+    Check(MagickCore::MagickReadImageBlob(photo.get(), encoded.data(), encoded.length()), photo.get(),
+          "MagickReadImageBlob");
 
     const int width = static_cast<int>(MagickCore::MagickGetImageWidth(photo.get()));
     const int height = static_cast<int>(MagickCore::MagickGetImageHeight(photo.get()));
@@ -88,14 +89,18 @@ void ApplyShadow(Magick::Image& image, const PostParams& params, const std::stri
     const PixelOffset offset = ShadowOffset(params.ShadowAngle, distance);
     const double opacity = (10 - params.ShadowTransparency) * 10;
     // Below a diagonal of about 73 pixels the formula turns negative: no blur then.
-    const double sigma = std::max(0.0, (diagonal * 0.0013752376329733446 - 0.10038506653723278) * params.ShadowBlur * 1.8);
+    const double sigma =
+        std::max(0.0, (diagonal * 0.0013752376329733446 - 0.10038506653723278) * params.ShadowBlur * 1.8);
 
     const Wand layers = Checked(MagickCore::CloneMagickWand(photo.get()), photo.get(), "CloneMagickWand");
-    Check(MagickCore::MagickSetImageBackgroundColor(layers.get(), shadowColor.get()), layers.get(), "MagickSetImageBackgroundColor");
-    Check(MagickCore::MagickShadowImage(layers.get(), opacity, sigma, offset.x, offset.y), layers.get(), "MagickShadowImage");
+    Check(MagickCore::MagickSetImageBackgroundColor(layers.get(), shadowColor.get()), layers.get(),
+          "MagickSetImageBackgroundColor");
+    Check(MagickCore::MagickShadowImage(layers.get(), opacity, sigma, offset.x, offset.y), layers.get(),
+          "MagickShadowImage");
     Check(MagickCore::MagickAddImage(layers.get(), photo.get()), layers.get(), "MagickAddImage");
     MagickCore::MagickResetIterator(layers.get());
-    Check(MagickCore::MagickSetImageBackgroundColor(layers.get(), canvasColor.get()), layers.get(), "MagickSetImageBackgroundColor");
+    Check(MagickCore::MagickSetImageBackgroundColor(layers.get(), canvasColor.get()), layers.get(),
+          "MagickSetImageBackgroundColor");
     const Wand merged = Checked(MagickCore::MagickMergeImageLayers(layers.get(), MagickCore::MergeLayer), layers.get(),
                                 "MagickMergeImageLayers");
     Check(MagickCore::MagickSetImageFormat(merged.get(), format.c_str()), merged.get(), "MagickSetImageFormat");

@@ -36,7 +36,10 @@ std::optional<KeptWatermark>& Kept()
     return *kept;
 }
 
-ULONGLONG Combined(DWORD high, DWORD low) { return (ULONGLONG{high} << 32) | low; }
+ULONGLONG Combined(DWORD high, DWORD low)
+{
+    return (ULONGLONG{high} << 32) | low;
+}
 
 std::optional<WatermarkKey> KeyOf(const TString& path, int orientation)
 {
@@ -52,8 +55,8 @@ void RefuseIfTooLarge(const TString& path, const Magick::Geometry& size, bool fr
     if (uint64_t{size.width()} * size.height() <= kMaxWatermarkPixels)
         return;
     const TString text = TString(kWatermarkTooLarge.Text(french)) + TEXT("\"") + path + TEXT("\", ") +
-                                FromUtf8(std::to_string(size.width()) + " x " + std::to_string(size.height())) +
-                                TEXT(" pixels.");
+                         FromUtf8(std::to_string(size.width()) + " x " + std::to_string(size.height())) +
+                         TEXT(" pixels.");
     throw std::runtime_error(ToUtf8(text));
 }
 

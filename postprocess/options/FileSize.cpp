@@ -69,8 +69,8 @@ const FolderListings::Listing& FolderListings::ListingOf(const CString::Text& fo
         return known->second;
     Listing& listing = m_folders[folder];
     WIN32_FIND_DATA found;
-    const HANDLE search = FindFirstFileEx((folder + TEXT("\\*")).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE search = FindFirstFileEx((folder + TEXT("\\*")).c_str(), FindExInfoBasic, &found,
+                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         // A folder that is not there holds nothing; any other failure leaves the looks to each path.
         const DWORD error = GetLastError();

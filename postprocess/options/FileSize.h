@@ -28,8 +28,8 @@ private:
     };
     struct Listing
     {
-        bool listed = false;   // when not, each path of the folder is looked at by itself
-        std::unordered_map<CString::Text, Entry> entries;   // by upper-case name
+        bool listed = false; // when not, each path of the folder is looked at by itself
+        std::unordered_map<CString::Text, Entry> entries; // by upper-case name
     };
     // The entry of the path, or nullptr when the folder holds none by that name; sets lookAlone when
     // the path must be looked at by itself.

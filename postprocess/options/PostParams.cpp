@@ -33,8 +33,8 @@ constexpr PostParamsField Size(const TCHAR* name, int PostParams::*member, int d
 }
 constexpr PostParamsField Font(const TCHAR* name, LOGFONTA PostParams::*member, LOGFONTA (*defaultFont)())
 {
-    return {name, Kind::Font, nullptr, member, nullptr, 0, INT_MIN, INT_MAX, OutOfRange::TakeDefault, nullptr,
-            defaultFont};
+    return {name,    Kind::Font, nullptr, member, nullptr, 0, INT_MIN, INT_MAX, OutOfRange::TakeDefault,
+            nullptr, defaultFont};
 }
 constexpr PostParamsField Text(const TCHAR* name, char (PostParams::*member)[PostParams::TextCapacity],
                                const char* defaultText)
@@ -48,7 +48,7 @@ constexpr int ShadowAngles = 8;
 constexpr int DateFormats = 8;
 constexpr int Orientations = 4;
 constexpr int Places = 9;
-constexpr int Layers = 2;   // on the photo, on the canvas
+constexpr int Layers = 2; // on the photo, on the canvas
 
 #define FIELD(name) TEXT(#name), &PostParams::name
 
@@ -119,7 +119,10 @@ void CopyFaceName(LOGFONTA& font, const char* face)
 
 } // namespace
 
-std::span<const PostParamsField> PostParamsFields() { return kFields; }
+std::span<const PostParamsField> PostParamsFields()
+{
+    return kFields;
+}
 
 PostParams PostParams::Defaults()
 {

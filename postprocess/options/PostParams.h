@@ -13,7 +13,7 @@ static_assert(sizeof(LOGFONTA) == 60, "the fonts are stored as the 60-byte ANSI 
 // of the image's size scale. Texts are in the system's ANSI code page, as they are stored.
 struct PostParams
 {
-    static constexpr int TextCapacity = 256;   // 255 characters and a terminator
+    static constexpr int TextCapacity = 256; // 255 characters and a terminator
 
     int BorderEnable;
     int BorderColor;
@@ -89,16 +89,17 @@ struct PostParams
     static TString GetText(const char (&field)[TextCapacity]);
 
 private:
-    struct NoLoad {};
+    struct NoLoad
+    {};
     explicit PostParams(NoLoad) {}
 };
 
 // The limits of the options dialog's entries. The record is loaded within them, so that what the
 // dialog shows is what the steps apply.
-inline constexpr int kPerMilleMax = 999;        // sizes in per mille, distances and shifts
-inline constexpr int kTenthsMax = 10;           // transparency, blur, sharpening, watermark size
-inline constexpr int kResizePixelsMax = 9999;   // resize width and height in pixels
-inline constexpr int kResizePercentMax = 100;   // ... and in per cent
+inline constexpr int kPerMilleMax = 999; // sizes in per mille, distances and shifts
+inline constexpr int kTenthsMax = 10; // transparency, blur, sharpening, watermark size
+inline constexpr int kResizePixelsMax = 9999; // resize width and height in pixels
+inline constexpr int kResizePercentMax = 100; // ... and in per cent
 // The font dialog offers sizes up to 1638 points: even on a screen of 300 % that is less than this
 // many pixels. A taller stored font did not come from it.
 inline constexpr LONG kMaxFontHeight = 1638 * 288 / 72;

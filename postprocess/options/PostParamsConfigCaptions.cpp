@@ -13,8 +13,8 @@ constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_BORDER_GROUP, TEXT("Bordure")},
     {IDC_BORDER_THICKNESS_LABEL, TEXT("Epaisseur")},
     {IDC_BORDER_COLOR, kColor},
-    {IDC_SHADOW_GROUP,
-     TEXT("Ombre ( *ATTENTION* : cette fonction peut être très lente : plusieurs minutes si la valeur du flou est élevée)")},
+    {IDC_SHADOW_GROUP, TEXT("Ombre ( *ATTENTION* : cette fonction peut être très lente : plusieurs minutes si la "
+                            "valeur du flou est élevée)")},
     {IDC_SHADOW_COLOR, kColor},
     {IDC_CANEVAS_COLOR, kColor},
     {IDC_CANEVAS_SAME_SIZE, TEXT("Taille identique dans toutes les directions")},
@@ -46,7 +46,7 @@ constexpr FrenchCaption kFrenchCaptions[] = {
     {IDC_RESIZE_UNIT, TEXT("Unité %")},
     {IDC_RESIZE_SIZE_LABEL, TEXT("Largeur  x  Hauteur")},
 };
-}
+} // namespace
 
 std::span<const FrenchCaption> PostParamsConfigFrenchCaptions()
 {

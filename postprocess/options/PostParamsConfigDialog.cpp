@@ -19,68 +19,118 @@ namespace {
 // The controls each enabling check box switches on and off with it.
 constexpr int kBorderControls[] = {IDC_BORDER_COLOR, IDC_BORDER_THICKNESS_SPIN, IDC_BORDER_RELATIVE,
                                    IDC_BORDER_THICKNESS, IDC_BORDER_THICKNESS_LABEL};
-constexpr int kShadowControls[] = {IDC_SHADOW_COLOR, IDC_SHADOW_DISTANCE_SPIN, IDC_SHADOW_RELATIVE,
-                                   IDC_SHADOW_DISTANCE, IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR,
-                                   IDC_SHADOW_DISTANCE_LABEL, IDC_SHADOW_TRANSPARENCY_LABEL,
-                                   IDC_SHADOW_BLUR_LABEL, IDC_SHADOW_ANGLE_LABEL, IDC_SHADOW_ANGLE_FIRST,
-                                   IDC_SHADOW_ANGLE_FIRST + 1, IDC_SHADOW_ANGLE_FIRST + 2,
-                                   IDC_SHADOW_ANGLE_FIRST + 3, IDC_SHADOW_ANGLE_FIRST + 4,
-                                   IDC_SHADOW_ANGLE_FIRST + 5, IDC_SHADOW_ANGLE_FIRST + 6,
-                                   IDC_SHADOW_ANGLE_FIRST + 7};
-constexpr int kCanevasControls[] = {IDC_CANEVAS_COLOR, IDC_CANEVAS_SAME_SIZE, IDC_CANEVAS_LEFT,
-                                    IDC_CANEVAS_RIGHT, IDC_CANEVAS_TOP, IDC_CANEVAS_BOTTOM,
-                                    IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN,
-                                    IDC_CANEVAS_BOTTOM_SPIN};
-constexpr int kFrameControls[] = {IDC_FRAME_COLOR, IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN,
-                                  IDC_FRAME_OUTER_SPIN, IDC_FRAME_SIZE, IDC_FRAME_INNER, IDC_FRAME_OUTER,
-                                  IDC_FRAME_SIZE_LABEL, IDC_FRAME_INNER_LABEL, IDC_FRAME_OUTER_LABEL};
-constexpr int kDateControls[] = {IDC_DATE_COLOR, IDC_DATE_FONT, IDC_DATE_FORMAT, IDC_DATE_SAMPLE,
-                                 IDC_DATE_ON_CANVAS, IDC_DATE_ON_PHOTO, IDC_DATE_ORIENT_0, IDC_DATE_ORIENT_90,
-                                 IDC_DATE_ORIENT_180, IDC_DATE_ORIENT_M90, IDC_DATE_POSITION_LABEL,
-                                 IDC_DATE_POSITION_FIRST, IDC_DATE_POSITION_FIRST + 1,
-                                 IDC_DATE_POSITION_FIRST + 2, IDC_DATE_POSITION_FIRST + 3,
-                                 IDC_DATE_POSITION_FIRST + 4, IDC_DATE_POSITION_FIRST + 5,
-                                 IDC_DATE_POSITION_FIRST + 6, IDC_DATE_POSITION_FIRST + 7,
-                                 IDC_DATE_POSITION_FIRST + 8, IDC_DATE_SHIFT_LABEL, IDC_DATE_SHIFT,
+constexpr int kShadowControls[] = {
+    IDC_SHADOW_COLOR,           IDC_SHADOW_DISTANCE_SPIN,      IDC_SHADOW_RELATIVE,
+    IDC_SHADOW_DISTANCE,        IDC_SHADOW_TRANSPARENCY,       IDC_SHADOW_BLUR,
+    IDC_SHADOW_DISTANCE_LABEL,  IDC_SHADOW_TRANSPARENCY_LABEL, IDC_SHADOW_BLUR_LABEL,
+    IDC_SHADOW_ANGLE_LABEL,     IDC_SHADOW_ANGLE_FIRST,        IDC_SHADOW_ANGLE_FIRST + 1,
+    IDC_SHADOW_ANGLE_FIRST + 2, IDC_SHADOW_ANGLE_FIRST + 3,    IDC_SHADOW_ANGLE_FIRST + 4,
+    IDC_SHADOW_ANGLE_FIRST + 5, IDC_SHADOW_ANGLE_FIRST + 6,    IDC_SHADOW_ANGLE_FIRST + 7};
+constexpr int kCanevasControls[] = {
+    IDC_CANEVAS_COLOR,  IDC_CANEVAS_SAME_SIZE, IDC_CANEVAS_LEFT,       IDC_CANEVAS_RIGHT,    IDC_CANEVAS_TOP,
+    IDC_CANEVAS_BOTTOM, IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN, IDC_CANEVAS_BOTTOM_SPIN};
+constexpr int kFrameControls[] = {
+    IDC_FRAME_COLOR, IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN, IDC_FRAME_OUTER_SPIN,  IDC_FRAME_SIZE,
+    IDC_FRAME_INNER, IDC_FRAME_OUTER,     IDC_FRAME_SIZE_LABEL, IDC_FRAME_INNER_LABEL, IDC_FRAME_OUTER_LABEL};
+constexpr int kDateControls[] = {IDC_DATE_COLOR,
+                                 IDC_DATE_FONT,
+                                 IDC_DATE_FORMAT,
+                                 IDC_DATE_SAMPLE,
+                                 IDC_DATE_ON_CANVAS,
+                                 IDC_DATE_ON_PHOTO,
+                                 IDC_DATE_ORIENT_0,
+                                 IDC_DATE_ORIENT_90,
+                                 IDC_DATE_ORIENT_180,
+                                 IDC_DATE_ORIENT_M90,
+                                 IDC_DATE_POSITION_LABEL,
+                                 IDC_DATE_POSITION_FIRST,
+                                 IDC_DATE_POSITION_FIRST + 1,
+                                 IDC_DATE_POSITION_FIRST + 2,
+                                 IDC_DATE_POSITION_FIRST + 3,
+                                 IDC_DATE_POSITION_FIRST + 4,
+                                 IDC_DATE_POSITION_FIRST + 5,
+                                 IDC_DATE_POSITION_FIRST + 6,
+                                 IDC_DATE_POSITION_FIRST + 7,
+                                 IDC_DATE_POSITION_FIRST + 8,
+                                 IDC_DATE_SHIFT_LABEL,
+                                 IDC_DATE_SHIFT,
                                  IDC_DATE_SHIFT_SPIN};
-constexpr int kLegendControls[] = {IDC_LEGEND_COLOR, IDC_LEGEND_FONT, IDC_LEGEND_TEXT, IDC_LEGEND_ON_CANVAS,
-                                   IDC_LEGEND_ON_PHOTO, IDC_LEGEND_ORIENT_0, IDC_LEGEND_ORIENT_90,
-                                   IDC_LEGEND_ORIENT_180, IDC_LEGEND_ORIENT_M90, IDC_LEGEND_POSITION_LABEL,
-                                   IDC_LEGEND_POSITION_FIRST, IDC_LEGEND_POSITION_SECOND,
-                                   IDC_LEGEND_POSITION_SECOND + 1, IDC_LEGEND_POSITION_SECOND + 2,
-                                   IDC_LEGEND_POSITION_SECOND + 3, IDC_LEGEND_POSITION_SECOND + 4,
-                                   IDC_LEGEND_POSITION_SECOND + 5, IDC_LEGEND_POSITION_SECOND + 6,
-                                   IDC_LEGEND_POSITION_SECOND + 7, IDC_LEGEND_SHIFT_LABEL, IDC_LEGEND_SHIFT,
+constexpr int kLegendControls[] = {IDC_LEGEND_COLOR,
+                                   IDC_LEGEND_FONT,
+                                   IDC_LEGEND_TEXT,
+                                   IDC_LEGEND_ON_CANVAS,
+                                   IDC_LEGEND_ON_PHOTO,
+                                   IDC_LEGEND_ORIENT_0,
+                                   IDC_LEGEND_ORIENT_90,
+                                   IDC_LEGEND_ORIENT_180,
+                                   IDC_LEGEND_ORIENT_M90,
+                                   IDC_LEGEND_POSITION_LABEL,
+                                   IDC_LEGEND_POSITION_FIRST,
+                                   IDC_LEGEND_POSITION_SECOND,
+                                   IDC_LEGEND_POSITION_SECOND + 1,
+                                   IDC_LEGEND_POSITION_SECOND + 2,
+                                   IDC_LEGEND_POSITION_SECOND + 3,
+                                   IDC_LEGEND_POSITION_SECOND + 4,
+                                   IDC_LEGEND_POSITION_SECOND + 5,
+                                   IDC_LEGEND_POSITION_SECOND + 6,
+                                   IDC_LEGEND_POSITION_SECOND + 7,
+                                   IDC_LEGEND_SHIFT_LABEL,
+                                   IDC_LEGEND_SHIFT,
                                    IDC_LEGEND_SHIFT_SPIN};
-constexpr int kWatermarkControls[] = {IDC_WATERMARK_BROWSE, IDC_WATERMARK_FILE, IDC_WATERMARK_ON_CANVAS,
-                                      IDC_WATERMARK_ON_PHOTO, IDC_WATERMARK_ORIENT_0, IDC_WATERMARK_ORIENT_90,
-                                      IDC_WATERMARK_ORIENT_180, IDC_WATERMARK_ORIENT_M90,
-                                      IDC_WATERMARK_POSITION_LABEL, IDC_WATERMARK_POSITION_FIRST,
-                                      IDC_WATERMARK_POSITION_FIRST + 1, IDC_WATERMARK_POSITION_FIRST + 2,
-                                      IDC_WATERMARK_POSITION_FIRST + 3, IDC_WATERMARK_POSITION_FIRST + 4,
-                                      IDC_WATERMARK_POSITION_FIRST + 5, IDC_WATERMARK_POSITION_FIRST + 6,
-                                      IDC_WATERMARK_POSITION_FIRST + 7, IDC_WATERMARK_POSITION_FIRST + 8,
-                                      IDC_WATERMARK_SHIFT_LABEL, IDC_WATERMARK_SHIFT, IDC_WATERMARK_SHIFT_SPIN,
-                                      IDC_WATERMARK_SIZE_LABEL, IDC_WATERMARK_SIZE};
-constexpr int kResizeControls[] = {IDC_RESIZE_METHOD_LABEL, IDC_RESIZE_METHOD, IDC_RESIZE_FIRST,
-                                   IDC_RESIZE_WIDTH, IDC_RESIZE_KEEP_RATIO, IDC_RESIZE_SIZE_LABEL,
-                                   IDC_RESIZE_UNIT, IDC_RESIZE_HEIGHT, IDC_RESIZE_SHARPENING_LABEL,
+constexpr int kWatermarkControls[] = {IDC_WATERMARK_BROWSE,
+                                      IDC_WATERMARK_FILE,
+                                      IDC_WATERMARK_ON_CANVAS,
+                                      IDC_WATERMARK_ON_PHOTO,
+                                      IDC_WATERMARK_ORIENT_0,
+                                      IDC_WATERMARK_ORIENT_90,
+                                      IDC_WATERMARK_ORIENT_180,
+                                      IDC_WATERMARK_ORIENT_M90,
+                                      IDC_WATERMARK_POSITION_LABEL,
+                                      IDC_WATERMARK_POSITION_FIRST,
+                                      IDC_WATERMARK_POSITION_FIRST + 1,
+                                      IDC_WATERMARK_POSITION_FIRST + 2,
+                                      IDC_WATERMARK_POSITION_FIRST + 3,
+                                      IDC_WATERMARK_POSITION_FIRST + 4,
+                                      IDC_WATERMARK_POSITION_FIRST + 5,
+                                      IDC_WATERMARK_POSITION_FIRST + 6,
+                                      IDC_WATERMARK_POSITION_FIRST + 7,
+                                      IDC_WATERMARK_POSITION_FIRST + 8,
+                                      IDC_WATERMARK_SHIFT_LABEL,
+                                      IDC_WATERMARK_SHIFT,
+                                      IDC_WATERMARK_SHIFT_SPIN,
+                                      IDC_WATERMARK_SIZE_LABEL,
+                                      IDC_WATERMARK_SIZE};
+constexpr int kResizeControls[] = {IDC_RESIZE_METHOD_LABEL, IDC_RESIZE_METHOD,     IDC_RESIZE_FIRST,
+                                   IDC_RESIZE_WIDTH,        IDC_RESIZE_KEEP_RATIO, IDC_RESIZE_SIZE_LABEL,
+                                   IDC_RESIZE_UNIT,         IDC_RESIZE_HEIGHT,     IDC_RESIZE_SHARPENING_LABEL,
                                    IDC_RESIZE_SHARPENING};
 
-struct GroupRule {
+struct GroupRule
+{
     int checkBox;
     std::span<const int> controls;
 };
-enum Group { kBorder, kShadow, kCanevas, kFrame, kDate, kLegend, kWatermark, kResize };
+enum Group
+{
+    kBorder,
+    kShadow,
+    kCanevas,
+    kFrame,
+    kDate,
+    kLegend,
+    kWatermark,
+    kResize
+};
 constexpr GroupRule kGroupRules[] = {
-    {IDC_BORDER_ENABLE, kBorderControls},   {IDC_SHADOW_ENABLE, kShadowControls},
-    {IDC_CANEVAS_ENABLE, kCanevasControls}, {IDC_FRAME_ENABLE, kFrameControls},
-    {IDC_DATE_ENABLE, kDateControls},       {IDC_LEGEND_ENABLE, kLegendControls},
+    {IDC_BORDER_ENABLE, kBorderControls},       {IDC_SHADOW_ENABLE, kShadowControls},
+    {IDC_CANEVAS_ENABLE, kCanevasControls},     {IDC_FRAME_ENABLE, kFrameControls},
+    {IDC_DATE_ENABLE, kDateControls},           {IDC_LEGEND_ENABLE, kLegendControls},
     {IDC_WATERMARK_ENABLE, kWatermarkControls}, {IDC_RESIZE_ENABLE, kResizeControls},
 };
 
 // Where a text or mark goes: on the photo or on the canvas, per group that has the choice.
-struct Placement {
+struct Placement
+{
     int groupCheckBox;
     int onPhoto;
     int onCanvas;
@@ -92,7 +142,8 @@ constexpr Placement kPlacements[] = {
 };
 
 using ColorField = decltype(PostParams::BorderColor) PostParams::*;
-struct ColorPicker {
+struct ColorPicker
+{
     int button;
     int swatch;
     ColorField field;
@@ -113,8 +164,8 @@ constexpr int kTrackbarTop = kTenthsMax;
 constexpr int kRecordTextLimit = 253;
 
 constexpr const TCHAR* kAngleLabels[] = {
-    TEXT("Angle (0°)"),    TEXT("Angle (45°)"),   TEXT("Angle (90°)"),  TEXT("Angle (135°)"),
-    TEXT("Angle (180°)"),  TEXT("Angle (-135°)"), TEXT("Angle (-90°)"), TEXT("Angle (-45°)"),
+    TEXT("Angle (0°)"),   TEXT("Angle (45°)"),   TEXT("Angle (90°)"),  TEXT("Angle (135°)"),
+    TEXT("Angle (180°)"), TEXT("Angle (-135°)"), TEXT("Angle (-90°)"), TEXT("Angle (-45°)"),
 };
 constexpr const TCHAR* kDateFormats[] = {
     TEXT("DD/MM/YYYY"), TEXT("DD-MM-YYYY"), TEXT("DD/MM/YY  "), TEXT("DD-MM-YY  "),
@@ -125,9 +176,9 @@ constexpr const TCHAR* kDateSamples[] = {
     TEXT("12/31/1999"), TEXT("12-31-1999"), TEXT("12/31/99"), TEXT("12-31-99"),
 };
 constexpr const TCHAR* kResizeMethods[] = {
-    TEXT("Point"),     TEXT("Box"),    TEXT("Triangle"), TEXT("Hermite"), TEXT("Hanning"),
-    TEXT("Hamming"),   TEXT("Blackman"), TEXT("Gaussian"), TEXT("Quadratic"), TEXT("Cubic"),
-    TEXT("Catrom"),    TEXT("Mitchell"), TEXT("Lanczos"), TEXT("Bessel"),  TEXT("Sinc"),
+    TEXT("Point"),   TEXT("Box"),      TEXT("Triangle"), TEXT("Hermite"),   TEXT("Hanning"),
+    TEXT("Hamming"), TEXT("Blackman"), TEXT("Gaussian"), TEXT("Quadratic"), TEXT("Cubic"),
+    TEXT("Catrom"),  TEXT("Mitchell"), TEXT("Lanczos"),  TEXT("Bessel"),    TEXT("Sinc"),
 };
 constexpr TCHAR kWatermarkFilter[] =
     TEXT("Image Files (*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png)|*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png||");
@@ -138,7 +189,7 @@ CString Decimal(int value)
     text.Format(TEXT("%d"), value);
     return text;
 }
-}
+} // namespace
 
 IMPLEMENT_DYNAMIC(CPostParamsConfigDialog, CDialog)
 
@@ -199,8 +250,7 @@ CPostParamsConfigDialog::CPostParamsConfigDialog(const PostParams& settings, CWn
       m_watermarkFilename(PostParams::GetText(settings.WatermarkFilename).c_str()),
       m_dateFont(ToLogFontW(settings.DateFont)), m_legendFont(ToLogFontW(settings.LegendFont)),
       m_nResizeMax(settings.ResizeUnit ? kResizePercentMax : kResizePixelsMax)
-{
-}
+{}
 
 CPostParamsConfigDialog::~CPostParamsConfigDialog() = default;
 
@@ -393,7 +443,8 @@ void CPostParamsConfigDialog::OnHScroll(UINT, UINT, CScrollBar*)
     Default();
 }
 
-template <int Group> void CPostParamsConfigDialog::OnBnClickedGroupEnable()
+template <int Group>
+void CPostParamsConfigDialog::OnBnClickedGroupEnable()
 {
     ApplyGroupRule(Group);
 }
@@ -427,7 +478,8 @@ void CPostParamsConfigDialog::UpdatePlacementRadios()
     }
 }
 
-template <int Angle> void CPostParamsConfigDialog::OnBnClickedAngle()
+template <int Angle>
+void CPostParamsConfigDialog::OnBnClickedAngle()
 {
     UpdateAngleLabel(Angle);
 }
@@ -448,8 +500,8 @@ void CPostParamsConfigDialog::UpdateTransparencyLabel()
 void CPostParamsConfigDialog::UpdateBlurLabel()
 {
     if (Item(IDC_SHADOW_BLUR))
-        SetText(IDC_SHADOW_BLUR_LABEL,
-                (g_bFrench ? TEXT("Flou (") : TEXT("Blur (")) + Decimal(TrackbarPosition(IDC_SHADOW_BLUR)) + TEXT("0%)"));
+        SetText(IDC_SHADOW_BLUR_LABEL, (g_bFrench ? TEXT("Flou (") : TEXT("Blur (")) +
+                                           Decimal(TrackbarPosition(IDC_SHADOW_BLUR)) + TEXT("0%)"));
 }
 
 void CPostParamsConfigDialog::UpdateSharpeningLabel()
@@ -478,17 +530,20 @@ void CPostParamsConfigDialog::UpdateDateSample()
         SetText(IDC_DATE_SAMPLE, kDateSamples[index]);
 }
 
-template <int Picker> void CPostParamsConfigDialog::OnBnClickedColor()
+template <int Picker>
+void CPostParamsConfigDialog::OnBnClickedColor()
 {
     const ColorPicker& picker = kColorPickers[Picker];
-    CColorDialog dialog(static_cast<COLORREF>(m_params.*picker.field), CC_RGBINIT | CC_FULLOPEN | CC_SOLIDCOLOR, m_hWnd);
+    CColorDialog dialog(static_cast<COLORREF>(m_params.*picker.field), CC_RGBINIT | CC_FULLOPEN | CC_SOLIDCOLOR,
+                        m_hWnd);
     dialog.m_cc.lpCustColors = g_customColors;
     if (dialog.DoModal() == IDOK)
         m_params.*picker.field = dialog.GetColor();
     ::InvalidateRect(Item(picker.swatch), nullptr, TRUE);
 }
 
-template <int Picker> void CPostParamsConfigDialog::OnBnClickedFont()
+template <int Picker>
+void CPostParamsConfigDialog::OnBnClickedFont()
 {
     // The system writes the chosen font straight into the working copy.
     CFontDialog dialog(Picker == 0 ? &m_dateFont : &m_legendFont, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
@@ -505,7 +560,8 @@ void CPostParamsConfigDialog::OnBnClickedBrowseWatermark()
     SetText(IDC_WATERMARK_FILE, m_watermarkFilename);
 }
 
-template <int EditId> void CPostParamsConfigDialog::OnEnChangeCapped()
+template <int EditId>
+void CPostParamsConfigDialog::OnEnChangeCapped()
 {
     CapAt999(EditId);
 }
@@ -516,7 +572,8 @@ void CPostParamsConfigDialog::CapAt999(int editId)
         SetText(editId, Decimal(kNumberCap));
 }
 
-template <int EditId> void CPostParamsConfigDialog::OnEnChangeMargin()
+template <int EditId>
+void CPostParamsConfigDialog::OnEnChangeMargin()
 {
     CapAt999(EditId);
     if (Item(IDC_CANEVAS_SAME_SIZE) && IsChecked(IDC_CANEVAS_SAME_SIZE))
@@ -567,7 +624,8 @@ void CPostParamsConfigDialog::ApplyResizePartnerRule(int changedId, int partnerI
 
 void CPostParamsConfigDialog::OnBnClickedKeepRatio()
 {
-    if (Item(IDC_RESIZE_WIDTH) && Item(IDC_RESIZE_HEIGHT) && IsChecked(IDC_RESIZE_KEEP_RATIO) && LeadingInteger(TextOf(IDC_RESIZE_WIDTH)) != 0)
+    if (Item(IDC_RESIZE_WIDTH) && Item(IDC_RESIZE_HEIGHT) && IsChecked(IDC_RESIZE_KEEP_RATIO) &&
+        LeadingInteger(TextOf(IDC_RESIZE_WIDTH)) != 0)
         SetText(IDC_RESIZE_HEIGHT, TEXT("0"));
 }
 

@@ -32,17 +32,23 @@ protected:
     void OnDrawItem(int controlId, LPDRAWITEMSTRUCT item);
     void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
 
-    template <int Group> void OnBnClickedGroupEnable();
-    template <int Angle> void OnBnClickedAngle();
-    template <int Picker> void OnBnClickedColor();
-    template <int Picker> void OnBnClickedFont();
+    template <int Group>
+    void OnBnClickedGroupEnable();
+    template <int Angle>
+    void OnBnClickedAngle();
+    template <int Picker>
+    void OnBnClickedColor();
+    template <int Picker>
+    void OnBnClickedFont();
     void OnBnClickedBrowseWatermark();
     void OnBnClickedSameSize();
     void OnBnClickedKeepRatio();
     void OnBnClickedResizeUnit();
     void OnCbnSelchangeDateFormat();
-    template <int EditId> void OnEnChangeCapped();
-    template <int EditId> void OnEnChangeMargin();
+    template <int EditId>
+    void OnEnChangeCapped();
+    template <int EditId>
+    void OnEnChangeMargin();
     void OnEnChangeResizeWidth();
     void OnEnChangeResizeHeight();
 

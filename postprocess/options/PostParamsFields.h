@@ -8,11 +8,20 @@
 // the order in which they are written.
 struct PostParamsField
 {
-    enum class Kind { Integer, Font, Text };
+    enum class Kind
+    {
+        Integer,
+        Font,
+        Text
+    };
     // What a stored integer outside [lowest, highest] becomes: an index or a flag that is no choice of
     // the options dialog takes the default; a size is brought to the nearest limit, as the dialog's
     // entries cap what is typed.
-    enum class OutOfRange { TakeDefault, Clamp };
+    enum class OutOfRange
+    {
+        TakeDefault,
+        Clamp
+    };
 
     const TCHAR* name;
     Kind kind;
@@ -23,7 +32,7 @@ struct PostParamsField
     int lowest = INT_MIN;
     int highest = INT_MAX;
     OutOfRange outOfRange = OutOfRange::TakeDefault;
-    const char* defaultText = nullptr;   // ANSI
+    const char* defaultText = nullptr; // ANSI
     LOGFONTA (*defaultFont)() = nullptr;
 
     int Loaded(int stored) const

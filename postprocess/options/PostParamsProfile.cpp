@@ -8,7 +8,10 @@
 #include <cstring>
 #include <memory>
 
-PostParams::PostParams() { Load(); }
+PostParams::PostParams()
+{
+    Load();
+}
 
 void PostParams::Load()
 {
@@ -59,7 +62,9 @@ void PostParams::Save() const
         return;
     for (const PostParamsField& field : PostParamsFields()) {
         switch (field.kind) {
-        case PostParamsField::Kind::Integer: app->WriteProfileInt(PostParamsSection, field.name, this->*field.integer); break;
+        case PostParamsField::Kind::Integer:
+            app->WriteProfileInt(PostParamsSection, field.name, this->*field.integer);
+            break;
         case PostParamsField::Kind::Text:
             app->WriteProfileString(PostParamsSection, field.name, GetText(this->*field.text).c_str());
             break;

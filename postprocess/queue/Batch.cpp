@@ -144,8 +144,7 @@ bool Batch::StepWindow(CBatchDialog& window)
                 window.RemoveRows(BatchRowStatus::Failed);
             }
             if (window.m_chkCloseWhenDone.GetCheck() == BST_CHECKED && g_bBatchRanSinceClose &&
-                window.CountRows(BatchRowStatus::Waiting) == 0 &&
-                window.CountRows(BatchRowStatus::Processing) == 0) {
+                window.CountRows(BatchRowStatus::Waiting) == 0 && window.CountRows(BatchRowStatus::Processing) == 0) {
                 g_bBatchRanSinceClose = false;
                 window.OnCancel();
             }

@@ -45,8 +45,7 @@ BEGIN_MESSAGE_MAP(CBatchDialog, CDialog)
     ON_MESSAGE(WM_BATCH_STATUS, &CBatchDialog::OnBatchStatus)
 END_MESSAGE_MAP()
 
-CBatchDialog::CBatchDialog(CWnd* parent)
-    : CDialog(IDD_TASKLIST, parent), m_lstStatus(&m_lstFiles)
+CBatchDialog::CBatchDialog(CWnd* parent) : CDialog(IDD_TASKLIST, parent), m_lstStatus(&m_lstFiles)
 {
     Create(IDD_TASKLIST, parent);
 }
@@ -127,15 +126,15 @@ void CBatchDialog::AddWaitingRows(int firstRow, const CString* paths, int count)
 
 int CBatchDialog::FindRow(int row) const
 {
-    const auto found = std::lower_bound(m_rows.begin(), m_rows.end(), row,
-                                        [](const Row& r, int id) { return r.id < id; });
+    const auto found =
+        std::lower_bound(m_rows.begin(), m_rows.end(), row, [](const Row& r, int id) { return r.id < id; });
     return found != m_rows.end() && found->id == row ? static_cast<int>(found - m_rows.begin()) : -1;
 }
 
 int CBatchDialog::CountRows(BatchRowStatus status) const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
-                                          [status](const Row& r) { return r.status == status; }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(), [status](const Row& r) { return r.status == status; }));
 }
 
 void CBatchDialog::ReplaceStatus(BatchRowStatus from, BatchRowStatus to)
@@ -193,8 +192,8 @@ void CBatchDialog::UpdateProgress()
     int upper = 0;
     m_progress.GetRange(lower, upper);
     const int queued = upper - lower;
-    const int done = CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled) +
-                     CountRows(BatchRowStatus::Failed);
+    const int done =
+        CountRows(BatchRowStatus::OK) + CountRows(BatchRowStatus::Cancelled) + CountRows(BatchRowStatus::Failed);
     const int position = done + queued - RowCount();
     m_progress.SetPos(position);
     CString text;

@@ -73,22 +73,30 @@ const TCHAR* EditorPathProblemMessage(EditorPathProblem problem)
 {
     switch (problem) {
     case EditorPathProblem::Empty:
-        return Localized(TEXT("No external editor is set in the batch window: the images will not be opened in an editor."),
-                         TEXT("Aucun éditeur externe n'est indiqué dans la fenêtre de traitement par lot : les images ne seront pas ouvertes dans un éditeur."));
+        return Localized(
+            TEXT("No external editor is set in the batch window: the images will not be opened in an editor."),
+            TEXT("Aucun éditeur externe n'est indiqué dans la fenêtre de traitement par lot : les images ne seront pas "
+                 "ouvertes dans un éditeur."));
     case EditorPathProblem::Quoted:
-        return Localized(TEXT("The external editor path must not contain quotes: the images will not be opened in an editor."),
-                         TEXT("Le chemin de l'éditeur externe ne doit pas contenir de guillemets : les images ne seront pas ouvertes dans un éditeur."));
+        return Localized(
+            TEXT("The external editor path must not contain quotes: the images will not be opened in an editor."),
+            TEXT("Le chemin de l'éditeur externe ne doit pas contenir de guillemets : les images ne seront pas "
+                 "ouvertes dans un éditeur."));
     case EditorPathProblem::Relative:
-        return Localized(TEXT("The external editor path must be a full path: the images will not be opened in an editor."),
-                         TEXT("Le chemin de l'éditeur externe doit être complet : les images ne seront pas ouvertes dans un éditeur."));
+        return Localized(
+            TEXT("The external editor path must be a full path: the images will not be opened in an editor."),
+            TEXT("Le chemin de l'éditeur externe doit être complet : les images ne seront pas ouvertes dans un "
+                 "éditeur."));
     case EditorPathProblem::NotAProgram:
-        return Localized(TEXT("The external editor must be a program (.exe): the images will not be opened in an editor."),
-                         TEXT("L'éditeur externe doit être un programme (.exe) : les images ne seront pas ouvertes dans un éditeur."));
+        return Localized(
+            TEXT("The external editor must be a program (.exe): the images will not be opened in an editor."),
+            TEXT("L'éditeur externe doit être un programme (.exe) : les images ne seront pas ouvertes dans un "
+                 "éditeur."));
     case EditorPathProblem::Missing:
-        return Localized(TEXT("The external editor was not found: the images will not be opened in an editor."),
-                         TEXT("L'éditeur externe est introuvable : les images ne seront pas ouvertes dans un éditeur."));
-    case EditorPathProblem::None:
-        break;
+        return Localized(
+            TEXT("The external editor was not found: the images will not be opened in an editor."),
+            TEXT("L'éditeur externe est introuvable : les images ne seront pas ouvertes dans un éditeur."));
+    case EditorPathProblem::None: break;
     }
     return TEXT("");
 }

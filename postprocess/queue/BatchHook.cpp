@@ -175,15 +175,17 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
     // The length first: the folder is read cut to the edit's length, so a longer one would otherwise be
     // reported as missing.
     if (!AllPathsFitWorkItem(names)) {
-        RefuseInHostDialog(host.dialog,
-                           TEXT("Can not execute batch because an output path is longer than 253 characters !"),
-                           TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
+        RefuseInHostDialog(
+            host.dialog, TEXT("Can not execute batch because an output path is longer than 253 characters !"),
+            TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
         return std::nullopt;
     }
     if (FindFirstExistingPath(names) >= 0) {
-        RefuseInHostDialog(host.dialog,
-                           TEXT("Can not execute batch because a file with the same name exists already in the specified folder !"),
-                           TEXT("Impossible d'exécuter le traitement par lot car un fichier portant le même nom existe déjà dans le dossier choisi !"));
+        RefuseInHostDialog(
+            host.dialog,
+            TEXT("Can not execute batch because a file with the same name exists already in the specified folder !"),
+            TEXT("Impossible d'exécuter le traitement par lot car un fichier portant le même nom existe déjà dans le "
+                 "dossier choisi !"));
         return std::nullopt;
     }
     if (!FolderExists(FolderOfPath(names.front()))) {

@@ -10,9 +10,9 @@
 // The two buttons of the main window laid over the host's batch dialog.
 struct BatchButtons
 {
-    CWnd* overlay;         // the main window, their parent
+    CWnd* overlay; // the main window, their parent
     CButton* executeBatch; // 1105
-    CButton* options;      // 1106
+    CButton* options; // 1106
 };
 
 // The buttons are shown over the host's batch dialog (the previous hook run's verdict).

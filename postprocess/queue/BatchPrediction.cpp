@@ -30,21 +30,15 @@ CString PaddedNumber(int number, int width)
 void AddNamesForFormat(std::vector<CString>& names, const CString& stem, LRESULT format)
 {
     switch (format) {
-    case 0:
-        names.push_back(stem + TEXT(".JPG"));
-        break;
+    case 0: names.push_back(stem + TEXT(".JPG")); break;
     case 1:
-    case 2:
-        names.push_back(stem + TEXT(".TIF"));
-        break;
+    case 2: names.push_back(stem + TEXT(".TIF")); break;
     case 3:
     case 4:
         names.push_back(stem + TEXT(".TIF"));
         names.push_back(stem + TEXT(".JPG"));
         break;
-    default:
-        names.push_back(stem);
-        break;
+    default: names.push_back(stem); break;
     }
 }
 
@@ -75,8 +69,9 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     const LRESULT format = SendMessageW(formatCombo, CB_GETCURSEL, 0, 0);
     const LRESULT total = (format == 3 || format == 4) ? 2 * sources : sources;
     if (total > kMaxBatchFiles) {
-        AfxMessageBox(Localized(TEXT("Sorry, too much files for the batch !"), TEXT("Désolé, il y a trop de fichiers !")),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            Localized(TEXT("Sorry, too much files for the batch !"), TEXT("Désolé, il y a trop de fichiers !")),
+            MB_OK | MB_ICONEXCLAMATION);
         return {};
     }
 

@@ -16,7 +16,7 @@ struct BatchWorkItem
     TCHAR editorCommand[257];
     PostParams params;
     CBatchDialog* window;
-    int row;  // the identity of the file's task-list row
+    int row; // the identity of the file's task-list row
     int task; // the identity of its task: one failure box at a time per task
     // Set by the worker once it no longer touches the window, the locks or the count; the queue's
     // exit waits for it, not for the thread, which may still show a failure box.

@@ -10,8 +10,8 @@ namespace {
 
 struct OpenBox
 {
-    int unreported = 0;       // failures of the task since its box was opened
-    TString lastText;         // the latest of them
+    int unreported = 0; // failures of the task since its box was opened
+    TString lastText; // the latest of them
 };
 
 inline constexpr FinishMessage kMoreFailures{

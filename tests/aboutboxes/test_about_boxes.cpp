@@ -55,11 +55,15 @@ TEST(AboutBoxes, EachBoxShowsItsLinksWithTheirTargetsAsTooltips)
         std::u16string caption;
         std::vector<int> links;
     } boxes[] = {
-        {&aboutLarkspur, u"About Larkspur / A propos de Larkspur",
-         {IDC_LARKSPUR_CONTACT, IDC_LARKSPUR_SITE_EN, IDC_LARKSPUR_SITE_FR, IDC_LARKSPUR_IMAGE_LIB, IDC_LARKSPUR_ICONS}},
+        {&aboutLarkspur,
+         u"About Larkspur / A propos de Larkspur",
+         {IDC_LARKSPUR_CONTACT, IDC_LARKSPUR_SITE_EN, IDC_LARKSPUR_SITE_FR, IDC_LARKSPUR_IMAGE_LIB,
+          IDC_LARKSPUR_ICONS}},
         {&larkspurHelp, u"Help / Aide", {IDC_LARKSPUR_HELP_EN, IDC_LARKSPUR_HELP_FR}},
-        {&aboutOrvik, u"About Orvik / A propos de Orvik",
-         {IDC_ORVIK_CONTACT, IDC_ORVIK_SITE, IDC_ORVIK_ICONS_1, IDC_ORVIK_ICONS_2, IDC_ORVIK_ICONS_3, IDC_ORVIK_ICONS_4}},
+        {&aboutOrvik,
+         u"About Orvik / A propos de Orvik",
+         {IDC_ORVIK_CONTACT, IDC_ORVIK_SITE, IDC_ORVIK_ICONS_1, IDC_ORVIK_ICONS_2, IDC_ORVIK_ICONS_3,
+          IDC_ORVIK_ICONS_4}},
         {&orvikHelp, u"Help / Aide", {IDC_ORVIK_HELP}},
     };
     for (const auto& box : boxes) {

@@ -40,8 +40,7 @@ protected:
     {
         std::vector<std::u16string> items;
         const int count = static_cast<int>(SendMessage(list, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i)
-        {
+        for (int i = 0; i < count; ++i) {
             TCHAR text[256] = {};
             SendMessage(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
             items.push_back(text);
@@ -61,12 +60,11 @@ protected:
 TEST_F(StartUpOperations, MemorySlotsTakeTheirDefaultsFromACleanRegistry)
 {
     const int styles[RecipeSlot::kSlotCount] = {0, 1, 2, 3, 5};
-    for (int n = 1; n <= RecipeSlot::kSlotCount; ++n)
-    {
+    for (int n = 1; n <= RecipeSlot::kSlotCount; ++n) {
         RecipeSlot slot;
         slot.Load(n);
-        const std::array<int, RecipeSlot::kFieldCount> expected = {0, 0, 0, styles[n - 1], -1, 0, 0, 0, 0,
-                                                                   2, -2, -2, 0, 5, 0, 0, 0};
+        const std::array<int, RecipeSlot::kFieldCount> expected = {
+            0, 0, 0, styles[n - 1], -1, 0, 0, 0, 0, 2, -2, -2, 0, 5, 0, 0, 0};
         EXPECT_EQ(slot.m_values, expected) << "slot " << n;
     }
 }
@@ -93,21 +91,20 @@ TEST_F(StartUpOperations, CustomPictureStylesFollowTheBuiltInOnes)
     AddBuiltInPictureStyles(list);
     theTestApp.WriteProfileInt(TEXT("Picture Styles"), TEXT("NbCustomPictureStyles"), 4);
     StoreStyle(1, TEXT("Velvia|§*§|C:\\Styles\\velvia.pf2"));
-    StoreStyle(2, TEXT("no separator here"));             // skipped
-    StoreStyle(3, TEXT("Split|§*§|C:\\a|§*§|b.pf2"));      // split at the first separator
+    StoreStyle(2, TEXT("no separator here")); // skipped
+    StoreStyle(3, TEXT("Split|§*§|C:\\a|§*§|b.pf2")); // split at the first separator
     StoreStyle(4, TEXT("|§*§|C:\\Styles\\unnamed.pf2"));
     StoreStyle(5, TEXT("Beyond|§*§|C:\\Styles\\beyond.pf2")); // past the count
 
     LoadCustomPictureStylesInto(list);
     LoadCustomPictureStylesInto(list); // a second fill replaces the custom items
-    EXPECT_EQ(Items(list), (std::vector<std::u16string>{u"Standard", u"Portrait", u"Landscape", u"Neutral",
-                                                         u"Faithful", u"Monochrome", u"Velvia", u"Split", u""}));
-    const std::u16string paths[] = {u"", u"", u"", u"", u"", u"", u"C:\\Styles\\velvia.pf2", u"C:\\a|§*§|b.pf2",
-                                    u"C:\\Styles\\unnamed.pf2"};
+    EXPECT_EQ(Items(list), (std::vector<std::u16string>{u"Standard", u"Portrait", u"Landscape", u"Neutral", u"Faithful",
+                                                        u"Monochrome", u"Velvia", u"Split", u""}));
+    const std::u16string paths[] = {
+        u"", u"", u"", u"", u"", u"", u"C:\\Styles\\velvia.pf2", u"C:\\a|§*§|b.pf2", u"C:\\Styles\\unnamed.pf2"};
     // The items after the unreadable entry keep their own entries' numbers.
     const int entries[] = {0, 0, 0, 0, 0, 0, 1, 3, 4};
-    for (int i = 0; i < 9; ++i)
-    {
+    for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(PictureStylePath(list, i).Str(), paths[i]) << i;
         EXPECT_EQ(PictureStyleEntry(list, i), entries[i]) << i;
     }
@@ -122,8 +119,7 @@ TEST_F(StartUpOperations, RecipeScanListsVrdFilesByName)
     EXPECT_EQ(folder.Right(15).Str(), u"\\Orvik\\Recipes\\");
     const LPCTSTR files[] = {TEXT("scan test Portrait.vrd"), TEXT("scan test été.vrd"), TEXT("scan test upper.VRD"),
                              TEXT("scan test note.vrd.txt"), TEXT("scan test.vrdx")};
-    for (LPCTSTR name : files)
-    {
+    for (LPCTSTR name : files) {
         HANDLE file = CreateFile(folder + name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         CloseHandle(file);

@@ -20,11 +20,9 @@ constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
 template <typename Condition>
 bool PumpUntil(Condition condition)
 {
-    for (int i = 0; i < 500 && !condition(); ++i)
-    {
+    for (int i = 0; i < 500 && !condition(); ++i) {
         MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
@@ -40,8 +38,7 @@ public:
     FakeHostWindow(LPCTSTR className, LPCTSTR title, LPCTSTR firstMenuItem)
     {
         RegisterOnce(className);
-        if (firstMenuItem)
-        {
+        if (firstMenuItem) {
             m_menu = CreateMenu();
             HMENU popup = CreatePopupMenu();
             AppendMenu(popup, MF_STRING, 100, TEXT("Item"));
@@ -124,7 +121,10 @@ protected:
         return *dialog;
     }
     // The first paint decides the language once a host menu could be read.
-    void WaitForLanguageDecision() { EXPECT_TRUE(PumpUntil([] { return g_bHostMenuRead; })); }
+    void WaitForLanguageDecision()
+    {
+        EXPECT_TRUE(PumpUntil([] { return g_bHostMenuRead; }));
+    }
 };
 
 struct CaptionCase
@@ -134,19 +134,31 @@ struct CaptionCase
     const char16_t* french;
 };
 const CaptionCase kCaptions[] = {
-    {IDC_GUIDE_THIRDS, u"Thirds", u"Tiers"}, {IDC_RULE, u"Rule", u"Règle"},
-    {IDC_O, u"O", u"B"},                     {IDC_RGB, u"RGB", u"RVB"},
-    {IDC_GUIDE_GOLDEN, u"Golden", u"Or"},    {IDC_GREEN, u"G", u"V"},
-    {IDC_DEL_RATIO, u"Del", u"Supp"},        {IDC_DEL_PICTURE_STYLE, u"Del", u"Sup"},
-    {IDC_ADD_RATIO, u"Add", u"Ajou"},        {IDC_ADD_PICTURE_STYLE, u"Add", u"Ajo"},
-    {IDC_U, u"U", u"N"},                     {IDC_LABEL_YELLOW, u"Yellow", u"Jaune"},
-    {IDC_LABEL_RED, u"Red", u"Rouge"},       {IDC_LABEL_GREEN, u"Green", u"Vert"},
-    {IDC_LABEL_BLUE, u"Blue", u"Bleu"},      {IDC_LABEL_EDIT_RED, u"Red", u"Rouge"},
-    {IDC_LABEL_EDIT_GREEN, u"Green", u"Vert"}, {IDC_LABEL_EDIT_BLUE, u"Blue", u"Bleu"},
+    {IDC_GUIDE_THIRDS, u"Thirds", u"Tiers"},
+    {IDC_RULE, u"Rule", u"Règle"},
+    {IDC_O, u"O", u"B"},
+    {IDC_RGB, u"RGB", u"RVB"},
+    {IDC_GUIDE_GOLDEN, u"Golden", u"Or"},
+    {IDC_GREEN, u"G", u"V"},
+    {IDC_DEL_RATIO, u"Del", u"Supp"},
+    {IDC_DEL_PICTURE_STYLE, u"Del", u"Sup"},
+    {IDC_ADD_RATIO, u"Add", u"Ajou"},
+    {IDC_ADD_PICTURE_STYLE, u"Add", u"Ajo"},
+    {IDC_U, u"U", u"N"},
+    {IDC_LABEL_YELLOW, u"Yellow", u"Jaune"},
+    {IDC_LABEL_RED, u"Red", u"Rouge"},
+    {IDC_LABEL_GREEN, u"Green", u"Vert"},
+    {IDC_LABEL_BLUE, u"Blue", u"Bleu"},
+    {IDC_LABEL_EDIT_RED, u"Red", u"Rouge"},
+    {IDC_LABEL_EDIT_GREEN, u"Green", u"Vert"},
+    {IDC_LABEL_EDIT_BLUE, u"Blue", u"Bleu"},
     // Controls outside the table keep their captions in both languages.
-    {IDC_GUIDE_DIAGS, u"Diags", u"Diags"},   {IDC_RED, u"R", u"R"},
-    {IDC_LABEL_CYAN, u"Cyan", u"Cyan"},      {IDC_LABEL_MAGENTA, u"Magenta", u"Magenta"},
-    {IDC_EXECUTE_BATCH, u"Execute Batch", u"Execute Batch"}, {IDCANCEL, u"Annuler", u"Annuler"},
+    {IDC_GUIDE_DIAGS, u"Diags", u"Diags"},
+    {IDC_RED, u"R", u"R"},
+    {IDC_LABEL_CYAN, u"Cyan", u"Cyan"},
+    {IDC_LABEL_MAGENTA, u"Magenta", u"Magenta"},
+    {IDC_EXECUTE_BATCH, u"Execute Batch", u"Execute Batch"},
+    {IDCANCEL, u"Annuler", u"Annuler"},
 };
 
 // The first host menu text that is read decides the language of the captions and the tray menu.
@@ -162,8 +174,7 @@ TEST_F(MainWindow, TheHostMenuLanguageDecidesCaptionsAndTrayMenu)
         {TEXT("&Fichier"), true, {u"A Propos de Larkspur", u"Montrer Liste des tâches", u"Aide", u"", u"Quitter"}},
         {TEXT("&File"), false, {u"About Larkspur", u"Show Batch", u"Help", u"", u"Quit"}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         g_bFrench = false;
         g_bHostMenuRead = false;
         FakeHostWindow host(kMainWindowClass, kMainWindowTitle, c.hostMenu);
@@ -176,8 +187,7 @@ TEST_F(MainWindow, TheHostMenuLanguageDecidesCaptionsAndTrayMenu)
 
         const auto items = OpenTrayMenu(dialog);
         ASSERT_EQ(items.size(), c.tray.size());
-        for (size_t i = 0; i < items.size(); ++i)
-        {
+        for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].text, c.tray[i]) << i;
             EXPECT_EQ(items[i].isDefault, i == 4) << i; // "Quit" in bold
         }
@@ -190,24 +200,23 @@ TEST_F(MainWindow, OnlyTheExactFirstMenuTextSwitchesToFrench)
     CCorvaleDlg& dialog = Open();
     struct Case
     {
-        const TCHAR* mainMenu;  // first item of the main window's menu bar, null for no window
-        const TCHAR* editMenu;  // the edit window's, null for no window, "" for one without menu bar
+        const TCHAR* mainMenu; // first item of the main window's menu bar, null for no window
+        const TCHAR* editMenu; // the edit window's, null for no window, "" for one without menu bar
         bool read;
         bool french;
     };
     const Case cases[] = {
         {TEXT("&Fichier"), nullptr, true, true},
-        {TEXT("&fichier"), nullptr, true, false},  // letter case counts
-        {TEXT("Fichier"), nullptr, true, false},   // so does the ampersand
+        {TEXT("&fichier"), nullptr, true, false}, // letter case counts
+        {TEXT("Fichier"), nullptr, true, false}, // so does the ampersand
         {TEXT("&Fichier "), nullptr, true, false},
         {TEXT("&File"), nullptr, true, false},
-        {nullptr, nullptr, false, false},            // no host window at all
-        {TEXT("&Fichier"), TEXT(""), false, false},  // the edit window's missing menu bar wins
+        {nullptr, nullptr, false, false}, // no host window at all
+        {TEXT("&Fichier"), TEXT(""), false, false}, // the edit window's missing menu bar wins
         {TEXT("&File"), TEXT("&Fichier"), true, true},
     };
     int index = 0;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         g_bFrench = false;
         std::unique_ptr<FakeHostWindow> main, edit;
         if (c.mainMenu)
@@ -239,8 +248,7 @@ TEST_F(MainWindow, ThePictureStyleAddButtonIsDisabledAtTheCap)
         bool enabledAfter;
     };
     const Case cases[] = {{0, true}, {32763, true}, {32764, false}, {40000, false}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         dialog.m_btnAddPictureStyle.EnableWindow(TRUE);
         dialog.SetNbCustomPictureStyles(c.countBefore);
         dialog.AddCustomPictureStyle(TEXT("Style|§*§|C:\\style.pf2"));
@@ -256,9 +264,8 @@ TEST_F(MainWindow, TheLeftButtonOpensTheSameTrayMenu)
     EXPECT_EQ(items[0].text, u"About Larkspur");
     EXPECT_TRUE(items[4].isDefault);
     // Notifications of another icon, double clicks and button releases open nothing.
-    for (const auto& [iconId, mouse] : {std::pair<WPARAM, LPARAM>{2, WM_RBUTTONDOWN}, {1, WM_LBUTTONDBLCLK},
-                                         {1, WM_RBUTTONUP}, {1, WM_LBUTTONUP}})
-    {
+    for (const auto& [iconId, mouse] :
+         {std::pair<WPARAM, LPARAM>{2, WM_RBUTTONDOWN}, {1, WM_LBUTTONDBLCLK}, {1, WM_RBUTTONUP}, {1, WM_LBUTTONUP}}) {
         EXPECT_EQ(SendMessage(dialog, WM_TRAY_NOTIFY, iconId, mouse), 0);
         EXPECT_EQ(FindWindow(TEXT("#32768"), nullptr) && IsWindowVisible(FindWindow(TEXT("#32768"), nullptr)), false);
     }
@@ -293,8 +300,7 @@ TEST_F(MainWindow, TheDropDownListsTakingTheFocusChooseTheFocusMode)
         int focusMode;
     };
     const Case cases[] = {{&dialog.m_cbPictureStyle, 6}, {&dialog.m_cbRecipes, 49}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         dialog.m_nFocusMode = 0;
         dialog.m_nWheelSnapshot = 3;
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.list->GetDlgCtrlID(), CBN_SETFOCUS),
@@ -318,10 +324,10 @@ TEST_F(MainWindow, StartStatesOfTheInitialisation)
     EXPECT_EQ(dialog.m_nRuleThickness, 1);
     EXPECT_EQ(dialog.m_nUseCount, 1);
     const std::pair<CButton*, int> checks[] = {
-        {&dialog.m_chkRed, BST_CHECKED},      {&dialog.m_chkGreen, BST_CHECKED},
-        {&dialog.m_chkBlue, BST_CHECKED},     {&dialog.m_chkLuminance, BST_UNCHECKED},
-        {&dialog.m_chkRgb, BST_CHECKED},      {&dialog.m_radAllChannels, BST_CHECKED},
-        {&dialog.m_chkLoupe, BST_UNCHECKED},  {&dialog.m_chkGray, BST_UNCHECKED},
+        {&dialog.m_chkRed, BST_CHECKED},     {&dialog.m_chkGreen, BST_CHECKED},
+        {&dialog.m_chkBlue, BST_CHECKED},    {&dialog.m_chkLuminance, BST_UNCHECKED},
+        {&dialog.m_chkRgb, BST_CHECKED},     {&dialog.m_radAllChannels, BST_CHECKED},
+        {&dialog.m_chkLoupe, BST_UNCHECKED}, {&dialog.m_chkGray, BST_UNCHECKED},
     };
     for (const auto& [box, state] : checks)
         EXPECT_EQ(box->GetCheck(), state) << box->GetDlgCtrlID();

@@ -31,8 +31,7 @@ std::set<std::u16string> Names(HKEY root, LPCTSTR key, bool subkeys)
     HKEY opened = nullptr;
     if (RegOpenKeyEx(root, key, 0, KEY_READ, &opened) != ERROR_SUCCESS)
         return names;
-    for (DWORD i = 0;; ++i)
-    {
+    for (DWORD i = 0;; ++i) {
         TCHAR name[256];
         DWORD length = 256;
         const LSTATUS status = subkeys ? RegEnumKeyEx(opened, i, name, &length, nullptr, nullptr, nullptr, nullptr)
@@ -92,10 +91,9 @@ TEST_F(ProgramWithoutHost, ACleanRegistryGivesTheDefaultsAndCountsTheStart)
 TEST_F(ProgramWithoutHost, EachStartCountsOneUse)
 {
     const DWORD stored = 41;
-    RegSetKeyValueW(HKEY_CURRENT_USER, CString(kSettings) + TEXT("\\Custom Ratios"), TEXT("NbUses"), REG_DWORD,
-                    &stored, sizeof(stored));
-    for (DWORD expected : {42u, 43u})
-    {
+    RegSetKeyValueW(HKEY_CURRENT_USER, CString(kSettings) + TEXT("\\Custom Ratios"), TEXT("NbUses"), REG_DWORD, &stored,
+                    sizeof(stored));
+    for (DWORD expected : {42u, 43u}) {
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start());
         EXPECT_EQ(StoredInt(TEXT("Custom Ratios"), TEXT("NbUses")), expected);
@@ -138,8 +136,7 @@ TEST_F(ProgramWithoutHost, TheOverlayIsATransparentTopmostToolWindowOverTheVirtu
 
     // All 97 controls exist and none is shown.
     int controls = 0, shown = 0;
-    for (HWND child = GetWindow(overlay, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    {
+    for (HWND child = GetWindow(overlay, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         ++controls;
         shown += (GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) != 0;
     }
@@ -159,11 +156,9 @@ TEST_F(ProgramWithoutHost, EnterEscAndCloseLeaveItRunningAndQuitEndsIt)
         WPARAM wParam;
     };
     const Input inputs[] = {
-        {WM_KEYDOWN, VK_RETURN}, {WM_KEYDOWN, VK_ESCAPE}, {WM_COMMAND, IDOK}, {WM_COMMAND, IDCANCEL},
-        {WM_CLOSE, 0},
+        {WM_KEYDOWN, VK_RETURN}, {WM_KEYDOWN, VK_ESCAPE}, {WM_COMMAND, IDOK}, {WM_COMMAND, IDCANCEL}, {WM_CLOSE, 0},
     };
-    for (const Input& input : inputs)
-    {
+    for (const Input& input : inputs) {
         PostMessage(overlay, input.message, input.wParam, 0);
         if (input.message == WM_KEYDOWN)
             PostMessage(overlay, WM_KEYUP, input.wParam, 0);

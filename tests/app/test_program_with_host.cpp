@@ -60,15 +60,14 @@ TEST_F(ProgramWithHost, AnUnusableInstallFolderStartsNoHost)
     {
         DWORD type;
         std::u16string text; // for REG_SZ
-        DWORD number;        // for REG_DWORD
+        DWORD number; // for REG_DWORD
     };
     const Case cases[] = {
         {REG_DWORD, u"", 5},
         {REG_SZ, u"C:\\HostSim", 0}, // no final backslash: "C:\HostSimDPPViewer.exe" does not exist
         {REG_SZ, u"", 0},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RegistryValueAside installPath(HKEY_LOCAL_MACHINE, TEXT("SOFTWARE\\Canon\\DPP"), TEXT("InstallPath"));
         if (c.type == REG_DWORD)
             RegSetKeyValueW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Canon\\DPP", u"InstallPath", REG_DWORD, &c.number,
@@ -85,8 +84,7 @@ TEST_F(ProgramWithHost, AnUnusableInstallFolderStartsNoHost)
 
 TEST_F(ProgramWithHost, EndsSoonAfterTheHostHasGone)
 {
-    for (const char* ending : {"quit", "crash"})
-    {
+    for (const char* ending : {"quit", "crash"}) {
         Session host("", Session::Start::ByTheProgram);
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start());
@@ -120,8 +118,8 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
     struct Case
     {
         const char* scenario;
-        const char* front;  // the window that must be activated
-        bool restored;      // the edit window was minimised and comes back
+        const char* front; // the window that must be activated
+        bool restored; // the edit window was minimised and comes back
     };
     const Case cases[] = {
         {"[crop]\nopen=1\n[edit]\nopen=1\n", "crop", false},
@@ -129,35 +127,29 @@ TEST_F(ProgramWithHost, BringsTheHostsWindowToTheFront)
         {"[edit]\nopen=1\n", "edit", true},
         {"", "main", false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Session host(c.scenario);
         ASSERT_TRUE(host.Started());
-        if (c.restored)
-        {
+        if (c.restored) {
             host.Command("minimize edit");
             ASSERT_EQ(host.Dump("edit.minimized"), "1");
         }
         host.Mark("program");
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start());
-        const auto activated = host.WaitFor(c.front, "activate", 5000,
-                                            [](const hostsim::LogEvent& e) { return e.Field("state") != "0"; });
+        const auto activated =
+            host.WaitFor(c.front, "activate", 5000, [](const hostsim::LogEvent& e) { return e.Field("state") != "0"; });
         EXPECT_TRUE(activated.has_value()) << c.front;
-        for (const char* other : {"crop", "edit", "main"})
-        {
-            if (std::string(other) != c.front)
-            {
+        for (const char* other : {"crop", "edit", "main"}) {
+            if (std::string(other) != c.front) {
                 const auto events = host.EventsSince("program");
-                const bool activatedOther =
-                    std::any_of(events.begin(), events.end(), [&](const hostsim::LogEvent& e) {
-                        return e.window == other && e.event == "activate" && e.Field("state") != "0";
-                    });
+                const bool activatedOther = std::any_of(events.begin(), events.end(), [&](const hostsim::LogEvent& e) {
+                    return e.window == other && e.event == "activate" && e.Field("state") != "0";
+                });
                 EXPECT_FALSE(activatedOther) << other << " came to the front instead of " << c.front;
             }
         }
-        if (c.restored)
-        {
+        if (c.restored) {
             EXPECT_TRUE(host.WaitFor("edit", "restore").has_value());
             EXPECT_EQ(host.Dump("edit.minimized"), "0");
         }
@@ -195,7 +187,7 @@ TEST_F(ProgramWithHost, ItsButtonsHaveTheHostRunItsOwnCommands)
         std::string form;
         std::string via;
     } cases[] = {
-        {1022, "31000", "acc", "sent"},   // "->FILE"
+        {1022, "31000", "acc", "sent"}, // "->FILE"
         {1062, "31113", "menu", "posted"}, // "CRecp"
         {1063, "31114", "menu", "posted"}, // "PRecp"
         {1064, "31115", "menu", "posted"}, // "PRecp All"
@@ -203,8 +195,8 @@ TEST_F(ProgramWithHost, ItsButtonsHaveTheHostRunItsOwnCommands)
     for (const auto& c : cases) {
         host.Mark(c.id);
         SendMessage(GetDlgItem(program.MainWindow(), c.button), BM_CLICK, 0, 0);
-        const auto command = host.WaitFor("edit", "command", 5000,
-                                          [&](const hostsim::LogEvent& e) { return e.Field("id") == c.id; });
+        const auto command =
+            host.WaitFor("edit", "command", 5000, [&](const hostsim::LogEvent& e) { return e.Field("id") == c.id; });
         ASSERT_TRUE(command.has_value()) << c.id;
         EXPECT_EQ(command->Field("flag"), c.form) << c.id;
         EXPECT_EQ(command->Field("via"), c.via) << c.id;

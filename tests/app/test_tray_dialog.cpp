@@ -48,7 +48,7 @@ TEST_F(TrayDialog, AddingAndRemovingReportOnlyRealChanges)
 {
     EXPECT_FALSE(m_dialog.RemoveTrayIcon()); // not shown yet
     EXPECT_TRUE(m_dialog.AddTrayIcon());
-    EXPECT_FALSE(m_dialog.AddTrayIcon());    // already shown
+    EXPECT_FALSE(m_dialog.AddTrayIcon()); // already shown
     EXPECT_TRUE(m_dialog.IsTrayIconShown());
     EXPECT_TRUE(m_dialog.RemoveTrayIcon());
     EXPECT_FALSE(m_dialog.IsTrayIconShown());

@@ -17,13 +17,13 @@ TEST(GetFileTitleNoExt, DropsFolderAndLastFourCharacters)
 {
     const TitleCase cases[] = {
         {TEXT("C:\\Recipes\\Portrait.vrd"), TEXT("Portrait")},
-        {TEXT("C:\\Styles\\a.tiff"), TEXT("a.")},          // four characters go, whatever they are
-        {TEXT("Portrait.vrd"), TEXT("")},                   // no backslash at all
-        {TEXT("C:\\Recipes\\.vrd"), TEXT("")},              // four characters or fewer
+        {TEXT("C:\\Styles\\a.tiff"), TEXT("a.")}, // four characters go, whatever they are
+        {TEXT("Portrait.vrd"), TEXT("")}, // no backslash at all
+        {TEXT("C:\\Recipes\\.vrd"), TEXT("")}, // four characters or fewer
         {TEXT("C:\\Recipes\\x.vrd"), TEXT("x")},
         {TEXT("C:\\Recipes\\"), TEXT("")},
         {TEXT("\\\\server\\share\\Été 2024.pf2"), TEXT("Été 2024")},
-        {TEXT("C:\\a.b\\Name.vrd"), TEXT("Name")},          // dots in folders do not count
+        {TEXT("C:\\a.b\\Name.vrd"), TEXT("Name")}, // dots in folders do not count
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetFileTitleNoExt(c.path).Str(), std::u16string(c.title));
@@ -75,9 +75,9 @@ private:
 struct ArrowCase
 {
     TCHAR direction;
-    POINT inside;   // well inside the triangle: filled
-    POINT outside;  // inside the rectangle but beside the triangle: untouched
-    POINT tip;      // the point the arrow points with
+    POINT inside; // well inside the triangle: filled
+    POINT outside; // inside the rectangle but beside the triangle: untouched
+    POINT tip; // the point the arrow points with
 };
 
 TEST(DrawArrowTriangle, FillsTheTrianglePointingTheWayAsked)
@@ -90,8 +90,7 @@ TEST(DrawArrowTriangle, FillsTheTrianglePointingTheWayAsked)
         {TEXT('U'), {20, 26}, {12, 12}, {20, 10}},
         {TEXT('D'), {20, 14}, {12, 28}, {20, 30}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Canvas canvas;
         DrawArrowTriangle(10, 10, 30, 30, c.direction, canvas.dc(), red);
         EXPECT_EQ(canvas.at(c.inside.x, c.inside.y), red) << char(c.direction);
@@ -103,8 +102,7 @@ TEST(DrawArrowTriangle, FillsTheTrianglePointingTheWayAsked)
 
 TEST(DrawArrowTriangle, OtherDirectionCharactersDrawNothing)
 {
-    for (TCHAR direction : {TEXT('l'), TEXT('r'), TEXT('u'), TEXT('d'), TEXT('X'), TEXT('\0')})
-    {
+    for (TCHAR direction : {TEXT('l'), TEXT('r'), TEXT('u'), TEXT('d'), TEXT('X'), TEXT('\0')}) {
         Canvas canvas;
         DrawArrowTriangle(10, 10, 30, 30, direction, canvas.dc(), RGB(0, 0, 0));
         EXPECT_EQ(canvas.countOf(RGB(255, 255, 255)), Canvas::kSize * Canvas::kSize) << int(direction);
@@ -127,8 +125,8 @@ TEST(GetComboDropCapacity, CountsWholeRowsLessFive)
     HWND parent = CreateWindowEx(0, TEXT("STATIC"), TEXT(""), WS_POPUP, 0, 0, 300, 900, nullptr, nullptr,
                                  GetModuleHandle(nullptr), nullptr);
     auto capacityAt = [parent](int height) {
-        HWND combo = CreateWindowEx(0, TEXT("ComboBox"), TEXT(""), WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 0,
-                                    100, height, parent, nullptr, GetModuleHandle(nullptr), nullptr);
+        HWND combo = CreateWindowEx(0, TEXT("ComboBox"), TEXT(""), WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 0, 100,
+                                    height, parent, nullptr, GetModuleHandle(nullptr), nullptr);
         const int capacity = GetComboDropCapacity(combo);
         DestroyWindow(combo);
         return capacity;
@@ -140,7 +138,11 @@ TEST(GetComboDropCapacity, CountsWholeRowsLessFive)
     ASSERT_GT(row, 0);
 
     const int base = capacityAt(30 * row);
-    struct { int rows; int capacity; } cases[] = {{31, base + 1}, {35, base + 5}, {40, base + 10}};
+    struct
+    {
+        int rows;
+        int capacity;
+    } cases[] = {{31, base + 1}, {35, base + 5}, {40, base + 10}};
     for (const auto& c : cases)
         EXPECT_EQ(capacityAt(c.rows * row), c.capacity) << c.rows;
     EXPECT_LE(capacityAt(5 * row), 0) << "a drop-down of five rows or fewer has no capacity";
@@ -154,21 +156,17 @@ class ErrorBoxReader
 public:
     ErrorBoxReader()
         : m_thread([this] {
-              for (int i = 0; i < 500 && !m_found; ++i)
-              {
+              for (int i = 0; i < 500 && !m_found; ++i) {
                   HWND box = FindWindow(TEXT("#32770"), TEXT("Error"));
-                  if (box && IsWindowVisible(box))
-                  {
+                  if (box && IsWindowVisible(box)) {
                       readBox(box);
                       m_found = true;
                       PostMessage(box, WM_COMMAND, IDOK, 0);
-                  }
-                  else
+                  } else
                       Sleep(10);
               }
           })
-    {
-    }
+    {}
     void join() { m_thread.Join(); }
     std::atomic<bool> m_found{false};
     CString m_text;
@@ -192,8 +190,7 @@ private:
             return TRUE;
         if ((GetWindowLong(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
             reader->m_hasIcon = reader->m_hasIcon || SendMessage(child, STM_GETICON, 0, 0) != 0;
-        else
-        {
+        else {
             TCHAR text[512] = {};
             if (GetWindowText(child, text, 512) > 0)
                 reader->m_text = text;

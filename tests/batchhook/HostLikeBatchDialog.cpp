@@ -11,8 +11,8 @@ HWND AddControl(HWND parent, const HostLikeBatchFields& fields, int id, const TC
 {
     if (std::find(fields.omit.begin(), fields.omit.end(), id) != fields.omit.end())
         return nullptr;
-    return CreateWindowEx(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                          place.right, place.bottom, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    return CreateWindowEx(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right,
+                          place.bottom, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandle(nullptr), nullptr);
 }
 
@@ -21,20 +21,22 @@ HWND AddControl(HWND parent, const HostLikeBatchFields& fields, int id, const TC
 HostLikeBatchDialog::HostLikeBatchDialog(const HostLikeBatchFields& fields)
 {
     // No caption or border: client and window coordinates coincide.
-    m_dialog = CreateWindowEx(0, TEXT("#32770"), TEXT("Batch process"), WS_POPUP, 100, 100, 600, 500, nullptr,
-                              nullptr, GetModuleHandle(nullptr), nullptr);
-    if (HWND start = AddControl(m_dialog, fields, 1, TEXT("Button"), BS_PUSHBUTTON, fields.startCaption,
-                                {380, 440, 100, 28}))
+    m_dialog = CreateWindowEx(0, TEXT("#32770"), TEXT("Batch process"), WS_POPUP, 100, 100, 600, 500, nullptr, nullptr,
+                              GetModuleHandle(nullptr), nullptr);
+    if (HWND start =
+            AddControl(m_dialog, fields, 1, TEXT("Button"), BS_PUSHBUTTON, fields.startCaption, {380, 440, 100, 28}))
         EnableWindow(start, fields.startEnabled);
-    if (HWND list = AddControl(m_dialog, fields, IDC_HOST_SOURCE_LIST, TEXT("ListBox"), LBS_HASSTRINGS, {}, {10, 40, 300, 300})) {
+    if (HWND list = AddControl(m_dialog, fields, IDC_HOST_SOURCE_LIST, TEXT("ListBox"), LBS_HASSTRINGS, {},
+                               {10, 40, 300, 300})) {
         for (const auto& source : fields.sources)
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(source.c_str()));
     }
-    AddControl(m_dialog, fields, IDC_HOST_OUTPUT_FOLDER, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder, {330, 40, 250, 22});
+    AddControl(m_dialog, fields, IDC_HOST_OUTPUT_FOLDER, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder,
+               {330, 40, 250, 22});
     AddControl(m_dialog, fields, IDC_HOST_FOLDER_LABEL, TEXT("Static"), 0, u"Output folder:", {336, 20, 100, 16});
     if (HWND combo = AddControl(m_dialog, fields, IDC_HOST_FORMAT, TEXT("ComboBox"), CBS_DROPDOWNLIST)) {
-        for (const TCHAR* item : {TEXT("JPEG"), TEXT("TIFF"), TEXT("TIFF 16-bit"), TEXT("TIFF + JPEG"),
-                                  TEXT("TIFF 16-bit + JPEG")})
+        for (const TCHAR* item :
+             {TEXT("JPEG"), TEXT("TIFF"), TEXT("TIFF 16-bit"), TEXT("TIFF + JPEG"), TEXT("TIFF 16-bit + JPEG")})
             SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(fields.format), 0);
     }
@@ -44,7 +46,8 @@ HostLikeBatchDialog::HostLikeBatchDialog(const HostLikeBatchFields& fields)
     AddControl(m_dialog, fields, IDC_HOST_RENAME_NAME, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameName);
     AddControl(m_dialog, fields, IDC_HOST_RENAME_START, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameStart);
     AddControl(m_dialog, fields, IDC_HOST_SUFFIX, TEXT("Edit"), ES_AUTOHSCROLL, fields.suffix);
-    if (HWND handOff = AddControl(m_dialog, fields, IDC_HOST_EDITOR_HANDOFF, TEXT("Button"), BS_AUTOCHECKBOX, u"Hand over to editor"))
+    if (HWND handOff = AddControl(m_dialog, fields, IDC_HOST_EDITOR_HANDOFF, TEXT("Button"), BS_AUTOCHECKBOX,
+                                  u"Hand over to editor"))
         SendMessage(handOff, BM_SETCHECK, fields.editorHandOff ? BST_CHECKED : BST_UNCHECKED, 0);
     AddControl(m_dialog, fields, IDC_HOST_EDITOR_PATH, TEXT("Edit"), ES_AUTOHSCROLL, fields.editorPath);
 }

@@ -218,16 +218,23 @@ TEST_F(BatchHook, RefusalsStartNothing)
         HostLikeBatchFields fields;
         std::u16string message;
     } cases[] = {
-        {"an output exists", {.sources = {u"IMG_1.CR2", u"IMG_2.CR2"}, .folder = base},
+        {"an output exists",
+         {.sources = {u"IMG_1.CR2", u"IMG_2.CR2"}, .folder = base},
          u"Can not execute batch because a file with the same name exists already in the specified folder !"},
-        {"no output folder", {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\missing"},
+        {"no output folder",
+         {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\missing"},
          u"Can not execute batch because the folder doesn't exist !"},
-        {"a path too long for a work item", {.sources = {u"IMG_0000000001.CR2"}, .folder = longFolder},
+        {"a path too long for a work item",
+         {.sources = {u"IMG_0000000001.CR2"}, .folder = longFolder},
          u"Can not execute batch because an output path is longer than 253 characters !"},
-        {"a 300-character folder", {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\" + std::u16string(300, u'f')},
+        {"a 300-character folder",
+         {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\" + std::u16string(300, u'f')},
          u"Can not execute batch because an output path is longer than 253 characters !"},
-        {"no editor path", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_PATH}}, u"Photoshop Path not found"},
-        {"no hand-off check box", {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_HANDOFF}},
+        {"no editor path",
+         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_PATH}},
+         u"Photoshop Path not found"},
+        {"no hand-off check box",
+         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_HANDOFF}},
          u"Transfer to Photoshop checkbox not found"},
     };
     for (const auto& c : cases) {
@@ -247,8 +254,8 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
     TempFolder folder;
     const std::u16string editor = folder.Path() + u"\\editor.exe";
     CloseHandle(CreateFile(editor.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
-                              .editorPath = editor});
+    HostLikeBatchDialog host(
+        {.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true, .editorPath = editor});
     host.Show();
 
     // The wait dispatches nothing, so this process's own dialog cannot close meanwhile; the box that
@@ -282,8 +289,8 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
     };
     for (const auto& c : cases) {
         ResetHookState();
-        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true,
-                                  .editorPath = c.editor});
+        HostLikeBatchDialog host(
+            {.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true, .editorPath = c.editor});
         host.Show();
         std::vector<std::u16string> shown;
         {
@@ -295,7 +302,8 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
         EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
         EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
         EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
-        EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED) << "the host hands over nothing";
+        EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED)
+            << "the host hands over nothing";
         EXPECT_TRUE(g_bEditorHandOff);
     }
 }

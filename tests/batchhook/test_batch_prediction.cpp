@@ -40,7 +40,11 @@ TEST(PredictBatchOutputFiles, NamesFollowRenamingFormatAndFolder)
         std::vector<std::u16string> expected;
     } cases[] = {
         {"rename from 0001, JPEG",
-         {.sources = Sources(TEXT("IMG_"), 3), .format = 0, .rename = true, .renameName = u"name", .renameStart = u"0001"},
+         {.sources = Sources(TEXT("IMG_"), 3),
+          .format = 0,
+          .rename = true,
+          .renameName = u"name",
+          .renameStart = u"0001"},
          {u"C:\\out\\name0001.JPG", u"C:\\out\\name0002.JPG", u"C:\\out\\name0003.JPG"}},
         {"start text without digits pads zero to its length",
          {.sources = Sources(TEXT("IMG_"), 2), .format = 1, .rename = true, .renameName = u"x", .renameStart = u"abc"},
@@ -58,11 +62,13 @@ TEST(PredictBatchOutputFiles, NamesFollowRenamingFormatAndFolder)
         {"folder ending with a backslash gets a second one",
          {.sources = {u"IMG_1.CR2"}, .folder = u"C:\\out\\", .format = 0},
          {u"C:\\out\\\\IMG_1.JPG"}},
-        {"no format selected: the stem alone",
-         {.sources = {u"IMG_1.CR2"}, .format = -1},
-         {u"C:\\out\\IMG_1"}},
+        {"no format selected: the stem alone", {.sources = {u"IMG_1.CR2"}, .format = -1}, {u"C:\\out\\IMG_1"}},
         {"renaming needs no suffix edit",
-         {.sources = {u"IMG_1.CR2"}, .format = 0, .rename = true, .renameName = u"r", .renameStart = u"5",
+         {.sources = {u"IMG_1.CR2"},
+          .format = 0,
+          .rename = true,
+          .renameName = u"r",
+          .renameStart = u"5",
           .omit = {IDC_HOST_SUFFIX}},
          {u"C:\\out\\r5.JPG"}},
     };
@@ -76,9 +82,9 @@ TEST(PredictBatchOutputFiles, NamesFollowRenamingFormatAndFolder)
 TEST(PredictBatchOutputFiles, NumberWidthIsAMinimum)
 {
     int count = 0;
-    const auto names = Predict({.sources = Sources(TEXT("IMG_"), 12), .format = 0, .rename = true,
-                                .renameName = u"n", .renameStart = u"9"},
-                               count);
+    const auto names = Predict(
+        {.sources = Sources(TEXT("IMG_"), 12), .format = 0, .rename = true, .renameName = u"n", .renameStart = u"9"},
+        count);
     ASSERT_EQ(count, 12);
     EXPECT_EQ(names.front(), u"C:\\out\\n9.JPG");
     EXPECT_EQ(names[1], u"C:\\out\\n10.JPG");

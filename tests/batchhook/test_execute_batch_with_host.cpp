@@ -102,8 +102,8 @@ TEST(ExecuteBatchWithHost, AnExistingOutputIsRefusedInABoxOfTheHostDialogAndNoth
     run.host.Mark("click");
     run.ClickExecuteBatch();
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); },
-                          5000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); }, 5000));
     TCHAR text[256] = {};
     GetDlgItemText(box, 0xFFFF, text, 256);
     EXPECT_EQ(std::u16string(text),
@@ -125,8 +125,8 @@ TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAn
     ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
     // The program waits 3 s for the dialog to close, then gives up without a task and says so.
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); },
-                          10000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); }, 10000));
     TCHAR text[256] = {};
     GetDlgItemText(box, 0xFFFF, text, 256);
     EXPECT_EQ(std::u16string(text), u"Can not execute batch because DPP did not start the conversion !");

@@ -25,7 +25,8 @@ CWinApp theApp(TEXT("Ostrawind"));
 constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
 const std::u16string kFailed = u"Failed";
 const std::u16string kOK = u"OK";
-const std::u16string kFailureStart = u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n";
+const std::u16string kFailureStart =
+    u"Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n";
 
 std::string ReadBytes(const std::u16string& path)
 {
@@ -117,8 +118,8 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
 TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccessorCountsTheOthers)
 {
     const std::u16string output = hostsim::FreshTempFolder(u"failures-several");
-    ProgramBesideHost run(BatchScenario(Sources(4), output, 0,
-                                        "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
+    ProgramBesideHost run(BatchScenario(
+        Sources(4), output, 0, "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
@@ -131,8 +132,9 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
     HWND second = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (second = FindMessageBox(program, u"Larkspur")) && second != first; }, 5000))
         << "one more box for the failures that came while the first was open";
-    EXPECT_EQ(BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
-              0u)
+    EXPECT_EQ(
+        BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
+        0u)
         << ToUtf8(BoxText(second));
     PostMessage(second, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
@@ -143,24 +145,28 @@ TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCance
 {
     const std::u16string output = hostsim::FreshTempFolder(u"failures-host-gone");
     // Slow writing (about three seconds a file), so that the host can be ended between two files.
-    ProgramBesideHost run(BatchScenario(Sources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
+    ProgramBesideHost run(
+        BatchScenario(Sources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.host.Mark("click");
     run.ClickExecuteBatch();
-    ASSERT_TRUE(run.host.WaitFor("batch", "batch-wrote", 30000, [](const hostsim::LogEvent& e) {
-        return e.Field("path").ends_with("IMG_0002.JPG");
-    }).has_value());
+    ASSERT_TRUE(run.host
+                    .WaitFor("batch", "batch-wrote", 30000,
+                             [](const hostsim::LogEvent& e) { return e.Field("path").ends_with("IMG_0002.JPG"); })
+                    .has_value());
     const std::string hostBytes = ReadBytes(output + u"\\IMG_0002.JPG");
     TerminateProcess(run.host.Process(), 1);
 
     // The rows are read until the program ends: the last ones seen are what it showed before it went.
     std::vector<std::u16string> states, seen;
-    const bool ended = WaitUntil([&] {
-        if (!(states = run.TaskStates()).empty())
-            seen = states;
-        return !run.program.IsRunning();
-    }, 90000);
+    const bool ended = WaitUntil(
+        [&] {
+            if (!(states = run.TaskStates()).empty())
+                seen = states;
+            return !run.program.IsRunning();
+        },
+        90000);
     EXPECT_TRUE(ended) << "the program ends once the files the host wrote are finished";
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], kOK);
@@ -178,7 +184,11 @@ TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFi
     ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
     std::vector<std::u16string> states;
-    EXPECT_TRUE(WaitUntil([&] { return (states = run.TaskStates()) == std::vector{kOK, kOK}; }, 60000))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return (states = run.TaskStates()) == std::vector{kOK, kOK};
+        },
+        60000))
         << ToUtf8(states.empty() ? u"no rows" : states.front());
     EXPECT_EQ(FindMessageBox(run.program.ProcessId(), u"Larkspur"), nullptr);
 }
@@ -189,7 +199,7 @@ TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxName
     const struct
     {
         const char* what;
-        bool readOnly;  // the first output is made read-only once the host has written it
+        bool readOnly; // the first output is made read-only once the host has written it
         bool watermark; // every file is to carry the huge watermark
         std::vector<std::u16string> states;
         std::u16string why;

@@ -57,12 +57,15 @@ constexpr int kFinishedHeight = 300 + 2 * (10 + 20 + 24);
 struct Band
 {
     const char* name;
-    int inset;   // distance from the image's edge, in the middle of the band
+    int inset; // distance from the image's edge, in the middle of the band
     int color;
 };
 const Band kBands[] = {{"frame", 12, kBlue}, {"canvas", 34, kGreen}, {"border", 49, kRed}};
 
-int Channel(int color, int shift) { return (color >> shift) & 0xFF; }
+int Channel(int color, int shift)
+{
+    return (color >> shift) & 0xFF;
+}
 
 // JPEG keeps a flat band's colour only approximately; TIFF keeps it exactly.
 bool Near(int actual, int expected, int tolerance)
@@ -131,7 +134,7 @@ TEST_F(MixedBatch, EveryJpegAndTiffIsFinishedOnDiskAndItsRowReadsOk)
         for (const Band& band : kBands) {
             SCOPED_TRACE(band.name);
             for (const auto& [x, y] : {std::pair{band.inset, middleY}, std::pair{right - band.inset, middleY},
-                                      std::pair{middleX, band.inset}, std::pair{middleX, bottom - band.inset}}) {
+                                       std::pair{middleX, band.inset}, std::pair{middleX, bottom - band.inset}}) {
                 const int color = PixelColor(image, x, y);
                 EXPECT_TRUE(Near(color, band.color, tolerance))
                     << "at " << x << "," << y << ": " << std::hex << color << " instead of " << band.color;

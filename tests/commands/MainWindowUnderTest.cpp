@@ -13,8 +13,7 @@ constexpr int kMessageBoxText = 0xFFFF;
 void PumpOnce()
 {
     MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
@@ -47,8 +46,7 @@ void CALLBACK PollForBox(HWND, UINT, UINT_PTR, DWORD)
     BoxWatch& watch = *g_watch;
     if (watch.closed)
         return;
-    if (!watch.box)
-    {
+    if (!watch.box) {
         watch.box = FindOpenBox(watch.mainWindow);
         if (!watch.box)
             return;
@@ -63,13 +61,11 @@ void CALLBACK PollForBox(HWND, UINT, UINT_PTR, DWORD)
         watch.lastTicks = g_nTimerTicks;
         return;
     }
-    if (g_nTimerTicks != watch.lastTicks)
-    {
+    if (g_nTimerTicks != watch.lastTicks) {
         watch.lastTicks = g_nTimerTicks;
         ++watch.result.heartbeatTicks;
     }
-    if (watch.result.heartbeatTicks >= watch.ticksWanted || ++watch.polls > kMaxPolls)
-    {
+    if (watch.result.heartbeatTicks >= watch.ticksWanted || ++watch.polls > kMaxPolls) {
         PostMessage(watch.box, WM_COMMAND, IDOK, 0);
         watch.closed = true;
     }
@@ -113,8 +109,7 @@ HWND FindOpenBox(HWND mainWindow)
 
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 500 && !condition(); ++i)
-    {
+    for (int i = 0; i < 500 && !condition(); ++i) {
         PumpOnce();
         Sleep(10);
     }

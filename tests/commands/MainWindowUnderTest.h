@@ -40,10 +40,10 @@ struct BoxSeen
 {
     bool seen = false;
     std::u16string caption;
-    std::u16string text;        // a message box's text; empty for other boxes
-    std::vector<int> controls;  // ids of its child controls
+    std::u16string text; // a message box's text; empty for other boxes
+    std::vector<int> controls; // ids of its child controls
     bool mainWindowDisabled = false;
-    int heartbeatTicks = 0;     // heartbeat ticks counted while it was open
+    int heartbeatTicks = 0; // heartbeat ticks counted while it was open
 };
 
 // Does `action` on this thread and watches for a box it opens. The box is closed with IDOK once seen

@@ -36,8 +36,7 @@ TEST(Commands, EachBoxCommandRunsItsBoxModallyWhileTheHeartbeatTicks)
         // The system keeps the low four bits of a system command for itself.
         {WM_SYSCOMMAND, IDM_ABOUTBOX | 0xF, u"About Orvik / A propos de Orvik", IDC_ORVIK_SITE},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const BoxSeen box = WatchBox(
             window.Handle(), [&] { SendMessage(window.Handle(), c.message, c.command, 0); }, kTicksWhileOpen);
         ASSERT_TRUE(box.seen) << c.command;
@@ -53,8 +52,7 @@ TEST(Commands, EachBoxCommandRunsItsBoxModallyWhileTheHeartbeatTicks)
 TEST(Commands, OtherSystemCommandsOpenNoBox)
 {
     MainWindowUnderTest window;
-    for (WPARAM command : {0x0000u, 0x0020u, 0x0100u})
-    {
+    for (WPARAM command : {0x0000u, 0x0020u, 0x0100u}) {
         SendMessage(window.Handle(), WM_SYSCOMMAND, command, 0);
         EXPECT_EQ(FindOpenBox(window.Handle()), nullptr) << command;
     }

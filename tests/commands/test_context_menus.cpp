@@ -32,22 +32,20 @@ public:
     FakeHostMainWindow(bool withMenuBar, int secondMenuItems, bool lastItemGrayed)
     {
         HMENU bar = nullptr;
-        if (withMenuBar)
-        {
+        if (withMenuBar) {
             bar = CreateMenu();
             HMENU first = CreatePopupMenu();
             AppendMenu(first, MF_STRING, 100, TEXT("Open"));
             HMENU second = CreatePopupMenu();
-            for (int i = 0; i < secondMenuItems; ++i)
-            {
+            for (int i = 0; i < secondMenuItems; ++i) {
                 const bool grayed = lastItemGrayed && i == secondMenuItems - 1;
                 AppendMenu(second, MF_STRING | (grayed ? MF_GRAYED : 0), 200 + i, TEXT("Item"));
             }
             AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(first), TEXT("&File"));
             AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(second), TEXT("&Edit"));
         }
-        m_window = CreateWindowEx(0, TEXT("#32770"), TEXT("Digital Photo Professional"), WS_OVERLAPPEDWINDOW, 10,
-                                  10, 300, 200, nullptr, bar, GetModuleHandle(nullptr), nullptr);
+        m_window = CreateWindowEx(0, TEXT("#32770"), TEXT("Digital Photo Professional"), WS_OVERLAPPEDWINDOW, 10, 10,
+                                  300, 200, nullptr, bar, GetModuleHandle(nullptr), nullptr);
         m_bar = bar;
         s_self = this;
         m_previous = reinterpret_cast<WNDPROC>(
@@ -99,7 +97,14 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
     recipes.ShowWindow(SW_SHOW);
     recipes.AddString(TEXT("Portrait soft"));
 
-    enum Host { NoHost, NoMenuBar, ItemEnabled, ItemGrayed, ShortMenu };
+    enum Host
+    {
+        NoHost,
+        NoMenuBar,
+        ItemEnabled,
+        ItemGrayed,
+        ShortMenu
+    };
     struct Case
     {
         Host host;
@@ -119,8 +124,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
         {ShortMenu, true, true, {false, false, false, false, false, false}},
     };
     int index = 0;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::unique_ptr<FakeHostMainWindow> host;
         if (c.host != NoHost)
             host = std::make_unique<FakeHostMainWindow>(c.host != NoMenuBar, c.host == ShortMenu ? 13 : 14,
@@ -134,8 +138,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
         ASSERT_TRUE(menu.seen) << index;
         ASSERT_EQ(menu.items.size(), kRecipeItems.size()) << index;
         size_t command = 0;
-        for (size_t i = 0; i < menu.items.size(); ++i)
-        {
+        for (size_t i = 0; i < menu.items.size(); ++i) {
             EXPECT_EQ(menu.items[i].text, c.french ? kRecipeItems[i].french : kRecipeItems[i].english) << index;
             if (menu.items[i].id == 0)
                 continue;
@@ -148,8 +151,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
         // The click never reached the list itself.
         EXPECT_FALSE(recipes.GetDroppedState()) << index;
         EXPECT_EQ(GetFocus(), focusBefore) << index;
-        if (host && host->m_bar)
-        {
+        if (host && host->m_bar) {
             // The host was asked to bring its menus up to date before its item was read.
             const std::vector<std::pair<UINT, HMENU>> asked = {{WM_INITMENU, host->m_bar},
                                                                {WM_INITMENUPOPUP, host->m_bar}};
@@ -168,8 +170,7 @@ TEST(ContextMenus, TheOrvikButtonsRightClickOpensTheTrayMenuAtTheCursor)
     ASSERT_TRUE(menu.seen);
     const std::array<const char16_t*, 5> texts = {u"About Larkspur", u"Show Batch", u"Help", u"", u"Quit"};
     ASSERT_EQ(menu.items.size(), texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-    {
+    for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(menu.items[i].text, texts[i]) << i;
         EXPECT_EQ(menu.items[i].isDefault, i == 4) << i;
     }
@@ -194,9 +195,9 @@ TEST(ContextMenus, ACommandChosenInTheButtonsTrayMenuOpensItsBox)
         {1, u"About Larkspur / A propos de Larkspur", IDC_LARKSPUR_CONTACT},
         {3, u"Help / Aide", IDC_LARKSPUR_HELP_EN},
     };
-    for (const Case& c : cases)
-    {
-        const BoxSeen box = WatchBox(window.Handle(), [&] { ReadPopupMenu([&] { RightClick(orvik); }, c.downPresses); });
+    for (const Case& c : cases) {
+        const BoxSeen box =
+            WatchBox(window.Handle(), [&] { ReadPopupMenu([&] { RightClick(orvik); }, c.downPresses); });
         ASSERT_TRUE(box.seen) << c.downPresses;
         EXPECT_EQ(box.caption, c.caption);
         EXPECT_NE(std::find(box.controls.begin(), box.controls.end(), c.linkOfTheBox), box.controls.end());

@@ -2,7 +2,6 @@
 
 #include "tests/support/ProgramUnderTest.h"
 
-
 // The program's tray menu, opened as the icon's right click opens it and driven by keyboard, the way a
 // user chooses its items.
 namespace {
@@ -21,8 +20,7 @@ DWORD ProcessOf(HWND window)
 // waited for about five seconds.
 HWND WaitForWindow(DWORD process, LPCTSTR className, LPCTSTR title)
 {
-    for (int i = 0; i < 500; ++i)
-    {
+    for (int i = 0; i < 500; ++i) {
         for (HWND window = FindWindowEx(nullptr, nullptr, className, title); window;
              window = FindWindowEx(nullptr, window, className, title))
             if (ProcessOf(window) == process && IsWindowVisible(window))
@@ -88,8 +86,8 @@ TEST_F(ProgramCommands, EachTrayMenuItemReachesItsOperation)
         int downPresses;
         LPCTSTR caption;
     };
-    for (const BoxCase& c : {BoxCase{1, TEXT("About Larkspur / A propos de Larkspur")}, BoxCase{3, TEXT("Help / Aide")}})
-    {
+    for (const BoxCase& c :
+         {BoxCase{1, TEXT("About Larkspur / A propos de Larkspur")}, BoxCase{3, TEXT("Help / Aide")}}) {
         ASSERT_TRUE(ChooseFromTrayMenu(program, c.downPresses)) << c.downPresses;
         HWND box = WaitForWindow(program.ProcessId(), TEXT("#32770"), c.caption);
         ASSERT_NE(box, nullptr) << c.downPresses;

@@ -176,7 +176,12 @@ public:
     bool ready = false;
 };
 
-enum class Target { LuminanceBox, ColourEdit, TaskList };
+enum class Target
+{
+    LuminanceBox,
+    ColourEdit,
+    TaskList
+};
 
 HWND WindowOf(CCorvaleDlg& window, Target target)
 {
@@ -203,15 +208,39 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
     };
     const Case withEditWindow[] = {
         {"Ctrl+T", {VK_LCONTROL}, WM_KEYDOWN, 'T', Target::LuminanceBox, FOCUS_NONE, {"edit", "31210", "acc"}, false},
-        {"right Ctrl+Left", {VK_RCONTROL}, WM_KEYDOWN, VK_LEFT, Target::LuminanceBox, FOCUS_NONE,
-         {"edit", "31200", "menu"}, false},
-        {"Ctrl+Right", {VK_LCONTROL}, WM_KEYDOWN, VK_RIGHT, Target::ColourEdit, FOCUS_NONE, {"main", "30200", "acc"},
+        {"right Ctrl+Left",
+         {VK_RCONTROL},
+         WM_KEYDOWN,
+         VK_LEFT,
+         Target::LuminanceBox,
+         FOCUS_NONE,
+         {"edit", "31200", "menu"},
+         false},
+        {"Ctrl+Right",
+         {VK_LCONTROL},
+         WM_KEYDOWN,
+         VK_RIGHT,
+         Target::ColourEdit,
+         FOCUS_NONE,
+         {"main", "30200", "acc"},
          false},
         {"Ctrl+Z", {VK_LCONTROL}, WM_KEYDOWN, 'Z', Target::ColourEdit, FOCUS_NONE, {"edit", "31100", "acc"}, false},
-        {"Ctrl+Up, the style list closed", {VK_LCONTROL}, WM_KEYDOWN, VK_UP, Target::LuminanceBox, FOCUS_NONE,
-         {"edit", "31981", "acc"}, false},
-        {"Ctrl+Down, the style list closed", {VK_RCONTROL}, WM_KEYDOWN, VK_DOWN, Target::LuminanceBox, FOCUS_NONE,
-         {"edit", "31982", "acc"}, false},
+        {"Ctrl+Up, the style list closed",
+         {VK_LCONTROL},
+         WM_KEYDOWN,
+         VK_UP,
+         Target::LuminanceBox,
+         FOCUS_NONE,
+         {"edit", "31981", "acc"},
+         false},
+        {"Ctrl+Down, the style list closed",
+         {VK_RCONTROL},
+         WM_KEYDOWN,
+         VK_DOWN,
+         Target::LuminanceBox,
+         FOCUS_NONE,
+         {"edit", "31982", "acc"},
+         false},
         {"Alt+N: U", {VK_MENU}, WM_SYSKEYDOWN, 'N', Target::LuminanceBox, FOCUS_NONE, {"edit", "31241", "acc"}, false},
         {"Alt+M: O", {VK_MENU}, WM_SYSKEYDOWN, 'M', Target::LuminanceBox, FOCUS_NONE, {"edit", "31240", "acc"}, false},
         {"Alt+C", {VK_MENU}, WM_SYSKEYDOWN, 'C', Target::ColourEdit, FOCUS_NONE, {"edit", "31602", "acc"}, false},
@@ -278,7 +307,7 @@ TEST(Shortcuts, ArrowsWithoutAHandleStepThroughTheSnapshotButtonsOrReachTheFocus
         WPARAM key;
         int wheelSnapshot;
         int pressed; // the restore button pressed, 0 for none
-        int caret;   // the focused edit's caret afterwards, from 1
+        int caret; // the focused edit's caret afterwards, from 1
     };
     const Case cases[] = {
         {VK_LEFT, 0, 0, 0}, {VK_RIGHT, 0, 0, 2}, {VK_LEFT, 3, 2, 1}, {VK_RIGHT, 3, 4, 1},

@@ -42,23 +42,19 @@ TEST(WithHost, TheOrvikButtonRefreshesOverTheEditToolsAndOtherwiseExplainsHowToS
         {{}, true, false},
         {{"open edit"}, false, true}, // its palette docked in it
         {{"close edit", "set palette.kind floating", "open edit"}, false, false},
-        {{"open crop"}, true, true},  // the crop window wins over the floating palette
+        {{"open crop"}, true, true}, // the crop window wins over the floating palette
         {{"close edit"}, false, true},
         {{"close crop"}, true, false},
     };
     int index = 0;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         for (const std::string& command : c.hostCommands)
             ASSERT_TRUE(host.Command(command).ok) << command;
         g_bFrench = c.french;
-        if (c.refreshes)
-        {
+        if (c.refreshes) {
             EXPECT_EQ(PaintPatchAndClick(*window, orvik), RGB(255, 255, 255)) << index;
             EXPECT_EQ(FindOpenBox(window.Handle()), nullptr) << index;
-        }
-        else
-        {
+        } else {
             COLORREF patch = 0;
             const BoxSeen box = WatchBox(window.Handle(), [&] { patch = PaintPatchAndClick(*window, orvik); });
             ASSERT_TRUE(box.seen) << index;
@@ -87,7 +83,7 @@ TEST(WithHost, TheRecipeMenuAsksTheHostToUpdateItsMenus)
     ASSERT_TRUE(menu.seen);
     ASSERT_EQ(menu.items.size(), 8u);
     EXPECT_FALSE(menu.items[0].grayed); // Create
-    EXPECT_TRUE(menu.items[1].grayed);  // Delete: no recipe is selected
+    EXPECT_TRUE(menu.items[1].grayed); // Delete: no recipe is selected
 
     const auto events = host.EventsSince("menu");
     auto sentToBar = [&](const char* name) {

@@ -31,8 +31,7 @@ HostView OpenHostView(hostsim::Session& host)
     view.screen = {rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3]};
     view.picture = {picture[0], picture[1], picture[2], picture[3]};
     const char* keys[4] = {"view.hist.r", "view.hist.g", "view.hist.b", "view.hist.l"};
-    for (size_t channel = 0; channel < 4; ++channel)
-    {
+    for (size_t channel = 0; channel < 4; ++channel) {
         const std::vector<int> counts = Numbers(hostsim::DumpValue(dump, keys[channel]));
         for (size_t bin = 0; bin < 256 && bin < counts.size(); ++bin)
             view.counts[channel][bin] = UINT(counts[bin]);
@@ -55,8 +54,7 @@ int HostViewPaintCount(hostsim::Session& host)
 bool WaitForHostViewPaint(hostsim::Session& host, int paintCount)
 {
     // The dump is answered by the view's thread, after the paint it counts has been flushed.
-    for (int i = 0; i < 500; ++i)
-    {
+    for (int i = 0; i < 500; ++i) {
         if (HostViewPaintCount(host) > paintCount)
             return true;
         Sleep(10);
@@ -68,8 +66,7 @@ std::vector<uint8_t> PictureBytes(const BYTE* bits, int width, int height, const
 {
     std::vector<uint8_t> bytes;
     for (int y = picture.top; y <= picture.bottom; ++y)
-        for (int x = picture.left; x <= picture.right; ++x)
-        {
+        for (int x = picture.left; x <= picture.right; ++x) {
             const BYTE* pixel = bits + (size_t(height - 1 - y) * width + x) * 4;
             bytes.insert(bytes.end(), {pixel[2], pixel[1], pixel[0]});
         }

@@ -12,7 +12,7 @@
 struct HostView
 {
     HWND window = nullptr;
-    RECT screen{};  // the client area on screen
+    RECT screen{}; // the client area on screen
     RECT picture{}; // the picture inside the client area, inclusive
     std::array<std::array<UINT, 256>, 4> counts{}; // red, green, blue, luminance
 };

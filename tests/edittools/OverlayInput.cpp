@@ -20,8 +20,7 @@ void SendButton(DWORD flags)
 // The cursor is put back when it has moved: Wine may still deliver a move from before.
 bool WaitForDragDrawn(CPoint from, CPoint to, COLORREF colour)
 {
-    for (int i = 0; i < 500; ++i, Sleep(10))
-    {
+    for (int i = 0; i < 500; ++i, Sleep(10)) {
         CPoint cursor;
         GetCursorPos(&cursor);
         if (cursor != to)
@@ -83,8 +82,8 @@ bool SaveScreenBmp(const CRect& area, const std::u16string& path)
     HGDIOBJ previous = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
     SelectObject(memory, previous);
-    const int rows = GetDIBits(memory, bitmap, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                               DIB_RGB_COLORS);
+    const int rows =
+        GetDIBits(memory, bitmap, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
@@ -95,12 +94,12 @@ bool SaveScreenBmp(const CRect& area, const std::u16string& path)
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof file + sizeof info;
     file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
-    HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    bool ok = WriteFile(out, &file, sizeof file, &written, nullptr) && WriteFile(out, &info, sizeof info, &written, nullptr) &&
+    bool ok = WriteFile(out, &file, sizeof file, &written, nullptr) &&
+              WriteFile(out, &info, sizeof info, &written, nullptr) &&
               WriteFile(out, bits.data(), static_cast<DWORD>(bits.size()), &written, nullptr);
     CloseHandle(out);
     return ok;

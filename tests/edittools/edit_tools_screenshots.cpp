@@ -22,7 +22,8 @@ bool SaveScreenArea(const RECT& area, const std::string& path)
 {
     char command[512];
     std::snprintf(command, sizeof command, "import -window root -crop %dx%d+%d+%d +repage '%s'",
-                  int(area.right - area.left), int(area.bottom - area.top), int(area.left), int(area.top), path.c_str());
+                  int(area.right - area.left), int(area.bottom - area.top), int(area.left), int(area.top),
+                  path.c_str());
     return std::system(command) == 0;
 }
 
@@ -35,14 +36,12 @@ void Click(CCorvaleDlg& window, int id)
 bool ShowBeside(hostsim::Session& host, MainWindowUnderTest& window)
 {
     const HostView view = host.Started() ? OpenHostView(host) : HostView{};
-    if (!view.window)
-    {
+    if (!view.window) {
         std::fprintf(stderr, "edit_tools_screenshots: the simulated host's edit window did not open\n");
         return false;
     }
     SetForegroundWindow(FindHostEditWindow());
-    if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
-    {
+    if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; })) {
         std::fprintf(stderr, "edit_tools_screenshots: the edit block did not appear\n");
         return false;
     }
@@ -59,8 +58,7 @@ CRect ToolsArea(MainWindowUnderTest& window)
     window->ClientToScreen(&box);
     area = area | box;
     for (HWND child = GetWindow(window.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child))
-        {
+        if (IsWindowVisible(child)) {
             CRect control;
             GetWindowRect(child, &control);
             area = area | control;
@@ -80,8 +78,7 @@ void Shoot(const CRect& area, const std::string& folder, const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
-    {
+    if (argc < 2) {
         std::fprintf(stderr, "usage: edit_tools_screenshots <folder>\n");
         return 2;
     }

@@ -155,8 +155,7 @@ TEST(AutoLevels, ASearchThatCannotSeeTheHandlesStopsAtOnceAndSaysSo)
         {"levels page hidden", kSoftPicture + "[palette]\npage=3\n", IDC_BEST_BLACK_POINT},
         {"no handles on a low control", kSoftPicture + "[levels]\nheight=30\n", IDC_BEST_WHITE_POINT},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Beside b(c.scenario);
         ASSERT_TRUE(b.Show()) << c.what;
         b.window->m_bLuminance = true;
@@ -190,7 +189,7 @@ TEST(LevelsOnOverlay, TheWheelNudgesTheHostsHandlesAndStepsThePanelsHandles)
     ASSERT_TRUE(b.Show());
     struct Case
     {
-        int button;      // chooses what the wheel acts on; 0: the focus mode below
+        int button; // chooses what the wheel acts on; 0: the focus mode below
         int focusMode;
         short delta;
         const char* before;
@@ -201,14 +200,13 @@ TEST(LevelsOnOverlay, TheWheelNudgesTheHostsHandlesAndStepsThePanelsHandles)
         {IDC_BLACK_POINT_RIGHT, 10, -120, "100,200,0,255", {99, 200, 0, 255}},
         {IDC_WHITE_POINT_LEFT, 11, 120, "100,200,0,255", {100, 199, 0, 255}},
         {IDC_WHITE_POINT_RIGHT, 12, -120, "100,200,0,255", {100, 201, 0, 255}},
-        {0, 40, 120, "100,200,0,255", {101, 200, 0, 255}},   // input black right
-        {0, 37, 120, "100,200,0,255", {100, 199, 0, 255}},   // input white left
-        {0, 46, 120, "0,255,51,255", {0, 255, 54, 255}},     // output black up one percent
-        {0, 43, -120, "0,255,0,204", {0, 255, 0, 201}},      // output white down one percent
-        {0, 37, 120, "100,108,0,255", {100, 108, 0, 255}},   // 8 apart: input white left is undone
+        {0, 40, 120, "100,200,0,255", {101, 200, 0, 255}}, // input black right
+        {0, 37, 120, "100,200,0,255", {100, 199, 0, 255}}, // input white left
+        {0, 46, 120, "0,255,51,255", {0, 255, 54, 255}}, // output black up one percent
+        {0, 43, -120, "0,255,0,204", {0, 255, 0, 201}}, // output white down one percent
+        {0, 37, 120, "100,108,0,255", {100, 108, 0, 255}}, // 8 apart: input white left is undone
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         b.ReadLevels(c.before);
         if (c.button)
             b.Click(c.button);
@@ -223,8 +221,8 @@ TEST(LevelsOnOverlay, TheWheelNudgesTheHostsHandlesAndStepsThePanelsHandles)
 TEST(LevelsOnOverlay, TheWheelElsewhereCyclesTheEnabledRestoreButtons)
 {
     MainWindowUnderTest window;
-    const int buttons[5] = {IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2, IDC_RESTORE_SNAPSHOT3,
-                            IDC_RESTORE_SNAPSHOT4, IDC_RESTORE_SNAPSHOT5};
+    const int buttons[5] = {IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2, IDC_RESTORE_SNAPSHOT3, IDC_RESTORE_SNAPSHOT4,
+                            IDC_RESTORE_SNAPSHOT5};
     auto chosen = [&] {
         int found = 0;
         for (int n = 1; n <= 5; ++n)
@@ -240,15 +238,19 @@ TEST(LevelsOnOverlay, TheWheelElsewhereCyclesTheEnabledRestoreButtons)
         int clicked; // 0: none
     };
     const Case cases[] = {
-        {5, -120, {}, 1}, {1, 120, {}, 5},    {3, 120, {}, 2},     {6, -120, {}, 1},
-        {7, 120, {}, 5},  {6, 120, {5, 4}, 3}, {2, -120, {1, 2, 3, 4, 5}, 0},
+        {5, -120, {}, 1},
+        {1, 120, {}, 5},
+        {3, 120, {}, 2},
+        {6, -120, {}, 1},
+        {7, 120, {}, 5},
+        {6, 120, {5, 4}, 3},
+        {2, -120, {1, 2, 3, 4, 5}, 0},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         window->ResetSnapshotButtonStyles();
         for (int n = 1; n <= 5; ++n)
-            window->GetDlgItem(buttons[n - 1])->EnableWindow(
-                std::find(c.disabled.begin(), c.disabled.end(), n) == c.disabled.end());
+            window->GetDlgItem(buttons[n - 1])
+                ->EnableWindow(std::find(c.disabled.begin(), c.disabled.end(), n) == c.disabled.end());
         window->m_nFocusMode = 0;
         window->m_nWheelSnapshot = c.snapshot;
         window->SendWheel(0, c.delta, CPoint(0, 0));

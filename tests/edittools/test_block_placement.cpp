@@ -24,12 +24,10 @@ TEST(BlockPlacement, TheFirstFreeSideOnTheScreenElseTheNearestFreePlaceElseNothi
         {{2000, 150}, {0, 0, 100, 100}, {}, false, {}},
     };
     int index = 0;
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const std::optional<POINT> place = PlaceBlockBeside(c.block, c.window, c.keepClear, screen);
         ASSERT_EQ(place.has_value(), c.placed) << index;
-        if (place)
-        {
+        if (place) {
             EXPECT_EQ(place->x, c.expected.x) << index;
             EXPECT_EQ(place->y, c.expected.y) << index;
         }

@@ -26,17 +26,13 @@ protected:
     CastSeen SeenSince(const std::string& mark)
     {
         CastSeen seen;
-        for (const hostsim::LogEvent& e : host.EventsSince(mark))
-        {
+        for (const hostsim::LogEvent& e : host.EventsSince(mark)) {
             if (e.window != "colour")
                 continue;
-            if (e.event == "edit-write")
-            {
+            if (e.event == "edit-write") {
                 ++seen.writes;
                 (e.Field("id") == "2401" ? seen.hue : seen.strength) = e.Field("text");
-            }
-            else if (e.event == "lbuttondown")
-            {
+            } else if (e.event == "lbuttondown") {
                 ++seen.clicks;
                 seen.x = std::stoi(e.Field("x"));
                 seen.y = std::stoi(e.Field("y"));
@@ -80,15 +76,17 @@ TEST_F(ColourBalance, EveryChangeTypesTheHueAndStrengthAndClicksTheWheel)
         int x, y;
     };
     const Case cases[] = {
-        {255, 0, 0, "0", "255", 212, 116},     {-255, 0, 0, "180", "255", 20, 116},
-        {0, 0, -255, "60", "255", 164, 33},    {0, 255, 0, "120", "255", 68, 33},
-        {100, 100, 100, "180", "0", 116, 116}, {-50, -50, -50, "0", "0", 116, 116},
+        {255, 0, 0, "0", "255", 212, 116},
+        {-255, 0, 0, "180", "255", 20, 116},
+        {0, 0, -255, "60", "255", 164, 33},
+        {0, 255, 0, "120", "255", 68, 33},
+        {100, 100, 100, "180", "0", 116, 116},
+        {-50, -50, -50, "0", "0", 116, 116},
         {0, 0, 0, "0", "0", 116, 116},
         // The wheel rounds this hue to 0; the typed value is the one computed.
         {255, 0, 1, "360", "255", 212, 116},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const CastSeen seen = Slide(c.a, c.b, c.c);
         const std::string at = std::to_string(c.a) + "," + std::to_string(c.b) + "," + std::to_string(c.c);
         EXPECT_EQ(seen.hue, c.hue) << at;

@@ -38,8 +38,7 @@ LRESULT CALLBACK SilentLayerProc(HWND window, UINT message, WPARAM wParam, LPARA
 {
     if (message == WM_ERASEBKGND)
         return 1;
-    if (message == WM_PAINT)
-    {
+    if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
         EndPaint(window, &paint);
@@ -55,9 +54,9 @@ HWND CreateKeyedLayer(const RECT& screen)
     windowClass.hInstance = GetModuleHandle(nullptr);
     windowClass.lpszClassName = TEXT("ProbeLayer");
     RegisterClass(&windowClass);
-    HWND layer = CreateWindowEx(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TEXT("ProbeLayer"), TEXT(""), WS_POPUP,
-                                screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top,
-                                nullptr, nullptr, GetModuleHandle(nullptr), nullptr);
+    HWND layer = CreateWindowEx(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TEXT("ProbeLayer"), TEXT(""),
+                                WS_POPUP, screen.left, screen.top, screen.right - screen.left,
+                                screen.bottom - screen.top, nullptr, nullptr, GetModuleHandle(nullptr), nullptr);
     SetLayeredWindowAttributes(layer, RGB(255, 255, 255), 255, LWA_COLORKEY);
     ShowWindow(layer, SW_SHOWNOACTIVATE);
     PumpMessages();
@@ -133,8 +132,7 @@ TEST(ForeignPixels, AReadHoldsWhatAKeyedLayerOfThisProcessDrawsOverTheViewAndOnl
     const RECT mark{100, 100, 110, 110};
     Fill(layer, mark, RGB(200, 0, 0));
     // The layer's drawing reaches the screen once this thread has waited for messages.
-    for (int i = 0; i < 20; ++i)
-    {
+    for (int i = 0; i < 20; ++i) {
         PumpMessages();
         Sleep(10);
     }

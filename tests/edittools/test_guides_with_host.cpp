@@ -41,8 +41,7 @@ protected:
     std::vector<std::string> StoredRatios()
     {
         std::vector<std::string> ratios;
-        for (int n = 1; n <= window->GetNbCustomRatios(); ++n)
-        {
+        for (int n = 1; n <= window->GetNbCustomRatios(); ++n) {
             const CString text = window->ReadCustomRatio(n);
             ratios.emplace_back(text.Str().begin(), text.Str().end());
         }
@@ -61,15 +60,13 @@ TEST_F(CropWindowTools, AGuideTurnedOffAsksTheCropViewToRepaintAndOneTurnedOnDoe
         bool CCorvaleDlg::*flag;
     };
     const Guide guides[] = {
-        {IDC_GUIDE_DIAGS, &CCorvaleDlg::m_bGuideDiags},     {IDC_GUIDE_THIRDS, &CCorvaleDlg::m_bGuideThirds},
-        {IDC_GUIDE_GOLDEN, &CCorvaleDlg::m_bGuideGolden},   {IDC_GUIDE_SPIRAL, &CCorvaleDlg::m_bGuideSpiral},
+        {IDC_GUIDE_DIAGS, &CCorvaleDlg::m_bGuideDiags},       {IDC_GUIDE_THIRDS, &CCorvaleDlg::m_bGuideThirds},
+        {IDC_GUIDE_GOLDEN, &CCorvaleDlg::m_bGuideGolden},     {IDC_GUIDE_SPIRAL, &CCorvaleDlg::m_bGuideSpiral},
         {IDC_GUIDE_TRIANGLE, &CCorvaleDlg::m_bGuideTriangle}, {IDC_GUIDE_RECT, &CCorvaleDlg::m_bGuideRect},
     };
-    for (const Guide& guide : guides)
-    {
+    for (const Guide& guide : guides) {
         CButton* box = static_cast<CButton*>(window->GetDlgItem(guide.id));
-        for (bool on : {true, false})
-        {
+        for (bool on : {true, false}) {
             const int erases = CropViewErases();
             Click(guide.id);
             EXPECT_EQ((*window).*guide.flag, on) << guide.id;
@@ -77,8 +74,7 @@ TEST_F(CropWindowTools, AGuideTurnedOffAsksTheCropViewToRepaintAndOneTurnedOnDoe
             EXPECT_TRUE(ErasesGrowBy(erases, on ? 0 : 1)) << guide.id << " on " << on;
         }
     }
-    for (int orientation = 4; orientation >= 1; --orientation)
-    {
+    for (int orientation = 4; orientation >= 1; --orientation) {
         const int erases = CropViewErases();
         Click(IDC_ORIENTATION1 + orientation - 1);
         EXPECT_EQ(window->m_nGuideOrientation, orientation);
@@ -97,8 +93,7 @@ TEST_F(CropWindowTools, RatiosAreAddedAndDeletedByTheirExactTextInTheHostAndTheR
     EXPECT_TRUE(StoredRatios().empty());
 
     const std::string items = kBuiltInRatios;
-    for (const char* height : {"25", "2", "25"})
-    {
+    for (const char* height : {"25", "2", "25"}) {
         Set("crop.sel", "12");
         Set("crop.w", "3");
         Set("crop.h", height);
@@ -127,8 +122,7 @@ TEST_F(CropWindowTools, RatiosAreAddedAndDeletedByTheirExactTextInTheHostAndTheR
         // A ratio that was never added.
         {"7", "", "12", {}},
     };
-    for (const Step& step : steps)
-    {
+    for (const Step& step : steps) {
         Set("crop.h", step.height);
         Click(IDC_DEL_RATIO);
         EXPECT_EQ(host.Dump("crop.250.items"), items + step.itemsAfter) << step.height;

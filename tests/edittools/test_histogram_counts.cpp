@@ -24,8 +24,7 @@ TEST(HistogramCounts, AllBlackSitsInBinZeroEverywhere)
     PreviewFixture capture(10, 8, RGB(0, 0, 0));
     HistogramPanel panel = MakePanel();
     panel.CountPreviewCapture(0, 0, 9, 7);
-    for (int channel = 0; channel < HistogramPanel::ChannelCount; ++channel)
-    {
+    for (int channel = 0; channel < HistogramPanel::ChannelCount; ++channel) {
         EXPECT_EQ(panel.m_nCount[channel][0], 80u) << channel;
         EXPECT_EQ(panel.m_nNorm[channel][0], 100) << channel;
         EXPECT_EQ(Sum(panel.m_nCount[channel]), 80u) << channel;
@@ -45,17 +44,19 @@ TEST(HistogramCounts, AllBlackSitsInBinZeroEverywhere)
 
 TEST(HistogramCounts, PureBlackAndWhiteAndLuminanceBins)
 {
-    const struct { COLORREF pixel; bool black, white; int luminanceBin; } cases[] = {
-        {RGB(255, 255, 255), false, true, 255},
-        {RGB(255, 255, 254), false, false, 255},
-        {RGB(0, 0, 5), false, false, 1},
-        {RGB(0, 255, 0), false, false, 150},
+    const struct
+    {
+        COLORREF pixel;
+        bool black, white;
+        int luminanceBin;
+    } cases[] = {
+        {RGB(255, 255, 255), false, true, 255}, {RGB(255, 255, 254), false, false, 255},
+        {RGB(0, 0, 5), false, false, 1},        {RGB(0, 255, 0), false, false, 150},
         {RGB(1, 0, 0), false, false, 0}, // 0.299 + 0.5 truncates to 0
         {RGB(0, 1, 0), false, false, 1}, // 0.587 + 0.5
         {RGB(0, 0, 0), true, false, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         PreviewFixture capture(1, 1, c.pixel);
         HistogramPanel panel = MakePanel();
         panel.CountPreviewCapture(0, 0, 0, 0);
@@ -71,9 +72,12 @@ TEST(HistogramCounts, PureBlackAndWhiteAndLuminanceBins)
 TEST(HistogramCounts, HalvesGoUpWhenNormalising)
 {
     // One green pixel at 10 against 200 or 201 pixels at 0: 0.5 + 0.5 rounds to 1, 0.4975 + 0.5 to 0.
-    const struct { int pixels; int expected; } cases[] = {{201, 1}, {202, 0}};
-    for (const auto& c : cases)
+    const struct
     {
+        int pixels;
+        int expected;
+    } cases[] = {{201, 1}, {202, 0}};
+    for (const auto& c : cases) {
         PreviewFixture capture(c.pixels, 1, RGB(0, 0, 0));
         capture.Set(0, 0, RGB(0, 10, 0));
         PreviewFixture::SetPreview(kPreviewGreen, false, false, false); // green on its own scale

@@ -22,8 +22,7 @@ void MakeCapture(CapturedPixels& capture, const std::vector<COLORREF>& row, int 
     ASSERT_TRUE(capture.Allocate(int(row.size()), height));
     const int scanRow = LevelsScanRow(0, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < int(row.size()); ++x)
-        {
+        for (int x = 0; x < int(row.size()); ++x) {
             const COLORREF c = y == scanRow ? row[size_t(x)] : kFace;
             BYTE* pixel = capture.Bits() + (size_t(height - 1 - y) * row.size() + size_t(x)) * 4;
             pixel[0] = GetBValue(c), pixel[1] = GetGValue(c), pixel[2] = GetRValue(c), pixel[3] = 0;
@@ -49,8 +48,7 @@ TEST(LevelsScan, FindsEndsAndHandlesOnTheRow)
         {"track only", {F, W, W, W, F}, false, 1, -1, -1, 3},
         {"nothing", {F, F, F}, false, -7, -1, -1, -7},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         CapturedPixels capture;
         MakeCapture(capture, c.row);
         LevelsScan scan;
@@ -60,8 +58,7 @@ TEST(LevelsScan, FindsEndsAndHandlesOnTheRow)
         EXPECT_EQ(scan.blackX, c.blackX) << c.what;
         EXPECT_EQ(scan.whiteX, c.whiteX) << c.what;
         EXPECT_EQ(scan.rightEnd, c.rightEnd) << c.what;
-        if (c.found)
-        {
+        if (c.found) {
             EXPECT_EQ(scan.blackY, 16) << c.what;
         }
     }
@@ -90,11 +87,11 @@ TEST(LevelEdits, HostTextsBecomeKeptValuesWithinTheirLimits)
         int kept;
     };
     const Case cases[] = {
-        {kInputBlack, u"250", 250},     {kInputBlack, u"251", 0},     {kInputBlack, u"  12x", 12},
-        {kInputBlack, u"abc", 0},       {kInputBlack, u"-3", 0},      {kInputWhiteGap, u"6", 249},
-        {kInputWhiteGap, u"5", 0},      {kInputWhiteGap, u"255", 0},  {kInputWhiteGap, u"+200", 55},
-        {kOutputBlack, u"255", 0},      {kOutputBlack, u"252", 99},   {kOutputBlack, u"0", 0},
-        {kOutputWhiteGap, u"0", 0},     {kOutputWhiteGap, u"5", 98},  {kOutputWhiteGap, u"255", 0},
+        {kInputBlack, u"250", 250},    {kInputBlack, u"251", 0},    {kInputBlack, u"  12x", 12},
+        {kInputBlack, u"abc", 0},      {kInputBlack, u"-3", 0},     {kInputWhiteGap, u"6", 249},
+        {kInputWhiteGap, u"5", 0},     {kInputWhiteGap, u"255", 0}, {kInputWhiteGap, u"+200", 55},
+        {kOutputBlack, u"255", 0},     {kOutputBlack, u"252", 99},  {kOutputBlack, u"0", 0},
+        {kOutputWhiteGap, u"0", 0},    {kOutputWhiteGap, u"5", 98}, {kOutputWhiteGap, u"255", 0},
         {kOutputWhiteGap, u"128", 50},
     };
     for (const Case& c : cases)
@@ -110,9 +107,8 @@ TEST(LevelEdits, KeptValuesAreWrittenBackOnTheHostScale)
         const char16_t* text;
     };
     const Case cases[] = {
-        {kInputBlack, 0, u"0"},       {kInputBlack, 17, u"17"},   {kInputWhiteGap, 0, u"255"},
-        {kInputWhiteGap, 249, u"6"},  {kOutputBlack, 0, u"0"},    {kOutputBlack, 50, u"128"},
-        {kOutputWhiteGap, 0, u"255"}, {kOutputWhiteGap, 98, u"5"},
+        {kInputBlack, 0, u"0"},  {kInputBlack, 17, u"17"},   {kInputWhiteGap, 0, u"255"},  {kInputWhiteGap, 249, u"6"},
+        {kOutputBlack, 0, u"0"}, {kOutputBlack, 50, u"128"}, {kOutputWhiteGap, 0, u"255"}, {kOutputWhiteGap, 98, u"5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HostTextOfKeptLevel(c.level, c.value), c.text) << c.level << " " << c.value;
@@ -160,8 +156,7 @@ TEST(LevelSearch, SavingBlacksProbesAsTheHostAnswers)
         {"black below 3", 5, [](int p) { return p < 3 ? 2.0 : 0.0; }, {0, 6, 3, 1, 2, 3}},
         {"a trackbar at 0 goes to -12 first", 0, [](int) { return 0.0; }, {-12, 0, -6, -9, -11, -12}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ModelHost host(c.blackAt);
         host.position = c.start;
         EXPECT_EQ(SearchSavingBlacks(c.start, host.Probe()), SearchStop::None) << c.what;
@@ -189,8 +184,7 @@ TEST(LevelSearch, PointSearchesEndAtTheFirstPositionUnderTheLimit)
 
 TEST(LevelSearch, AFailedProbeEndsTheSearchAtOnce)
 {
-    for (SearchStop failure : {SearchStop::NoHandles, SearchStop::DidNotMove, SearchStop::CaptureFailed})
-    {
+    for (SearchStop failure : {SearchStop::NoHandles, SearchStop::DidNotMove, SearchStop::CaptureFailed}) {
         ModelHost white([](int) { return 5.0; });
         white.stopAfter = 2;
         white.failure = failure;

@@ -41,8 +41,7 @@ struct LevelsHost : ::testing::Test
 
 TEST_F(LevelsHost, TheScanFindsTheHandlesWhereTheHostDrawsThem)
 {
-    for (const char* levels : {"0,255,0,255", "37,190,0,255", "120,122,0,255", "0,2,0,255", "253,255,0,255"})
-    {
+    for (const char* levels : {"0,255,0,255", "37,190,0,255", "120,122,0,255", "0,2,0,255", "253,255,0,255"}) {
         Set(levels);
         const LevelsScan scan = Scan();
         EXPECT_EQ(Handles(scan), host.Dump("levels.handles")) << levels;
@@ -69,8 +68,7 @@ TEST_F(LevelsHost, DragsMoveEachHandleToItsTargetUpToBothEndsAndNoFurther)
     host.Mark("past the ends");
     EXPECT_FALSE(DragWhitePointTo(control, 264));
     EXPECT_FALSE(DragBlackPointTo(control, 3));
-    EXPECT_TRUE(host.EventsSince("past the ends").empty() ||
-                host.EventsSince("past the ends")[0].window != "levels");
+    EXPECT_TRUE(host.EventsSince("past the ends").empty() || host.EventsSince("past the ends")[0].window != "levels");
     EXPECT_EQ(Levels(host), "0,255,0,255");
 
     Set("40,180,0,255");
@@ -98,8 +96,7 @@ TEST_F(LevelsHost, NudgesMoveAHandleByOne)
         {"100,105,0,255", NudgeBlackPointRight, "100,105,0,255"},
         {"0,255,0,255", NudgeBlackPointLeft, "0,255,0,255"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Set(c.before);
         c.nudge(control, park);
         EXPECT_EQ(Levels(host), c.after) << c.before;
@@ -109,8 +106,7 @@ TEST_F(LevelsHost, NudgesMoveAHandleByOne)
 TEST_F(LevelsHost, TheLevelEditsAreReadIntoTheKeptValuesWhicheverPageShows)
 {
     Set("10,240,20,80");
-    for (int page : {1, 2, 3})
-    {
+    for (int page : {1, 2, 3}) {
         ASSERT_TRUE(host.Command("page " + std::to_string(page)).ok);
         const std::string mark = "read " + std::to_string(page);
         host.Mark(mark);
@@ -147,8 +143,7 @@ TEST_F(LevelsHost, WrittenEditsAreTakenByTheHostOnTheCommit)
 
 TEST(LevelsHeight, AControl30PixelsHighShowsNoHandlesAnd31Does)
 {
-    for (int height : {30, 31})
-    {
+    for (int height : {30, 31}) {
         hostsim::Session host("[edit]\nopen=1\n[levels]\nheight=" + std::to_string(height) + "\n");
         ASSERT_TRUE(host.Started());
         // The host's first paint of the control may still be pending: a change of its levels flushes it.
@@ -157,8 +152,7 @@ TEST(LevelsHeight, AControl30PixelsHighShowsNoHandlesAnd31Does)
         HWND control = FindHostLevelsControl();
         EXPECT_EQ(FindLevelsHandles(control, scan), height == 31) << height;
         EXPECT_EQ(scan.blackY, height == 31 ? 0 : -1) << height;
-        if (height == 31)
-        {
+        if (height == 31) {
             EXPECT_EQ(Handles(scan), host.Dump("levels.handles"));
             EXPECT_TRUE(DragWhitePointTo(FindHostLevelsControl(), 200));
             EXPECT_EQ(host.Dump("levels.applied"), "0,192,0,255");

@@ -50,8 +50,7 @@ protected:
     // The host's nine pixels about the cursor, as the screen shows them, and the cells showing them.
     bool CellsShowTheHostAbout(CPoint cursor)
     {
-        for (int n = 0; n < 9; ++n)
-        {
+        for (int n = 0; n < 9; ++n) {
             COLORREF host = ScreenPixel(cursor + CSize(n % 3 - 1, n / 3 - 1));
             if (host == RGB(255, 255, 255))
                 host = kLoupeWhite;

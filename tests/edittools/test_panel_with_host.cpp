@@ -97,8 +97,7 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
         if (IsWindowVisible(child))
             shownParts.push_back(ScreenRectOfControl(window.m_hWnd, GetDlgCtrlID(child)));
     EXPECT_GT(shownParts.size(), 40u);
-    for (const CRect& part : shownParts)
-    {
+    for (const CRect& part : shownParts) {
         EXPECT_FALSE(Overlaps(part, shown.view.screen)) << part.left << "," << part.top;
         EXPECT_FALSE(Overlaps(part, palette)) << part.left << "," << part.top;
         RECT inside;
@@ -107,8 +106,7 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
     }
     // The panel's strip holds its buttons.
     const CRect strip = OnScreen(window.m_hWnd, CRect(box.left - 7, box.top, box.right + 5, box.bottom - 115));
-    for (int id : {IDC_RED, IDC_GREEN, IDC_BLUE, IDC_LUMINANCE, IDC_STATS, IDC_UNDO_LEVELS, IDC_RGB, IDC_X})
-    {
+    for (int id : {IDC_RED, IDC_GREEN, IDC_BLUE, IDC_LUMINANCE, IDC_STATS, IDC_UNDO_LEVELS, IDC_RGB, IDC_X}) {
         const CRect button = ScreenRectOfControl(window.m_hWnd, id);
         RECT inside;
         IntersectRect(&inside, &button, &strip);
@@ -132,8 +130,7 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.m_hWnd, IDC_RED)));
     CRect cropView;
     GetWindowRect(FindHostCropView(), &cropView);
-    for (int id : {IDC_RULE, IDC_ADD_RATIO, IDC_GUIDE_DIAGS, IDC_ORIENTATION4})
-    {
+    for (int id : {IDC_RULE, IDC_ADD_RATIO, IDC_GUIDE_DIAGS, IDC_ORIENTATION4}) {
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.m_hWnd, id))) << id;
         EXPECT_FALSE(Overlaps(ScreenRectOfControl(window.m_hWnd, id), cropView)) << id;
     }
@@ -161,7 +158,8 @@ TEST(PanelWithHost, TheCaptureCountsTheHostsPictureExactly)
     white = panel.m_stats.m_nWhitePixels;
     EXPECT_GT(black, 0u);
     EXPECT_GT(white, 0u);
-    const UINT clipped[10] = {c[0][255], c[1][255], c[2][255], white, c[3][255], c[0][0], c[1][0], c[2][0], black, c[3][0]};
+    const UINT clipped[10] = {c[0][255], c[1][255], c[2][255], white, c[3][255],
+                              c[0][0],   c[1][0],   c[2][0],   black, c[3][0]};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(panel.m_dClipPercent[size_t(i)], static_cast<UINT>(clipped[i] * 100u) / kPictureArea) << i;
     EXPECT_TRUE(panel.m_bCommonScale);
@@ -251,8 +249,8 @@ TEST(PanelWithHost, ThePanelIsPaintedOnTheOverlayWithItsHandlesWhereTheLevelsPut
     EXPECT_EQ(panel.m_ptOutputWhite, CPoint(x0 + 128, o - 106));
     EXPECT_EQ(overlayPixel(panel.m_ptInputBlack), RGB(159, 159, 159));
     EXPECT_EQ(overlayPixel(CPoint(box.left - 6, box.bottom - 2)), RGB(32, 32, 32)); // background corner
-    EXPECT_EQ(overlayPixel(CPoint(box.left - 7, box.top)), RGB(0, 0, 0));            // the strip's frame
-    EXPECT_EQ(overlayPixel(CPoint(box.left, box.top + 2)), RGB(254, 255, 255));      // the strip
+    EXPECT_EQ(overlayPixel(CPoint(box.left - 7, box.top)), RGB(0, 0, 0)); // the strip's frame
+    EXPECT_EQ(overlayPixel(CPoint(box.left, box.top + 2)), RGB(254, 255, 255)); // the strip
 
     panel.m_nLevels = {20, 30, 40, 10};
     panel.Paint(&window);
@@ -317,8 +315,7 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
         {true, true, true, IDC_GREEN, true, false, true, false},
     };
     int index = 0;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         setChannels(c.r, c.g, c.b);
         if (c.shift)
             pressShift(true);

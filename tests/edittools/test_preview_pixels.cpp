@@ -33,7 +33,11 @@ TEST(PreviewPixels, EachFilterRewritesAPixelAsThePreviewShowsIt)
     const Preview allGrayBoth{kPreviewAllChannels, true, true, true};
     const Preview allBoth{kPreviewAllChannels, false, true, true};
     const Preview greenGrayBoth{kPreviewGreen, true, true, true};
-    const struct { Preview preview; COLORREF in, out; } cases[] = {
+    const struct
+    {
+        Preview preview;
+        COLORREF in, out;
+    } cases[] = {
         {red, RGB(120, 10, 20), RGB(120, 0, 0)},
         {green, RGB(120, 10, 20), RGB(0, 10, 0)},
         {redHigh, RGB(255, 10, 20), RGB(255, 255, 255)},
@@ -44,7 +48,7 @@ TEST(PreviewPixels, EachFilterRewritesAPixelAsThePreviewShowsIt)
         {allGray, RGB(120, 10, 20), RGB(44, 44, 44)}, // 5.87 + 35.88 + 2.28 + 0.5
         {allGrayBoth, RGB(255, 255, 255), RGB(255, 0, 0)},
         {allGrayBoth, RGB(0, 0, 0), RGB(0, 0, 255)},
-        {allGrayBoth, RGB(1, 0, 0), RGB(0, 0, 255)},   // luma 0.799 truncates to 0
+        {allGrayBoth, RGB(1, 0, 0), RGB(0, 0, 255)}, // luma 0.799 truncates to 0
         {allGrayBoth, RGB(255, 0, 0), RGB(255, 0, 0)}, // pure red of the photograph stays
         {allGrayBoth, RGB(0, 0, 255), RGB(0, 0, 255)},
         {allGrayBoth, RGB(100, 100, 100), RGB(100, 100, 100)},
@@ -54,8 +58,7 @@ TEST(PreviewPixels, EachFilterRewritesAPixelAsThePreviewShowsIt)
         {allBoth, RGB(0, 0, 0), RGB(0, 0, 0)},
     };
     int index = 0;
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const COLORREF once = Filtered(c.preview, c.in);
         EXPECT_EQ(once, c.out) << index;
         EXPECT_EQ(Filtered(c.preview, once), once) << "filtered twice, case " << index;
@@ -90,12 +93,16 @@ TEST(PreviewPixels, NeedsPreviewFilterSamplesAFifthOfTheAreaAndNeverStalls)
     capture.Set(2, 4, RGB(9, 9, 9));
     EXPECT_TRUE(NeedsPreviewFilter(0, 0, 10, 10));
 
-    const struct { int left, top, right, bottom; bool expected; } cases[] = {
-        {5, 5, 5, 9, true},   // left >= right
-        {0, 3, 10, 3, true},  // top >= bottom
-        {3, 5, 6, 8, false},  // narrower than 5: every pixel sampled, and the sampling ends
-        {1, 5, 3, 8, true},   // a 3-wide area still reaches column 1
-        {3, 0, 10, 3, false},  // lower than 5 likewise
+    const struct
+    {
+        int left, top, right, bottom;
+        bool expected;
+    } cases[] = {
+        {5, 5, 5, 9, true}, // left >= right
+        {0, 3, 10, 3, true}, // top >= bottom
+        {3, 5, 6, 8, false}, // narrower than 5: every pixel sampled, and the sampling ends
+        {1, 5, 3, 8, true}, // a 3-wide area still reaches column 1
+        {3, 0, 10, 3, false}, // lower than 5 likewise
     };
     for (const auto& c : cases)
         EXPECT_EQ(NeedsPreviewFilter(c.left, c.top, c.right, c.bottom), c.expected)
@@ -107,7 +114,12 @@ TEST(PreviewPixels, NeedsPreviewFilterSamplesAFifthOfTheAreaAndNeverStalls)
 
 TEST(PreviewPixels, ALookFilteredDependsOnTheChannelAndGray)
 {
-    const struct { Preview preview; COLORREF sample; bool filtered; } cases[] = {
+    const struct
+    {
+        Preview preview;
+        COLORREF sample;
+        bool filtered;
+    } cases[] = {
         {{kPreviewRed, false, false, false}, RGB(80, 0, 0), true},
         {{kPreviewRed, false, false, false}, RGB(255, 255, 255), true},
         {{kPreviewRed, false, false, false}, RGB(0, 255, 255), true},
@@ -122,8 +134,7 @@ TEST(PreviewPixels, ALookFilteredDependsOnTheChannelAndGray)
         {{kPreviewRed, true, false, false}, RGB(80, 0, 0), false},
     };
     int index = 0;
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         PreviewFixture capture(2, 2, c.sample);
         PreviewFixture::SetPreview(c.preview.channel, c.preview.gray, c.preview.highlights, c.preview.shadows);
         EXPECT_EQ(NeedsPreviewFilter(0, 0, 1, 1), !c.filtered) << index++;
@@ -144,18 +155,20 @@ TEST(PreviewPixels, ImageBoundsTrimTheSurroundAndKeepAnAllSurroundArea)
 
     capture.Fill(5, 4, 33, 25, RGB(64, 64, 65));
     FindPreviewImageBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    EXPECT_TRUE((bounds == Bounds{5, 4, 33, 25})) << bounds.left << "," << bounds.top << "," << bounds.right
-                                                  << "," << bounds.bottom;
+    EXPECT_TRUE((bounds == Bounds{5, 4, 33, 25}))
+        << bounds.left << "," << bounds.top << "," << bounds.right << "," << bounds.bottom;
 }
 
 TEST(ColourConversions, HueAndChromaOfThePrimariesAndGrays)
 {
-    const struct { int r, g, b, hue, chroma; } cases[] = {
-        {255, 0, 0, 0, 255},   {0, 255, 0, 120, 255}, {0, 0, 255, 240, 255}, {255, 255, 0, 60, 255},
-        {255, 0, 1, 360, 255}, {255, 255, 255, 180, 0}, {1, 1, 1, 180, 0},   {0, 0, 0, 0, 0},
-    };
-    for (const auto& c : cases)
+    const struct
     {
+        int r, g, b, hue, chroma;
+    } cases[] = {
+        {255, 0, 0, 0, 255},   {0, 255, 0, 120, 255},   {0, 0, 255, 240, 255}, {255, 255, 0, 60, 255},
+        {255, 0, 1, 360, 255}, {255, 255, 255, 180, 0}, {1, 1, 1, 180, 0},     {0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
         const HueChroma result = RgbToHueChroma(c.r, c.g, c.b);
         EXPECT_EQ(result.hue, c.hue) << c.r << "," << c.g << "," << c.b;
         EXPECT_EQ(result.chroma, c.chroma) << c.r << "," << c.g << "," << c.b;
@@ -164,12 +177,15 @@ TEST(ColourConversions, HueAndChromaOfThePrimariesAndGrays)
 
 TEST(ColourConversions, HslOfRedAndGray)
 {
-    const struct { int r, g, b; Hsl hsl; } cases[] = {
+    const struct
+    {
+        int r, g, b;
+        Hsl hsl;
+    } cases[] = {
         {255, 0, 0, {0, 255, 128}}, {128, 128, 128, {0, 0, 128}}, {0, 0, 255, {170, 255, 128}},
         {0, 0, 0, {0, 0, 0}},       {255, 255, 255, {0, 0, 255}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const Hsl hsl = RgbToHsl(c.r, c.g, c.b);
         EXPECT_EQ(hsl.hue, c.hsl.hue) << c.r << "," << c.g << "," << c.b;
         EXPECT_EQ(hsl.saturation, c.hsl.saturation) << c.r << "," << c.g << "," << c.b;

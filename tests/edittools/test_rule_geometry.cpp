@@ -23,17 +23,16 @@ TEST(RuleGeometry, TheAngleIsFoldedIntoPlusMinus45AndWrittenWithADecimalComma)
         bool folded;
     };
     const Case cases[] = {
-        {{0, 0}, {200, -2}, u"+0,57", false},   // the right end two pixels higher
+        {{0, 0}, {200, -2}, u"+0,57", false}, // the right end two pixels higher
         {{0, 0}, {200, 2}, u"-0,57", false},
         {{100, 50}, {100, 400}, u"+0,00", true}, // vertical
-        {{0, 0}, {100, -100}, u"-45,00", true},  // 45 degrees reads a hair above 45 with the constant used
+        {{0, 0}, {100, -100}, u"-45,00", true}, // 45 degrees reads a hair above 45 with the constant used
         {{0, 0}, {100, 100}, u"+45,00", true},
-        {{0, 0}, {10, -200}, u"-2,86", true},    // steep: measured from the vertical
-        {{0, 0}, {-200, 2}, u"+0,57", false},    // ends swapped: the same line
+        {{0, 0}, {10, -200}, u"-2,86", true}, // steep: measured from the vertical
+        {{0, 0}, {-200, 2}, u"+0,57", false}, // ends swapped: the same line
         {{0, 0}, {600, 0}, u"+0,00", false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const RuleAngle angle = MeasureRuleAngle(c.a, c.b);
         EXPECT_EQ(TextOf(FormatAngleText(angle.degrees)), c.text) << c.b.x << "," << c.b.y;
         EXPECT_EQ(angle.folded, c.folded) << c.b.x << "," << c.b.y;
@@ -51,17 +50,11 @@ TEST(RuleGeometry, ClicksLandOnTheEndsTheMidpointAndTheMarkersInThatOrder)
         RulePart part;
     };
     const Case cases[] = {
-        {{106, 206}, RulePart::EndA},  // the zones are inclusive squares about their centres
-        {{94, 194}, RulePart::EndA},
-        {{107, 200}, RulePart::None},
-        {{301, 205}, RulePart::EndB},
+        {{106, 206}, RulePart::EndA}, // the zones are inclusive squares about their centres
+        {{94, 194}, RulePart::EndA},    {{107, 200}, RulePart::None},   {{301, 205}, RulePart::EndB},
         {{200, 205}, RulePart::Middle}, // (100 + 301) / 2 truncated, (200 + 211) / 2 truncated
-        {{206, 199}, RulePart::Middle},
-        {{100, 187}, RulePart::GreenA},
-        {{301, 198}, RulePart::GreenB},
-        {{301, 224}, RulePart::RedB},
-        {{100, 213}, RulePart::RedA},
-        {{100, 219}, RulePart::RedA},
+        {{206, 199}, RulePart::Middle}, {{100, 187}, RulePart::GreenA}, {{301, 198}, RulePart::GreenB},
+        {{301, 224}, RulePart::RedB},   {{100, 213}, RulePart::RedA},   {{100, 219}, RulePart::RedA},
         {{100, 220}, RulePart::None},
     };
     for (const Case& c : cases)
@@ -88,8 +81,7 @@ TEST(RuleGeometry, DragsMoveAnEndTheOtherEndWithShiftOrTheWholeRule)
         {RuleDrag::Whole, false, {250, 250}, {150, 250}, {350, 250}},
         {RuleDrag::None, true, {0, 0}, {100, 200}, {300, 200}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RuleShape rule{{100, 200}, {300, 200}, 6, 13, 1};
         DragRule(rule, c.drag, c.to, c.shift);
         EXPECT_EQ(rule.a, c.a) << int(c.drag) << c.shift;
@@ -122,9 +114,9 @@ TEST(RuleGeometry, TheHostAngleReadsWithACommaOrAPointAndNothingElseCounts)
         std::optional<double> angle;
     };
     const Case cases[] = {
-        {u"-1,5", -1.5}, {u"+1,50", 1.5}, {u"12.25", 12.25}, {u"0,00", 0.0}, {u" 3,5", 3.5},
-        {u"2,5 deg", 2.5}, {u"", std::nullopt}, {u"abc", std::nullopt}, {u",5", std::nullopt},
-        {u"-", std::nullopt}, {u"nan", std::nullopt},
+        {u"-1,5", -1.5},       {u"+1,50", 1.5},      {u"12.25", 12.25},      {u"0,00", 0.0},
+        {u" 3,5", 3.5},        {u"2,5 deg", 2.5},    {u"", std::nullopt},    {u"abc", std::nullopt},
+        {u",5", std::nullopt}, {u"-", std::nullopt}, {u"nan", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseHostAngle(c.text), c.angle) << ToUtf8(c.text);

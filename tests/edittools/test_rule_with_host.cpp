@@ -38,8 +38,7 @@ std::string ClipboardText()
     std::string text;
     if (!OpenClipboard(nullptr))
         return "(clipboard busy)";
-    if (HANDLE data = GetClipboardData(CF_TEXT))
-    {
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
         text = static_cast<const char*>(GlobalLock(data));
         GlobalUnlock(data);
     }
@@ -110,9 +109,9 @@ TEST_F(RuleWithHost, ADraggedEndIsMeasuredShownCopiedAndAddedToTheHostsAngle)
     const CPoint a = window->m_ptRuleA, b = window->m_ptRuleB;
     // The left end five pixels lower over 500: the rule rises to the right by 0.57 degrees.
     const CPoint lowered(a.x + 100, a.y + 5);
-    ASSERT_TRUE(DragWithMouse(OnScreen(*window, a), OnScreen(*window, lowered), kRuleWhite,
-                              [&] { return TextOf(window.Handle()) == u" +0,57"; }))
-        << ToUtf8(TextOf(window.Handle()));
+    ASSERT_TRUE(DragWithMouse(OnScreen(*window, a), OnScreen(*window, lowered), kRuleWhite, [&] {
+        return TextOf(window.Handle()) == u" +0,57";
+    })) << ToUtf8(TextOf(window.Handle()));
     EXPECT_EQ(window->m_ptRuleA, lowered);
     EXPECT_EQ(window->m_ptRuleB, b);
     EXPECT_EQ(ClipboardText(), "+0,57");
@@ -165,8 +164,7 @@ TEST_F(RuleWithHost, NothingIsPastedWhenTheClipboardOrTheHostAngleCannotBeRead)
     window->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(green.x, green.y));
     window->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(green.x, green.y));
 
-    for (const char* mark : {"busy clipboard", "not a number"})
-    {
+    for (const char* mark : {"busy clipboard", "not a number"}) {
         EXPECT_EQ(CountEvents(host, mark, "paste"), 0) << mark;
         EXPECT_EQ(CountEvents(host, mark, "lbuttondown"), 0) << mark;
     }

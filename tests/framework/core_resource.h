@@ -4,9 +4,9 @@
 #define IDD_CORE_MODELESS 501
 #define IDD_CORE_DEMO     502
 
-#define IDC_CORE_EDIT1    1501
-#define IDC_CORE_EDIT2    1502
-#define IDC_CORE_LINK     1503
+#define IDC_CORE_EDIT1 1501
+#define IDC_CORE_EDIT2 1502
+#define IDC_CORE_LINK  1503
 
 #define IDC_DEMO_CHECK    1601
 #define IDC_DEMO_RADIO1   1602

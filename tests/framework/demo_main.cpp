@@ -46,4 +46,4 @@ public:
 };
 
 DemoApp theApp;
-}
+} // namespace

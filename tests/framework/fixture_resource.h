@@ -1,4 +1,4 @@
 #pragma once
-#define IDD_FIXTURE     100
+#define IDD_FIXTURE      100
 #define IDC_FIXTURE_TEXT 1001
-#define IDS_FIXTURE     200
+#define IDS_FIXTURE      200

@@ -15,7 +15,10 @@
 
 namespace {
 
-std::string Show(const CString& text) { return ToUtf8(text.Str()); }
+std::string Show(const CString& text)
+{
+    return ToUtf8(text.Str());
+}
 
 // Answers the next dialog the test's thread opens, from a second thread, as a user would: it waits for the
 // dialog to show, runs the answer on it, and cancels it when the answer did not close it.
@@ -23,21 +26,27 @@ class DialogAnswerer
 {
 public:
     explicit DialogAnswerer(std::function<void(HWND)> answer)
-        : m_ownerThread(GetCurrentThreadId()),
-          m_thread([this, answer = std::move(answer)] {
+        : m_ownerThread(GetCurrentThreadId()), m_thread([this, answer = std::move(answer)] {
               m_dialog = WaitForDialog();
               if (!m_dialog)
                   return;
               m_owner = GetWindow(m_dialog, GW_OWNER);
               answer(m_dialog);
           })
-    {
-    }
+    {}
     ~DialogAnswerer() { m_thread.Join(); }
 
     // After DoModal has returned.
-    HWND Dialog() { m_thread.Join(); return m_dialog; }
-    HWND Owner() { m_thread.Join(); return m_owner; }
+    HWND Dialog()
+    {
+        m_thread.Join();
+        return m_dialog;
+    }
+    HWND Owner()
+    {
+        m_thread.Join();
+        return m_owner;
+    }
 
 private:
     static BOOL CALLBACK Match(HWND window, LPARAM found)
@@ -57,7 +66,7 @@ private:
             HWND found = nullptr;
             EnumThreadWindows(m_ownerThread, Match, reinterpret_cast<LPARAM>(&found));
             if (found) {
-                Sleep(50);  // let it finish filling its controls
+                Sleep(50); // let it finish filling its controls
                 return found;
             }
             Sleep(10);
@@ -88,7 +97,7 @@ void Type(HWND edit, LPCTSTR text)
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
-}  // namespace
+} // namespace
 
 TEST(CColorDialog, StartsOnTheColourAndFillsTheCallersCustomColours)
 {
@@ -136,12 +145,17 @@ int PixelsPerInch()
     return dpi;
 }
 
-}  // namespace
+} // namespace
 
 // The system's dialog writes into the record while the user picks; a cancelled pick must leave it as it was.
 TEST(CFontDialog, WritesTheChosenFontStraightIntoTheCallersRecord)
 {
-    const struct { int button; const char16_t* size; LONG height; } cases[] = {
+    const struct
+    {
+        int button;
+        const char16_t* size;
+        LONG height;
+    } cases[] = {
         {IDOK, u"14", -MulDiv(14, PixelsPerInch(), 72)},
         {IDCANCEL, u"20", -11},
     };
@@ -167,7 +181,11 @@ TEST(CFontDialog, WritesTheChosenFontStraightIntoTheCallersRecord)
 
 TEST(CFileDialog, TurnsTheFilterIntoNulSeparatedPairs)
 {
-    const struct { const char16_t* filter; std::u16string expected; } cases[] = {
+    const struct
+    {
+        const char16_t* filter;
+        std::u16string expected;
+    } cases[] = {
         {u"Recipe Files (*.vrd)|*.vrd||", std::u16string(u"Recipe Files (*.vrd)\0*.vrd\0\0", 28)},
         {u"Images (*.png; *.jpg)|*.png; *.jpg|All|*.*||",
          std::u16string(u"Images (*.png; *.jpg)\0*.png; *.jpg\0All\0*.*\0\0", 44)},
@@ -187,7 +205,12 @@ TEST(CFileDialog, TurnsTheFilterIntoNulSeparatedPairs)
 
 TEST(CFileDialog, WalksTheChosenFilesOfTheCallersBuffer)
 {
-    const struct { std::u16string buffer; DWORD flags; std::vector<std::u16string> paths; } cases[] = {
+    const struct
+    {
+        std::u16string buffer;
+        DWORD flags;
+        std::vector<std::u16string> paths;
+    } cases[] = {
         {std::u16string(u"C:\\a\\one.vrd\0", 13), OFN_ALLOWMULTISELECT, {u"C:\\a\\one.vrd"}},
         {std::u16string(u"C:\\a\0b.vrd\0c.vrd\0\0", 19), OFN_ALLOWMULTISELECT, {u"C:\\a\\b.vrd", u"C:\\a\\c.vrd"}},
         {std::u16string(u"C:\\\0x.pf2\0y.pf2\0\0", 17), OFN_ALLOWMULTISELECT, {u"C:\\x.pf2", u"C:\\y.pf2"}},
@@ -264,7 +287,7 @@ protected:
     HWND owner = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FileDialogs, OpenReturnsTheTypedFile)
 {

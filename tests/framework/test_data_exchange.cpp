@@ -26,7 +26,7 @@ std::u16string TextOf(HWND window)
 }
 
 constexpr int kRadios[] = {IDC_DEMO_RADIO1, IDC_DEMO_RADIO2, IDC_DEMO_RADIO3};
-}
+} // namespace
 
 TEST(DialogInt, ParsesWhatAUserTypesAndNothingElse)
 {
@@ -36,11 +36,16 @@ TEST(DialogInt, ParsesWhatAUserTypesAndNothingElse)
         bool accepted;
         int value;
     } cases[] = {
-        {TEXT(""), false, 0},          {TEXT("12"), true, 12},
-        {TEXT(" 12"), true, 12},       {TEXT("12 "), true, 12},
-        {TEXT("-3"), true, -3},        {TEXT("+7"), true, 7},
-        {TEXT("1x"), false, 0},        {TEXT("x1"), false, 0},
-        {TEXT("-"), false, 0},         {TEXT("1 2"), false, 0},
+        {TEXT(""), false, 0},
+        {TEXT("12"), true, 12},
+        {TEXT(" 12"), true, 12},
+        {TEXT("12 "), true, 12},
+        {TEXT("-3"), true, -3},
+        {TEXT("+7"), true, 7},
+        {TEXT("1x"), false, 0},
+        {TEXT("x1"), false, 0},
+        {TEXT("-"), false, 0},
+        {TEXT("1 2"), false, 0},
         {TEXT("2147483647"), true, INT_MAX},
         {TEXT("-2147483648"), true, INT_MIN},
         {TEXT("2147483648"), false, 0},

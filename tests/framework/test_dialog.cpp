@@ -95,7 +95,7 @@ std::u16string TextOf(HWND window)
     ::GetWindowText(window, text, 64);
     return text;
 }
-}
+} // namespace
 
 TEST(ModalLoop, RunsTimersAndTheApplicationFilter)
 {
@@ -299,7 +299,7 @@ protected:
 private:
     int& m_deletions;
 };
-}
+} // namespace
 
 TEST(ModelessDialog, HandlesEscInsideAnotherDialogsModalLoop)
 {
@@ -353,7 +353,7 @@ private:
 };
 
 constexpr LPARAM kAltDown = 0x20000001;
-}
+} // namespace
 
 TEST(ModalLoop, FilterDecidesWhetherAltF4ClosesTheDialog)
 {
@@ -406,7 +406,7 @@ private:
 BEGIN_MESSAGE_MAP(UppercasingDialog, ScriptedDialog)
     ON_EN_CHANGE(IDC_CORE_EDIT1, &UppercasingDialog::OnEditChange)
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(MessageMap, ChangeNotificationsMayNest)
 {
@@ -439,7 +439,7 @@ protected:
 BEGIN_MESSAGE_MAP(StatusListDialog, CDialog)
     ON_MESSAGE(WM_APP + 1, &StatusListDialog::OnStatus)
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(ModelessDialog, MessagesSentByAWorkerAreHandledOnTheDialogsThread)
 {
@@ -484,7 +484,7 @@ public:
         return m_keep;
     }
 };
-}
+} // namespace
 
 TEST(ModalLoop, PreTranslateRunsFromTheControlUpToItsDialog)
 {

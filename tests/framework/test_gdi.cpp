@@ -70,7 +70,7 @@ void ExpectPixels(const CDC& dc, std::initializer_list<Probe> probes)
         EXPECT_EQ(dc.GetPixel(p.point), p.color) << "at " << p.point.x << "," << p.point.y;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Canvas, FillSolidRectCoversTheRectangleAndKeepsTheBackgroundColour)
 {
@@ -108,7 +108,14 @@ TEST_F(Canvas, LinesLeaveOutTheirEndPoint)
 
 TEST_F(Canvas, ShapesUseTheSelectedPenAndBrush)
 {
-    const struct { int stockBrush; CRect shape; bool ellipse; CPoint inside; COLORREF insideColor; } cases[] = {
+    const struct
+    {
+        int stockBrush;
+        CRect shape;
+        bool ellipse;
+        CPoint inside;
+        COLORREF insideColor;
+    } cases[] = {
         {NULL_BRUSH, {4, 4, 20, 20}, false, {12, 12}, kWhite},
         {BLACK_BRUSH, {4, 4, 20, 20}, false, {12, 12}, kBlack},
         {BLACK_BRUSH, {4, 4, 20, 20}, true, {12, 12}, kBlack},
@@ -145,7 +152,11 @@ TEST_F(Canvas, FloodFillStopsAtTheBorderColour)
     EXPECT_TRUE(dc.FloodFill(12, 20, blue));
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousPen);
-    ExpectPixels(dc, {{{15, 20}, blue}, {{25, 20}, blue}, {{12, 12}, blue}, {{31, 20}, kWhite}, {{20, 12}, kWhite},
+    ExpectPixels(dc, {{{15, 20}, blue},
+                      {{25, 20}, blue},
+                      {{12, 12}, blue},
+                      {{31, 20}, kWhite},
+                      {{20, 12}, kWhite},
                       {{9, 20}, kWhite}});
     EXPECT_EQ(InkBounds(), CRect(10, 10, 31, 31)) << "the closing line starts on the tip, so the tip is drawn";
 }
@@ -161,8 +172,9 @@ TEST_F(Canvas, MergePenCombinesWithWhatIsThere)
     EXPECT_EQ(dc.SetROP2(before), R2_MERGEPEN);
     dc.LineTo(16, 3);
     dc.SelectObject(previous);
-    ExpectPixels(dc, {{{0, 3}, RGB(255, 255, 0)}, {{7, 3}, RGB(255, 255, 0)}, {{8, 3}, RGB(0, 255, 0)},
-                      {{0, 4}, RGB(255, 0, 0)}});
+    ExpectPixels(
+        dc,
+        {{{0, 3}, RGB(255, 255, 0)}, {{7, 3}, RGB(255, 255, 0)}, {{8, 3}, RGB(0, 255, 0)}, {{0, 4}, RGB(255, 0, 0)}});
 }
 
 TEST_F(Canvas, SelectObjectHandsBackThePreviousObject)
@@ -185,7 +197,10 @@ TEST_F(Canvas, DrawTextStaysInItsRectangleAndFollowsTheAlignment)
     CFont* previous = dc.SelectObject(&font);
     dc.SetTextColor(kBlack);
     dc.SetBkMode(TRANSPARENT);
-    const struct { UINT format; } cases[] = {{0}, {DT_LEFT}, {DT_RIGHT}};
+    const struct
+    {
+        UINT format;
+    } cases[] = {{0}, {DT_LEFT}, {DT_RIGHT}};
     std::vector<CRect> drawn;
     for (const auto& c : cases) {
         dc.FillSolidRect(0, 0, kSize, kSize, kWhite);
@@ -210,7 +225,7 @@ TEST_F(Canvas, DrawTextStaysInItsRectangleAndFollowsTheAlignment)
 
 TEST_F(Canvas, DrawIconPaintsAtTheGivenCorner)
 {
-    HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+    HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512)); // IDI_APPLICATION
     ASSERT_NE(icon, nullptr);
     const int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
     EXPECT_TRUE(dc.DrawIcon(CPoint(10, 12), icon));
@@ -293,8 +308,7 @@ LRESULT CALLBACK PaintingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         dc->FillSolidRect(&item->rcItem, kOwnerDrawn);
         return TRUE;
     }
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -323,7 +337,7 @@ protected:
     HWND button = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PaintedWindow, PaintDcPaintsTheUpdateRegionAndValidatesIt)
 {

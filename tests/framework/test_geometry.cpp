@@ -6,14 +6,13 @@
 TEST(CRect, ExcludesTheRightAndBottomEdges)
 {
     const CRect rect(10, 20, 30, 40);
-    const struct { CPoint point; bool inside; } cases[] = {
-        {{10, 20}, true},
-        {{29, 39}, true},
-        {{30, 39}, false},
-        {{29, 40}, false},
-        {{9, 25}, false},
-        {{15, 19}, false},
-        {{-1, -1}, false},
+    const struct
+    {
+        CPoint point;
+        bool inside;
+    } cases[] = {
+        {{10, 20}, true}, {{29, 39}, true},  {{30, 39}, false}, {{29, 40}, false},
+        {{9, 25}, false}, {{15, 19}, false}, {{-1, -1}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rect.PtInRect(c.point), c.inside) << testing::PrintToString(c.point);
@@ -25,15 +24,59 @@ TEST(CRect, ExcludesTheRightAndBottomEdges)
 
 TEST(CRect, MovesGrowsAndShrinks)
 {
-    const struct { CRect actual; CRect expected; } cases[] = {
-        {[] { CRect r(0, 0, 10, 10); r.OffsetRect(5, -5); return r; }(), {5, -5, 15, 5}},
-        {[] { CRect r(0, 0, 10, 10); r.OffsetRect(CPoint(1, 2)); return r; }(), {1, 2, 11, 12}},
-        {[] { CRect r(0, 0, 10, 10); r.OffsetRect(CSize(-1, -2)); return r; }(), {-1, -2, 9, 8}},
-        {[] { CRect r(10, 10, 20, 20); r.InflateRect(2, 3); return r; }(), {8, 7, 22, 23}},
-        {[] { CRect r(10, 10, 20, 20); r.InflateRect(-6, 0); return r; }(), {16, 10, 14, 20}},
-        {[] { CRect r(10, 10, 20, 20); r.InflateRect(1, 2, 3, 4); return r; }(), {9, 8, 23, 24}},
-        {[] { CRect r(10, 10, 20, 20); r.DeflateRect(1, 1); return r; }(), {11, 11, 19, 19}},
-        {[] { CRect r(20, 30, 10, 5); r.NormalizeRect(); return r; }(), {10, 5, 20, 30}},
+    const struct
+    {
+        CRect actual;
+        CRect expected;
+    } cases[] = {
+        {[] {
+             CRect r(0, 0, 10, 10);
+             r.OffsetRect(5, -5);
+             return r;
+         }(),
+         {5, -5, 15, 5}},
+        {[] {
+             CRect r(0, 0, 10, 10);
+             r.OffsetRect(CPoint(1, 2));
+             return r;
+         }(),
+         {1, 2, 11, 12}},
+        {[] {
+             CRect r(0, 0, 10, 10);
+             r.OffsetRect(CSize(-1, -2));
+             return r;
+         }(),
+         {-1, -2, 9, 8}},
+        {[] {
+             CRect r(10, 10, 20, 20);
+             r.InflateRect(2, 3);
+             return r;
+         }(),
+         {8, 7, 22, 23}},
+        {[] {
+             CRect r(10, 10, 20, 20);
+             r.InflateRect(-6, 0);
+             return r;
+         }(),
+         {16, 10, 14, 20}},
+        {[] {
+             CRect r(10, 10, 20, 20);
+             r.InflateRect(1, 2, 3, 4);
+             return r;
+         }(),
+         {9, 8, 23, 24}},
+        {[] {
+             CRect r(10, 10, 20, 20);
+             r.DeflateRect(1, 1);
+             return r;
+         }(),
+         {11, 11, 19, 19}},
+        {[] {
+             CRect r(20, 30, 10, 5);
+             r.NormalizeRect();
+             return r;
+         }(),
+         {10, 5, 20, 30}},
         {CRect(0, 0, 10, 10) + CPoint(3, 4), {3, 4, 13, 14}},
         {CRect(0, 0, 10, 10) - CSize(3, 4), {-3, -4, 7, 6}},
         {CRect(CPoint(2, 3), CSize(4, 5)), {2, 3, 6, 8}},
@@ -46,7 +89,13 @@ TEST(CRect, MovesGrowsAndShrinks)
 
 TEST(CRect, IntersectsAndUnites)
 {
-    const struct { CRect a; CRect b; CRect both; CRect either; } cases[] = {
+    const struct
+    {
+        CRect a;
+        CRect b;
+        CRect both;
+        CRect either;
+    } cases[] = {
         {{0, 0, 10, 10}, {5, 5, 15, 15}, {5, 5, 10, 10}, {0, 0, 15, 15}},
         {{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 0, 0, 0}, {0, 0, 20, 10}},
         {{0, 0, 10, 10}, {2, 2, 4, 4}, {2, 2, 4, 4}, {0, 0, 10, 10}},
@@ -90,7 +139,11 @@ TEST(CRect, PassesItselfToTheSystemAsARect)
 
 TEST(CPoint, UnpacksSignedMouseCoordinates)
 {
-    const struct { DWORD packed; CPoint expected; } cases[] = {
+    const struct
+    {
+        DWORD packed;
+        CPoint expected;
+    } cases[] = {
         {0x00040003, {3, 4}},
         {0x0000FFFE, {-2, 0}},
         {0xFFFFFED4, {-300, -1}},

@@ -9,7 +9,10 @@
 
 namespace {
 
-std::string Show(const CString& text) { return ToUtf8(text.Str()); }
+std::string Show(const CString& text)
+{
+    return ToUtf8(text.Str());
+}
 
 CString TextOf(const CMenu& menu, UINT item, UINT flags = MF_BYCOMMAND)
 {
@@ -26,7 +29,7 @@ UINT StateOf(const CMenu& menu, UINT item)
     return menu.GetMenuItemInfo(item, &info) ? info.fState : ~0u;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CMenu, EveryLoadIsAFreshCopy)
 {
@@ -50,7 +53,11 @@ TEST(CMenu, FindsSubmenusByPositionOnly)
     CMenu* sizes = settings->GetSubMenu(0);
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(sizes->GetMenuItemID(1), static_cast<UINT>(IDM_UI_SIZE2));
-    const struct { int position; bool popup; } cases[] = {{0, true}, {1, true}, {2, false}, {-1, false}};
+    const struct
+    {
+        int position;
+        bool popup;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {-1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(menu.GetSubMenu(c.position) != nullptr, c.popup) << c.position;
     EXPECT_EQ(menu.GetSubMenu(0)->GetSubMenu(0), nullptr) << "a command item opens no submenu";
@@ -61,12 +68,17 @@ TEST(CMenu, ChangesItemsByCommand)
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDM_UI_MENU));
     CMenu* tray = menu.GetSubMenu(0);
-    EXPECT_TRUE(tray->ModifyMenu(IDM_UI_SECOND, MF_BYCOMMAND | MF_STRING, IDM_UI_SECOND, TEXT("Montrer Liste des tâches")));
+    EXPECT_TRUE(
+        tray->ModifyMenu(IDM_UI_SECOND, MF_BYCOMMAND | MF_STRING, IDM_UI_SECOND, TEXT("Montrer Liste des tâches")));
     EXPECT_TRUE(tray->RemoveMenu(IDM_UI_FIRST, MF_BYCOMMAND));
     EXPECT_FALSE(tray->RemoveMenu(IDM_UI_FIRST, MF_BYCOMMAND)) << "already gone";
     EXPECT_TRUE(tray->SetDefaultItem(IDM_UI_QUIT));
 
-    const struct { UINT id; const char16_t* text; } items[] = {
+    const struct
+    {
+        UINT id;
+        const char16_t* text;
+    } items[] = {
         {IDM_UI_FIRST, u""},
         {IDM_UI_SECOND, u"Montrer Liste des tâches"},
         {IDM_UI_THIRD, u"Third"},
@@ -87,7 +99,12 @@ TEST(CMenu, EnablesAndGraysItemsAndReportsThePreviousState)
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDM_UI_MENU));
     CMenu* tray = menu.GetSubMenu(0);
-    const struct { UINT enable; UINT previous; UINT state; } steps[] = {
+    const struct
+    {
+        UINT enable;
+        UINT previous;
+        UINT state;
+    } steps[] = {
         {MF_BYCOMMAND | MF_GRAYED | MF_DISABLED, MF_ENABLED, MFS_GRAYED},
         {MF_BYCOMMAND | MF_ENABLED, MF_GRAYED | MF_DISABLED, MFS_ENABLED},
         {MF_BYCOMMAND | MF_ENABLED, MF_ENABLED, MFS_ENABLED},
@@ -151,7 +168,7 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-}  // namespace
+} // namespace
 
 // The popup is driven with keys posted before it opens; its own loop reads them.
 TEST(CMenu, TrackPopupMenuSendsTheChosenCommandToItsOwner)
@@ -161,12 +178,17 @@ TEST(CMenu, TrackPopupMenuSendsTheChosenCommandToItsOwner)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = u"BasicsMenuOwner";
     RegisterClassW(&windowClass);
-    HWND owner = CreateWindowExW(0, u"BasicsMenuOwner", u"", WS_POPUP | WS_VISIBLE, 200, 200, 50, 50, nullptr,
-                                 nullptr, nullptr, nullptr);
+    HWND owner = CreateWindowExW(0, u"BasicsMenuOwner", u"", WS_POPUP | WS_VISIBLE, 200, 200, 50, 50, nullptr, nullptr,
+                                 nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
     SetForegroundWindow(owner);
 
-    const struct { std::vector<WPARAM> keys; std::vector<WPARAM> commands; bool ownerAsObject; } cases[] = {
+    const struct
+    {
+        std::vector<WPARAM> keys;
+        std::vector<WPARAM> commands;
+        bool ownerAsObject;
+    } cases[] = {
         {{VK_DOWN, VK_RETURN}, {IDM_UI_FIRST}, false},
         {{VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {IDM_UI_THIRD}, true},
         {{VK_DOWN, VK_ESCAPE}, {}, false},

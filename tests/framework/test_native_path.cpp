@@ -15,7 +15,7 @@ std::u16string TempFolder()
     const DWORD length = GetTempPath(MAX_PATH, buffer);
     return std::u16string(buffer, length);
 }
-}
+} // namespace
 
 TEST(NativePath, MapsDriveZCaseInsensitivelyAndBack)
 {

@@ -21,8 +21,8 @@ INT_PTR CALLBACK FixtureProc(HWND dialog, UINT message, WPARAM, LPARAM)
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        *reinterpret_cast<std::u16string*>(GetWindowLongPtr(dialog, DWLP_USER)) = TextOf(dialog) + u"|" +
-            TextOf(GetDlgItem(dialog, IDC_FIXTURE_TEXT));
+        *reinterpret_cast<std::u16string*>(GetWindowLongPtr(dialog, DWLP_USER)) =
+            TextOf(dialog) + u"|" + TextOf(GetDlgItem(dialog, IDC_FIXTURE_TEXT));
         EndDialog(dialog, IDOK);
         return TRUE;
     }
@@ -35,7 +35,7 @@ INT_PTR CALLBACK CapturingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtr(dialog, DWLP_USER, lParam);
     return FixtureProc(dialog, message, wParam, lParam);
 }
-}
+} // namespace
 
 TEST(ResourceDialog, AccentedTemplateTextArrivesIntact)
 {

@@ -12,7 +12,10 @@
 namespace {
 
 // GoogleTest prints UTF-8; the texts under test are UTF-16.
-std::string Show(const CString& text) { return ToUtf8(text.Str()); }
+std::string Show(const CString& text)
+{
+    return ToUtf8(text.Str());
+}
 
 CString Formatted(LPCTSTR format, auto... args)
 {
@@ -21,12 +24,16 @@ CString Formatted(LPCTSTR format, auto... args)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CString, FormatsLikePrintfWithTcharText)
 {
     const TCHAR* nullText = nullptr;
-    const struct { CString actual; const char16_t* expected; } cases[] = {
+    const struct
+    {
+        CString actual;
+        const char16_t* expected;
+    } cases[] = {
         {Formatted(TEXT("Recipe%d"), 3), u"Recipe3"},
         {Formatted(TEXT("Transparency (%d0%%)"), 7), u"Transparency (70%)"},
         {Formatted(TEXT("BW=.....%%")), u"BW=.....%"},
@@ -68,7 +75,11 @@ TEST(CString, ConstructsCopiesAndConcatenates)
     EXPECT_EQ(original, TEXT("Réglages")) << "a copy is deep";
     EXPECT_EQ(copy, TEXT("Réglages – tâches"));
 
-    const struct { CString actual; const char16_t* expected; } cases[] = {
+    const struct
+    {
+        CString actual;
+        const char16_t* expected;
+    } cases[] = {
         {CString(), u""},
         {CString(nullText), u""},
         {CString(TEXT("abcdef"), 3), u"abc"},
@@ -88,15 +99,15 @@ TEST(CString, ConstructsCopiesAndConcatenates)
 
 TEST(CString, ComparesOrdinallyAndWithoutCase)
 {
-    const struct { const char16_t* a; const char16_t* b; int compare; int noCase; } cases[] = {
-        {u"", u"", 0, 0},
-        {u"abc", u"abc", 0, 0},
-        {u"abc", u"ABC", 1, 0},
-        {u"Légende", u"LÉGENDE", 1, 0},
-        {u"abc", u"abd", -1, -1},
-        {u"ab", u"abc", -1, -1},
-        {u"b", u"A", 1, 1},
-        {u".VRD", u".vrd", -1, 0},
+    const struct
+    {
+        const char16_t* a;
+        const char16_t* b;
+        int compare;
+        int noCase;
+    } cases[] = {
+        {u"", u"", 0, 0},         {u"abc", u"abc", 0, 0},  {u"abc", u"ABC", 1, 0}, {u"Légende", u"LÉGENDE", 1, 0},
+        {u"abc", u"abd", -1, -1}, {u"ab", u"abc", -1, -1}, {u"b", u"A", 1, 1},     {u".VRD", u".vrd", -1, 0},
     };
     for (const auto& c : cases) {
         const CString a(c.a);
@@ -113,7 +124,11 @@ TEST(CString, ComparesOrdinallyAndWithoutCase)
 TEST(CString, FindsCharactersAndSubstrings)
 {
     const CString text(TEXT("img_0001.JPG.vrd"));
-    const struct { int actual; int expected; } cases[] = {
+    const struct
+    {
+        int actual;
+        int expected;
+    } cases[] = {
         {text.Find(TEXT('.')), 8},
         {text.Find(TEXT('.'), 9), 12},
         {text.Find(TEXT('.'), -5), 8},
@@ -137,23 +152,15 @@ TEST(CString, FindsCharactersAndSubstrings)
 TEST(CString, CutsPiecesWithClampedBounds)
 {
     const CString text(TEXT("abcdef"));
-    const struct { CString actual; const char16_t* expected; } cases[] = {
-        {text.Mid(2), u"cdef"},
-        {text.Mid(2, 2), u"cd"},
-        {text.Mid(0, 0), u""},
-        {text.Mid(4, 10), u"ef"},
-        {text.Mid(6), u""},
-        {text.Mid(9, 2), u""},
-        {text.Mid(-3, 2), u"ab"},
-        {text.Mid(1, -1), u""},
-        {text.Left(3), u"abc"},
-        {text.Left(0), u""},
-        {text.Left(-2), u""},
-        {text.Left(99), u"abcdef"},
-        {text.Right(2), u"ef"},
-        {text.Right(0), u""},
-        {text.Right(-1), u""},
-        {text.Right(99), u"abcdef"},
+    const struct
+    {
+        CString actual;
+        const char16_t* expected;
+    } cases[] = {
+        {text.Mid(2), u"cdef"}, {text.Mid(2, 2), u"cd"}, {text.Mid(0, 0), u""},    {text.Mid(4, 10), u"ef"},
+        {text.Mid(6), u""},     {text.Mid(9, 2), u""},   {text.Mid(-3, 2), u"ab"}, {text.Mid(1, -1), u""},
+        {text.Left(3), u"abc"}, {text.Left(0), u""},     {text.Left(-2), u""},     {text.Left(99), u"abcdef"},
+        {text.Right(2), u"ef"}, {text.Right(0), u""},    {text.Right(-1), u""},    {text.Right(99), u"abcdef"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected) << Show(c.actual);
@@ -161,7 +168,13 @@ TEST(CString, CutsPiecesWithClampedBounds)
 
 TEST(CString, TrimsSystemWhitespaceOnly)
 {
-    const struct { const char16_t* input; const char16_t* both; const char16_t* left; const char16_t* right; } cases[] = {
+    const struct
+    {
+        const char16_t* input;
+        const char16_t* both;
+        const char16_t* left;
+        const char16_t* right;
+    } cases[] = {
         {u"", u"", u"", u""},
         {u"   ", u"", u"", u""},
         {u"abc", u"abc", u"abc", u"abc"},
@@ -179,13 +192,16 @@ TEST(CString, TrimsSystemWhitespaceOnly)
 
 TEST(CString, ReplacesEveryOccurrenceAndCountsThem)
 {
-    const struct { const char16_t* input; const char16_t* from; const char16_t* to; const char16_t* expected; int count; } cases[] = {
-        {u"1.5", u".", u",", u"1,5", 1},
-        {u"aaaa", u"aa", u"a", u"aa", 2},
-        {u"aaa", u"a", u"aa", u"aaaaaa", 3},
-        {u"abc", u"", u"x", u"abc", 0},
-        {u"abc", u"b", u"", u"ac", 1},
-        {u"abc", u"z", u"y", u"abc", 0},
+    const struct
+    {
+        const char16_t* input;
+        const char16_t* from;
+        const char16_t* to;
+        const char16_t* expected;
+        int count;
+    } cases[] = {
+        {u"1.5", u".", u",", u"1,5", 1}, {u"aaaa", u"aa", u"a", u"aa", 2}, {u"aaa", u"a", u"aa", u"aaaaaa", 3},
+        {u"abc", u"", u"x", u"abc", 0},  {u"abc", u"b", u"", u"ac", 1},    {u"abc", u"z", u"y", u"abc", 0},
         {u"", u"a", u"b", u"", 0},
     };
     for (const auto& c : cases) {
@@ -289,11 +305,19 @@ TEST(LeadingInteger, ReadsBlanksSignAndDigitsLikeTheCLibrary)
         int number;
     };
     const Case cases[] = {
-        {TEXT("42"), 42},          {TEXT("  \t7 apples"), 7},       {TEXT("-12x"), -12},
-        {TEXT("+5"), 5},           {TEXT("0007"), 7},                {TEXT(""), 0},
-        {TEXT("abc"), 0},          {TEXT("- 5"), 0},                 {TEXT("3.9"), 3},
-        {TEXT("2147483647"), INT_MAX}, {TEXT("99999999999999999999"), INT_MAX},
-        {TEXT("-2147483648"), INT_MIN}, {TEXT("-99999999999999999999"), INT_MIN},
+        {TEXT("42"), 42},
+        {TEXT("  \t7 apples"), 7},
+        {TEXT("-12x"), -12},
+        {TEXT("+5"), 5},
+        {TEXT("0007"), 7},
+        {TEXT(""), 0},
+        {TEXT("abc"), 0},
+        {TEXT("- 5"), 0},
+        {TEXT("3.9"), 3},
+        {TEXT("2147483647"), INT_MAX},
+        {TEXT("99999999999999999999"), INT_MAX},
+        {TEXT("-2147483648"), INT_MIN},
+        {TEXT("-99999999999999999999"), INT_MIN},
         {nullptr, 0},
     };
     for (const Case& c : cases)

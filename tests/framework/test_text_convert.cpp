@@ -10,10 +10,15 @@
 
 TEST(TextConvert, RoundTripsAccentsAndSurrogatePairs)
 {
-    const struct { std::u16string utf16; std::string utf8; } cases[] = {
+    const struct
+    {
+        std::u16string utf16;
+        std::string utf8;
+    } cases[] = {
         {u"", ""},
         {u"plain", "plain"},
-        {u"Réglages – tâches", "R\xC3\xA9glages \xE2\x80\x93 t\xC3\xA2" "ches"},
+        {u"Réglages – tâches", "R\xC3\xA9glages \xE2\x80\x93 t\xC3\xA2"
+                               "ches"},
         {u"|§*§|", "|\xC2\xA7*\xC2\xA7|"},
         {u"\U0001F600", "\xF0\x9F\x98\x80"},
     };
@@ -31,7 +36,11 @@ TEST(TextConvert, RejectsInvalidUtf8)
 // The stored records' texts are in the ANSI code page (1252 here).
 TEST(TextConvert, AnsiCodePageBothWays)
 {
-    const struct { std::u16string text; std::string ansi; } cases[] = {
+    const struct
+    {
+        std::u16string text;
+        std::string ansi;
+    } cases[] = {
         {u"", ""},
         {u"Noël – été", "No\xEBl \x96 \xE9t\xE9"},
     };

@@ -43,7 +43,7 @@ protected:
 
     CWinApp app{TEXT("Test App")};
 };
-}
+} // namespace
 
 TEST_F(WinAppProfile, IntegersRoundTripAsDwords)
 {
@@ -86,8 +86,8 @@ TEST_F(WinAppProfile, SixtyByteBinaryReadsBackExactly)
     font.lfHeight = -11;
     font.lfWeight = FW_BOLD;
     lstrcpyA(font.lfFaceName, "Tahoma");
-    ASSERT_TRUE(app.WriteProfileBinary(TEXT("Fonts"), TEXT("Font"), reinterpret_cast<const BYTE*>(&font),
-                                       sizeof(font)));
+    ASSERT_TRUE(
+        app.WriteProfileBinary(TEXT("Fonts"), TEXT("Font"), reinterpret_cast<const BYTE*>(&font), sizeof(font)));
 
     LPBYTE data = nullptr;
     UINT bytes = 0;

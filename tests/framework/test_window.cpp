@@ -52,10 +52,7 @@ protected:
         Log(TEXT("wheel %u %d %d,%d"), flags, delta, point.x, point.y);
         return TRUE;
     }
-    void OnSysCommand(UINT id, LPARAM)
-    {
-        Log(TEXT("syscommand %u"), id);
-    }
+    void OnSysCommand(UINT id, LPARAM) { Log(TEXT("syscommand %u"), id); }
     void OnMove(int x, int y) { Log(TEXT("move %d,%d"), x, y); }
     void OnMenuCommand() { Log(TEXT("command 40001")); }
     void OnRangeNotify() { Log(TEXT("selchange 2001")); }
@@ -94,7 +91,7 @@ BEGIN_MESSAGE_MAP(RecordingWindow, CWnd)
     ON_MESSAGE(WM_APP + 3, &RecordingWindow::OnThrowingMessage)
     ON_MESSAGE(WM_APP + 4, &RecordingWindow::OnThrowingOther)
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(WindowObject, OwnsItsWindowFromWmCreateOn)
 {
@@ -161,8 +158,7 @@ TEST(WindowObject, DestroyingTheObjectDestroysItsWindow)
 TEST(WindowObject, WindowlessObjectsComeAndGo)
 {
     class Histogram : public CWnd
-    {
-    };
+    {};
     auto* windowless = new Histogram;
     EXPECT_EQ(windowless->m_hWnd, nullptr);
     EXPECT_EQ(windowless->UnsubclassWindow(), nullptr);
@@ -215,7 +211,7 @@ protected:
 BEGIN_MESSAGE_MAP(GuardedEdit, CEdit)
     ON_MESSAGE(WM_SETTEXT, &GuardedEdit::OnSetText)
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(SubclassedControl, HandlersDecideWhetherThePreviousProcedureRuns)
 {
@@ -284,7 +280,7 @@ BEGIN_MESSAGE_MAP(CreationOrderDialog, CDialog)
     ON_WM_CREATE()
     ON_WM_MOVE()
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(DialogObject, SeesWmCreateAndWmMoveBeforeWmInitDialog)
 {
@@ -317,7 +313,7 @@ protected:
 BEGIN_MESSAGE_MAP(TrayNotifyDialog, CDialog)
     ON_MESSAGE(WM_USER + 1, &TrayNotifyDialog::OnTrayNotify)
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(DialogObject, HandledMessagesNeverReachTheDefaultDialogProcedure)
 {
@@ -359,8 +355,8 @@ TEST(Reflection, ControlTakesItsOwnClickAndColours)
     } cases[] = {{dialog.m_link.m_hWnd, true}, {::GetDlgItem(dialog.m_hWnd, IDC_DEMO_CHECK), false}};
     for (const auto& c : cases) {
         ::SetTextColor(dc.m_hDC, RGB(1, 2, 3));
-        const auto brush = reinterpret_cast<HBRUSH>(
-            dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(c.control)));
+        const auto brush = reinterpret_cast<HBRUSH>(dialog.SendMessage(
+            WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(c.control)));
         EXPECT_NE(brush, nullptr);
         EXPECT_EQ(brush == dialog.m_link.m_brush, c.colouredByTheControl);
         EXPECT_EQ(::GetTextColor(dc.m_hDC) == DemoLink::kTextColor, c.colouredByTheControl);
@@ -377,9 +373,9 @@ TEST(WindowObject, AnExceptionStopsAtTheWindowProcedureWithTheMessagesFailureAns
         UINT message;
         LRESULT answer;
     } cases[] = {
-        {WM_APP + 2, 0},    // no failure value of its own
+        {WM_APP + 2, 0}, // no failure value of its own
         {WM_APP + 3, 0x5A}, // the value the class documents for it
-        {WM_APP + 4, 0},    // not a std::exception
+        {WM_APP + 4, 0}, // not a std::exception
     };
     for (const auto& c : cases)
         EXPECT_EQ(window.SendMessage(c.message), c.answer) << c.message;
@@ -398,7 +394,7 @@ protected:
 BEGIN_MESSAGE_MAP(FailingCreation, CWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
-}
+} // namespace
 
 TEST(WindowObject, AThrowingCreationHandlerFailsTheCreation)
 {

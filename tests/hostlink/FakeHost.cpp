@@ -59,26 +59,20 @@ void FakeHost::Loop()
 LRESULT CALLBACK FakeHost::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case kRunMessage:
-        try {
-            (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    case kRunMessage: try { (*reinterpret_cast<const std::function<void()>*>(lParam))();
         } catch (...) {
         }
         return 0;
-    case kFlushMessage:
-        SetEvent(reinterpret_cast<HANDLE>(lParam));
-        return 0;
+    case kFlushMessage: SetEvent(reinterpret_cast<HANDLE>(lParam)); return 0;
     case WM_CLOSE:
         DestroyWindow(window);
         PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK FakeHost::RecordProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR self)
+LRESULT CALLBACK FakeHost::RecordProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
     if (IsRecorded(message)) {
         auto* host = reinterpret_cast<FakeHost*>(self);

@@ -29,16 +29,15 @@ ForeignProcess::ForeignProcess(const std::u16string& moduleName, Mode mode)
     m_image = m_folder + u"\\" + moduleName;
     // Process identifiers come round again, and a folder of an earlier process may be left behind.
     const bool folder = CreateDirectory(m_folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-    if (!folder ||
-        !CopyFile(FromNativePath(HOSTLINK_LOOKALIKE_IMAGE).c_str(), m_image.c_str(), FALSE))
+    if (!folder || !CopyFile(FromNativePath(HOSTLINK_LOOKALIKE_IMAGE).c_str(), m_image.c_str(), FALSE))
         return;
 
     const std::u16string readyName = u"hostlink-ready-" + suffix;
     const std::u16string quitName = u"hostlink-quit-" + suffix;
     m_readyEvent = CreateEvent(nullptr, TRUE, FALSE, readyName.c_str());
     m_quitEvent = CreateEvent(nullptr, TRUE, FALSE, quitName.c_str());
-    std::u16string commandLine = u"\"" + m_image + u"\" " + readyName + u" " + quitName +
-                                 (mode == Mode::Windows ? u" windows" : u" idle");
+    std::u16string commandLine =
+        u"\"" + m_image + u"\" " + readyName + u" " + quitName + (mode == Mode::Windows ? u" windows" : u" idle");
     STARTUPINFO startup{};
     startup.cb = sizeof(startup);
     if (!CreateProcess(m_image.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -8,7 +8,11 @@
 class ForeignProcess
 {
 public:
-    enum class Mode { Idle, Windows };
+    enum class Mode
+    {
+        Idle,
+        Windows
+    };
 
     ForeignProcess(const std::u16string& moduleName, Mode mode);
     ForeignProcess(const ForeignProcess&) = delete;

@@ -15,7 +15,8 @@ HINSTANCE Instance()
 LRESULT CALLBACK PaletteProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TCN_SELCHANGE) {
-        const int shown = static_cast<int>(SendMessage(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, TCM_GETCURSEL, 0, 0));
+        const int shown =
+            static_cast<int>(SendMessage(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, TCM_GETCURSEL, 0, 0));
         int index = 0;
         for (HWND page = FindWindowEx(window, nullptr, TEXT("#32770"), nullptr); page;
              page = FindWindowEx(window, page, TEXT("#32770"), nullptr), ++index)
@@ -79,8 +80,8 @@ Palette MakePalette(HWND palette, int trackbarId)
 {
     Palette result;
     result.palette = palette;
-    result.tabs = CreateWindowEx(0, TEXT("SysTabControl32"), u"", WS_CHILD | WS_VISIBLE | TCS_FIXEDWIDTH, 0, 0, 280,
-                                 24, palette, reinterpret_cast<HMENU>(100), Instance(), nullptr);
+    result.tabs = CreateWindowEx(0, TEXT("SysTabControl32"), u"", WS_CHILD | WS_VISIBLE | TCS_FIXEDWIDTH, 0, 0, 280, 24,
+                                 palette, reinterpret_cast<HMENU>(100), Instance(), nullptr);
     SendMessage(result.tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(45, 20));
     for (int i = 0; i < 3; ++i) {
         TCITEM item{};
@@ -106,8 +107,8 @@ Palette MakePalette(HWND palette, int trackbarId)
 EditWindow MakeEditWindow(bool withPalette)
 {
     EditWindow result;
-    result.window = TopLevel(TEXT("ATL:00461908"), u"IMG_0001.CR2 - Edit image [C:\\photos\\IMG_0001.CR2]",
-                             {0, 0, 900, 700});
+    result.window =
+        TopLevel(TEXT("ATL:00461908"), u"IMG_0001.CR2 - Edit image [C:\\photos\\IMG_0001.CR2]", {0, 0, 900, 700});
     result.view = Child(result.window, TEXT("ATL:004625C0"), 0);
     if (withPalette)
         result.palette = MakePalette(Dialog(result.window, u"", {600, 0, 890, 660}), 2500);

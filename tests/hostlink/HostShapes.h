@@ -20,7 +20,7 @@ struct Palette
     HWND tabs = nullptr;
     std::array<HWND, 3> pages{};
     HWND trackbar = nullptr; // on page 1
-    HWND levels = nullptr;   // first child of the container on page 1
+    HWND levels = nullptr; // first child of the container on page 1
 };
 // A palette dialog: tab control, then pages 1 to 3; page 1 shows. Page 1 holds a trackbar with id
 // trackbarId (-12..12) and the levels container. A tab click shows its page.

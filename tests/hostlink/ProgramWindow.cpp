@@ -9,8 +9,8 @@ const std::map<int, int> kFileToImages{{1021, 168}, {1017, 146}, {1016, 145}, {1
 
 ProgramWindow::ProgramWindow()
 {
-    m_dialog = CreateWindowEx(0, TEXT("#32770"), u"Larkspur", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                              nullptr, GetModuleHandle(nullptr), nullptr);
+    m_dialog = CreateWindowEx(0, TEXT("#32770"), u"Larkspur", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                              GetModuleHandle(nullptr), nullptr);
     for (int id : {1006, 1014, 1015, 1016, 1017, 1020, 1021})
         shapes::Child(m_dialog, TEXT("Button"), id, BS_PUSHBUTTON | BS_BITMAP);
     for (int id : {141, 142, 144, 145, 146, 147, 148, 167, 168})

@@ -13,10 +13,22 @@
 
 namespace {
 
-enum class Window { None, Main, Edit, Crop };
+enum class Window
+{
+    None,
+    Main,
+    Edit,
+    Crop
+};
 
-constexpr WPARAM Menu(WORD id) { return id; }
-constexpr WPARAM Acc(WORD id) { return 0x10000 + id; }
+constexpr WPARAM Menu(WORD id)
+{
+    return id;
+}
+constexpr WPARAM Acc(WORD id)
+{
+    return 0x10000 + id;
+}
 
 // Host windows to open for a case, and where the palette of the edit window stands.
 struct Scene
@@ -24,7 +36,7 @@ struct Scene
     bool main = true;
     bool edit = false;
     bool crop = false;
-    int palettePage = 1;    // 0: the edit window has no docked palette
+    int palettePage = 1; // 0: the edit window has no docked palette
     bool mainInFront = false;
     const char16_t* toolPaletteTitle = nullptr; // a 290 x 756 palette with 22500 disabled
 };
@@ -197,25 +209,61 @@ TEST(HostCommands, SourceButtonsSendResetTheImagesAndClickThePaletteTabs)
         std::vector<POINT> tabClicks;
     };
     const Case cases[] = {
-        {"CAM-> blocked by the disabled tool palette", SourceButton::CamTo,
-         {.edit = true, .toolPaletteTitle = u"Tool palette"}, {}, false, {}},
-        {"FILE-> blocked by a tool palette with a longer title", SourceButton::FileTo,
-         {.edit = true, .toolPaletteTitle = u"Tool palette 2"}, {}, false, {}},
-        {"CAM-> not blocked by a 290 x 756 dialog with another title", SourceButton::CamTo,
-         {.edit = true, .toolPaletteTitle = u"Navigator"}, {Window::Edit, Acc(31531)}, true, {{50, 5}, {5, 5}}},
-        {"CAM-> main window in front, no edit window", SourceButton::CamTo, {.mainInFront = true},
-         {Window::Main, Acc(30541)}, true, {}},
-        {"FILE-> main window in front, no edit window", SourceButton::FileTo, {.mainInFront = true},
-         {Window::Main, Acc(30540)}, true, {}},
+        {"CAM-> blocked by the disabled tool palette",
+         SourceButton::CamTo,
+         {.edit = true, .toolPaletteTitle = u"Tool palette"},
+         {},
+         false,
+         {}},
+        {"FILE-> blocked by a tool palette with a longer title",
+         SourceButton::FileTo,
+         {.edit = true, .toolPaletteTitle = u"Tool palette 2"},
+         {},
+         false,
+         {}},
+        {"CAM-> not blocked by a 290 x 756 dialog with another title",
+         SourceButton::CamTo,
+         {.edit = true, .toolPaletteTitle = u"Navigator"},
+         {Window::Edit, Acc(31531)},
+         true,
+         {{50, 5}, {5, 5}}},
+        {"CAM-> main window in front, no edit window",
+         SourceButton::CamTo,
+         {.mainInFront = true},
+         {Window::Main, Acc(30541)},
+         true,
+         {}},
+        {"FILE-> main window in front, no edit window",
+         SourceButton::FileTo,
+         {.mainInFront = true},
+         {Window::Main, Acc(30540)},
+         true,
+         {}},
         {"CAM-> main window behind", SourceButton::CamTo, {}, {}, true, {}},
-        {"CAM-> edit window, page 1 showing", SourceButton::CamTo, {.edit = true, .palettePage = 1},
-         {Window::Edit, Acc(31531)}, true, {{50, 5}, {5, 5}}},
-        {"FILE-> edit window, page 3 showing", SourceButton::FileTo, {.edit = true, .palettePage = 3},
-         {Window::Edit, Acc(31530)}, true, {{50, 5}, {100, 5}}},
-        {"FILE-> edit window, page 2 showing", SourceButton::FileTo, {.edit = true, .palettePage = 2},
-         {Window::Edit, Acc(31530)}, true, {{50, 5}}},
-        {"CAM-> edit window with a floating palette", SourceButton::CamTo, {.edit = true, .palettePage = 0},
-         {Window::Edit, Acc(31531)}, true, {}},
+        {"CAM-> edit window, page 1 showing",
+         SourceButton::CamTo,
+         {.edit = true, .palettePage = 1},
+         {Window::Edit, Acc(31531)},
+         true,
+         {{50, 5}, {5, 5}}},
+        {"FILE-> edit window, page 3 showing",
+         SourceButton::FileTo,
+         {.edit = true, .palettePage = 3},
+         {Window::Edit, Acc(31530)},
+         true,
+         {{50, 5}, {100, 5}}},
+        {"FILE-> edit window, page 2 showing",
+         SourceButton::FileTo,
+         {.edit = true, .palettePage = 2},
+         {Window::Edit, Acc(31530)},
+         true,
+         {{50, 5}}},
+        {"CAM-> edit window with a floating palette",
+         SourceButton::CamTo,
+         {.edit = true, .palettePage = 0},
+         {Window::Edit, Acc(31531)},
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);

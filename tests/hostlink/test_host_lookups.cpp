@@ -91,14 +91,14 @@ HWND ColourDialog()
 }
 
 const LookupCase kWindowCases[] = {
-    {"main: title with a version suffix", [](Named& n) { n["main"] = shapes::MakeMainWindow(u"Digital Photo Professional 4.1"); },
-     MainWindow, "main"},
+    {"main: title with a version suffix",
+     [](Named& n) { n["main"] = shapes::MakeMainWindow(u"Digital Photo Professional 4.1"); }, MainWindow, "main"},
     {"main: exact title", [](Named& n) { n["main"] = shapes::MakeMainWindow(u"Digital Photo Professional"); },
      MainWindow, "main"},
     {"main: title stops after Digital Photo", [](Named& n) { n["main"] = shapes::MakeMainWindow(u"Digital Photo"); },
      MainWindow, nullptr},
-    {"main: title in lower case",
-     [](Named& n) { n["main"] = shapes::MakeMainWindow(u"digital photo professional"); }, MainWindow, nullptr},
+    {"main: title in lower case", [](Named& n) { n["main"] = shapes::MakeMainWindow(u"digital photo professional"); },
+     MainWindow, nullptr},
     {"main: the first of two in z-order",
      [](Named& n) {
          n["below"] = shapes::MakeMainWindow(u"Digital Photo Professional");
@@ -128,11 +128,15 @@ const LookupCase kWindowCases[] = {
     {"crop view", [](Named& n) { n["view"] = shapes::MakeCropWindow().view; }, FindHostCropView, "view"},
     {"crop window: only the look-alike", [](Named&) {}, FindHostCropWindow, nullptr},
     {"tool palette: 290 x 756 with three pages",
-     [](Named& n) { n["palette"] = shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, false); }, ToolPalette,
-     "palette"},
+     [](Named& n) {
+         n["palette"] = shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, false);
+     },
+     ToolPalette, "palette"},
     {"tool palette: any title",
-     [](Named& n) { n["palette"] = shapes::MakeToolPalette(u"Werkzeuge", {290, 756}, 3, false); }, ToolPalette,
-     "palette"},
+     [](Named& n) {
+         n["palette"] = shapes::MakeToolPalette(u"Werkzeuge", {290, 756}, 3, false);
+     },
+     ToolPalette, "palette"},
     {"tool palette: page 1 is returned",
      [](Named& n) {
          HWND palette = shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, false);
@@ -147,11 +151,15 @@ const LookupCase kWindowCases[] = {
      },
      ToolPalette, "full"},
     {"tool palette: one pixel wider",
-     [](Named& n) { n["palette"] = shapes::MakeToolPalette(u"Tool palette", {291, 756}, 3, false); }, ToolPalette,
-     nullptr},
+     [](Named& n) {
+         n["palette"] = shapes::MakeToolPalette(u"Tool palette", {291, 756}, 3, false);
+     },
+     ToolPalette, nullptr},
     {"tool palette: one pixel lower",
-     [](Named& n) { n["palette"] = shapes::MakeToolPalette(u"Tool palette", {290, 755}, 3, false); }, ToolPalette,
-     nullptr},
+     [](Named& n) {
+         n["palette"] = shapes::MakeToolPalette(u"Tool palette", {290, 755}, 3, false);
+     },
+     ToolPalette, nullptr},
     {"colour dialog: base ids", [](Named& n) { n["base"] = shapes::MakeColourDialog(0); }, ColourDialog, "base"},
     {"colour dialog: twin ids", [](Named& n) { n["twin"] = shapes::MakeColourDialog(20000); }, ColourDialog, "twin"},
     {"colour dialog: base ids win over earlier twin ids",
@@ -167,10 +175,10 @@ const LookupCase kWindowCases[] = {
          n["22900"] = GetDlgItem(dialog, 22900);
      },
      [] { return FindHostDialogByControls().controls[3]; }, "22900"},
-    {"colour dialog: a missing control", [](Named& n) { DestroyWindow(GetDlgItem(n["d"] = shapes::MakeColourDialog(0), 2901)); },
-     ColourDialog, nullptr},
-    {"batch dialog", [](Named& n) { n["batch"] = shapes::MakeBatchDialog(); }, [] { return FindHostBatchDialog().dialog; },
-     "batch"},
+    {"colour dialog: a missing control",
+     [](Named& n) { DestroyWindow(GetDlgItem(n["d"] = shapes::MakeColourDialog(0), 2901)); }, ColourDialog, nullptr},
+    {"batch dialog", [](Named& n) { n["batch"] = shapes::MakeBatchDialog(); },
+     [] { return FindHostBatchDialog().dialog; }, "batch"},
     {"batch dialog: one of the seven controls missing",
      [](Named& n) { DestroyWindow(GetDlgItem(n["batch"] = shapes::MakeBatchDialog(), IDC_HOST_RENAME_START)); },
      [] { return FindHostBatchDialog().dialog; }, nullptr},
@@ -236,18 +244,42 @@ TEST_F(HostLookups, PaletteControlCountsAsDisabledOnlyOnTheTitledToolPalette)
         bool disabled;
     };
     const Case cases[] = {
-        {"titled, 22500 disabled", [] { shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, true); }, true},
-        {"title with more characters", [] { shapes::MakeToolPalette(u"Tool palette xyz", {290, 756}, 3, true); }, true},
-        {"another title", [] { shapes::MakeToolPalette(u"Palette", {290, 756}, 3, true); }, false},
-        {"title cut short", [] { shapes::MakeToolPalette(u"Tool palett", {290, 756}, 3, true); }, false},
-        {"22500 enabled", [] { shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, false); }, false},
+        {"titled, 22500 disabled",
+         [] {
+             shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, true);
+         },
+         true},
+        {"title with more characters",
+         [] {
+             shapes::MakeToolPalette(u"Tool palette xyz", {290, 756}, 3, true);
+         },
+         true},
+        {"another title",
+         [] {
+             shapes::MakeToolPalette(u"Palette", {290, 756}, 3, true);
+         },
+         false},
+        {"title cut short",
+         [] {
+             shapes::MakeToolPalette(u"Tool palett", {290, 756}, 3, true);
+         },
+         false},
+        {"22500 enabled",
+         [] {
+             shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, false);
+         },
+         false},
         {"22500 missing",
          [] {
              HWND palette = shapes::MakeToolPalette(u"Tool palette", {290, 756}, 3, true);
              DestroyWindow(GetDlgItem(FindWindowEx(palette, nullptr, TEXT("#32770"), nullptr), 22500));
          },
          false},
-        {"wrong size", [] { shapes::MakeToolPalette(u"Tool palette", {300, 756}, 3, true); }, false},
+        {"wrong size",
+         [] {
+             shapes::MakeToolPalette(u"Tool palette", {300, 756}, 3, true);
+         },
+         false},
         {"only the look-alike", [] {}, false},
     };
     for (const Case& c : cases) {

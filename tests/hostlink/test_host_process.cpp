@@ -16,12 +16,8 @@ TEST(HostProcess, FirstModuleNameMustBeTheHostNameInAnyCase)
         bool host;
     };
     const Case cases[] = {
-        {u"DPPViewer.exe", true},
-        {u"dppviewer.exe", true},
-        {u"DPPVIEWER.EXE", true},
-        {u"xDPPViewer.exe", false},
-        {u"DPPViewer.exe.exe", false},
-        {u"DPPViewer2.exe", false},
+        {u"DPPViewer.exe", true},   {u"dppviewer.exe", true},      {u"DPPVIEWER.EXE", true},
+        {u"xDPPViewer.exe", false}, {u"DPPViewer.exe.exe", false}, {u"DPPViewer2.exe", false},
         {u"DPP Viewer.exe", false},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,10 @@ namespace {
 class ForeignText : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_helper = new ForeignProcess(u"hostlink_texts.exe", ForeignProcess::Mode::Windows); }
+    static void SetUpTestSuite()
+    {
+        s_helper = new ForeignProcess(u"hostlink_texts.exe", ForeignProcess::Mode::Windows);
+    }
     static void TearDownTestSuite()
     {
         delete s_helper;
@@ -41,11 +44,7 @@ TEST_F(ForeignText, EditTextEndsAtTheLengthTheControlReturns)
         std::u16string expected;
     };
     const Case cases[] = {
-        {255, full},
-        {static_cast<int>(full.size()), full},
-        {5, full.substr(0, 5)},
-        {1, full.substr(0, 1)},
-        {0, u""},
+        {255, full}, {static_cast<int>(full.size()), full}, {5, full.substr(0, 5)}, {1, full.substr(0, 1)}, {0, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.maxChars);
@@ -115,8 +114,8 @@ TEST(HostText, AnEntryCopiedShortIsReadAgain)
                                GetModuleHandle(nullptr), nullptr);
     ASSERT_NE(list, nullptr);
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"IMG_0001.CR2"));
-    g_listProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShortCopyingList)));
+    g_listProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtr(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShortCopyingList)));
     const struct
     {
         int shortCopies;

@@ -59,7 +59,8 @@ std::vector<std::u16string> FilesIn(const std::u16string& folder)
 std::vector<char> ReadBytes(const std::u16string& path)
 {
     std::vector<char> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return bytes;
     char buffer[65536];
@@ -74,11 +75,11 @@ struct BatchCase
 {
     const char* what;
     std::vector<std::string> sources;
-    int format;           // -1: none selected
+    int format; // -1: none selected
     bool rename;
     std::string name, start, suffix;
     bool trailingBackslash;
-    std::vector<std::string> expected;   // in writing order
+    std::vector<std::string> expected; // in writing order
 };
 
 std::string Join(const std::vector<std::string>& parts)
@@ -90,19 +91,54 @@ std::string Join(const std::vector<std::string>& parts)
 }
 
 const BatchCase kCases[] = {
-    {"rename 0001, JPEG", {"C:\\raw\\A.CR2", "C:\\raw\\B.CR2", "C:\\raw\\C.CR2"}, 0, true, "name", "0001", "", false,
+    {"rename 0001, JPEG",
+     {"C:\\raw\\A.CR2", "C:\\raw\\B.CR2", "C:\\raw\\C.CR2"},
+     0,
+     true,
+     "name",
+     "0001",
+     "",
+     false,
      {"name0001.JPG", "name0002.JPG", "name0003.JPG"}},
     {"rename 9, twelve sources",
-     {"a1.CR2", "a2.CR2", "a3.CR2", "a4.CR2", "a5.CR2", "a6.CR2", "a7.CR2", "a8.CR2", "a9.CR2", "a10.CR2", "a11.CR2", "a12.CR2"},
-     1, true, "n", "9", "", false,
+     {"a1.CR2", "a2.CR2", "a3.CR2", "a4.CR2", "a5.CR2", "a6.CR2", "a7.CR2", "a8.CR2", "a9.CR2", "a10.CR2", "a11.CR2",
+      "a12.CR2"},
+     1,
+     true,
+     "n",
+     "9",
+     "",
+     false,
      {"n9.TIF", "n10.TIF", "n11.TIF", "n12.TIF", "n13.TIF", "n14.TIF", "n15.TIF", "n16.TIF", "n17.TIF", "n18.TIF",
       "n19.TIF", "n20.TIF"}},
     {"rename without digits", {"A.CR2", "B.CR2"}, 0, true, "x", "abc", "", false, {"x000.JPG", "x001.JPG"}},
-    {"TIFF + JPEG, TIF first", {"IMG_1.CR2", "IMG_2.CR2"}, 3, false, "", "", "", false,
+    {"TIFF + JPEG, TIF first",
+     {"IMG_1.CR2", "IMG_2.CR2"},
+     3,
+     false,
+     "",
+     "",
+     "",
+     false,
      {"IMG_1.TIF", "IMG_1.JPG", "IMG_2.TIF", "IMG_2.JPG"}},
-    {"TIFF 16-bit + JPEG renamed", {"A.CR2", "B.CR2"}, 4, true, "r", "07", "", false,
+    {"TIFF 16-bit + JPEG renamed",
+     {"A.CR2", "B.CR2"},
+     4,
+     true,
+     "r",
+     "07",
+     "",
+     false,
      {"r07.TIF", "r07.JPG", "r08.TIF", "r08.JPG"}},
-    {"no rename: several dots and none", {"a.b.c.CR2", "NODOT"}, 2, false, "", "", "_s", false, {"a.b.c_s.TIF", "_s.TIF"}},
+    {"no rename: several dots and none",
+     {"a.b.c.CR2", "NODOT"},
+     2,
+     false,
+     "",
+     "",
+     "_s",
+     false,
+     {"a.b.c_s.TIF", "_s.TIF"}},
     {"no format selected", {"IMG_5.CR2"}, -1, false, "", "", "", false, {"IMG_5"}},
     {"folder with a final backslash", {"IMG_7.CR2"}, 0, false, "", "", "", true, {"IMG_7.JPG"}},
 };
@@ -129,11 +165,10 @@ TEST_F(HostSimBatch, WritesExactlyThePredictedNamesAndClosesWithinTheBound)
         std::u16string folder = s_session->Folder() + u"\\case" + Utf16Of(std::to_string(++index));
         CreateDirectoryW(folder.c_str(), nullptr);
         std::string folderText = Utf8Of(folder) + (c.trailingBackslash ? "\\" : "");
-        for (const std::string& set : {"set batch.sources " + Join(c.sources), "set batch.folder " + folderText,
-                                       "set batch.format " + std::to_string(c.format),
-                                       std::string("set batch.rename ") + (c.rename ? "1" : "0"),
-                                       "set batch.name " + c.name, "set batch.start " + c.start,
-                                       "set batch.suffix " + c.suffix})
+        for (const std::string& set :
+             {"set batch.sources " + Join(c.sources), "set batch.folder " + folderText,
+              "set batch.format " + std::to_string(c.format), std::string("set batch.rename ") + (c.rename ? "1" : "0"),
+              "set batch.name " + c.name, "set batch.start " + c.start, "set batch.suffix " + c.suffix})
             ASSERT_TRUE(s_session->Command(set).ok) << set;
         s_session->Mark(c.what);
         ASSERT_TRUE(s_session->Command("open batch").ok);
@@ -176,9 +211,8 @@ TEST_F(HostSimBatch, StartButtonDisabledWithoutFolderIgnoresClicks)
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1)));
     PressStart(dialog);
-    ASSERT_TRUE(s_session->WaitFor("batch", "click-ignored", 3000, [](const hostsim::LogEvent& e) {
-        return e.Field("reason") == "disabled";
-    }));
+    ASSERT_TRUE(s_session->WaitFor("batch", "click-ignored", 3000,
+                                   [](const hostsim::LogEvent& e) { return e.Field("reason") == "disabled"; }));
     int starts = 0;
     for (const hostsim::LogEvent& event : s_session->EventsSince("disabled"))
         starts += event.event == "batch-start";
@@ -190,7 +224,7 @@ TEST_F(HostSimBatch, StartButtonDisabledWithoutFolderIgnoresClicks)
 struct HandOffCase
 {
     bool untickFirst;
-    const char* startEditor;       // batch-start editor=
+    const char* startEditor; // batch-start editor=
     int handOffs;
     const char* tickAtNextOpening;
 };
@@ -203,10 +237,10 @@ TEST_F(HostSimBatch, RemembersTheEditorHandOffBetweenOpenings)
         std::string mark = "handoff" + std::to_string(++index);
         std::u16string folder = s_session->Folder() + u"\\" + Utf16Of(mark);
         CreateDirectoryW(folder.c_str(), nullptr);
-        for (const std::string& set : {std::string("set batch.sources A.CR2|B.CR2"), "set batch.folder " + Utf8Of(folder),
-                                       std::string("set batch.format 0"), std::string("set batch.rename 0"),
-                                       std::string("set batch.suffix "), std::string("set batch.editor 1"),
-                                       std::string("set batch.editor_path C:\\Tools\\My Editor\\edit.exe")})
+        for (const std::string& set :
+             {std::string("set batch.sources A.CR2|B.CR2"), "set batch.folder " + Utf8Of(folder),
+              std::string("set batch.format 0"), std::string("set batch.rename 0"), std::string("set batch.suffix "),
+              std::string("set batch.editor 1"), std::string("set batch.editor_path C:\\Tools\\My Editor\\edit.exe")})
             ASSERT_TRUE(s_session->Command(set).ok);
         s_session->Mark(mark);
         ASSERT_TRUE(s_session->Command("open batch").ok);
@@ -243,8 +277,8 @@ TEST_F(HostSimBatch, OutputGrowsInChunksAndCarriesItsDate)
     for (const std::string& set :
          {std::string("set batch.sources IMG_1.CR2|IMG_2.CR2"), "set batch.folder " + Utf8Of(folder),
           std::string("set batch.format 0"), std::string("set batch.rename 0"), std::string("set batch.suffix "),
-          std::string("set batch.editor 0"), std::string("set batch.chunk_bytes 2048"), std::string("set batch.chunk_ms 40"),
-          std::string("set image.out_w 400"), std::string("set image.out_h 300"),
+          std::string("set batch.editor 0"), std::string("set batch.chunk_bytes 2048"),
+          std::string("set batch.chunk_ms 40"), std::string("set image.out_w 400"), std::string("set image.out_h 300"),
           std::string("set batch.date.1 2020:02:29 12:34:56"), std::string("set batch.date.2 none")})
         ASSERT_TRUE(s_session->Command(set).ok) << set;
     s_session->Mark("chunks");
@@ -273,7 +307,8 @@ TEST_F(HostSimBatch, OutputGrowsInChunksAndCarriesItsDate)
     s_session->Command("set image.out_h 32");
     s_session->Command("set batch.chunk_ms 5");
     Magick::InitializeMagick(nullptr);
-    const std::pair<std::u16string, std::string> dates[] = {{first, "2020:02:29 12:34:56"}, {folder + u"\\IMG_2.JPG", ""}};
+    const std::pair<std::u16string, std::string> dates[] = {{first, "2020:02:29 12:34:56"},
+                                                            {folder + u"\\IMG_2.JPG", ""}};
     for (const auto& [path, date] : dates) {
         std::vector<char> jpeg = ReadBytes(path);
         Magick::Image image;

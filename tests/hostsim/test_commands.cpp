@@ -6,7 +6,12 @@
 
 namespace {
 
-enum class Target { Main, Edit, Crop };
+enum class Target
+{
+    Main,
+    Edit,
+    Crop
+};
 
 HWND TargetWindow(Target target)
 {
@@ -23,7 +28,7 @@ struct CommandCase
     int id;
     bool accelerator;
     bool sent;
-    const char* window;   // log name
+    const char* window; // log name
 };
 
 const CommandCase kCommands[] = {
@@ -93,9 +98,8 @@ TEST_F(HostSimCommands, TabClicksSwitchPagesByVisibilityOnly)
         host.Mark("click for page " + std::to_string(page));
         PostMessageW(tabs, WM_LBUTTONDOWN, 0, MAKELPARAM(point.x, point.y));
         PostMessageW(tabs, WM_LBUTTONUP, 0, 0);
-        ASSERT_TRUE(host.WaitFor("palette", "page", 3000, [&](const hostsim::LogEvent& e) {
-            return e.Field("page") == std::to_string(page);
-        }));
+        ASSERT_TRUE(host.WaitFor("palette", "page", 3000,
+                                 [&](const hostsim::LogEvent& e) { return e.Field("page") == std::to_string(page); }));
         EXPECT_EQ(host.Dump("palette.page"), std::to_string(page));
         for (int other = 1; other <= 3; ++other) {
             EXPECT_EQ(bool(GetWindowLongW(pages[other - 1], GWL_STYLE) & WS_VISIBLE), other == page) << other;

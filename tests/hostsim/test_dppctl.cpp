@@ -30,7 +30,8 @@ ToolRun RunDppctl(const std::string& arguments)
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     std::u16string commandLine = u"\"" + tool + u"\" " + Utf16Of(arguments);
     PROCESS_INFORMATION process{};
-    BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    BOOL started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
@@ -50,7 +51,7 @@ ToolRun RunDppctl(const std::string& arguments)
 
 struct WindowCase
 {
-    const char* name;           // dppctl word
+    const char* name; // dppctl word
     const char* openArguments;
     const char* dumpKey;
     std::function<HWND()> lookup;
@@ -59,8 +60,14 @@ struct WindowCase
 const WindowCase kWindows[] = {
     {"edit", "", "edit.open", [] { return FindWindowW(u"ATL:00461908", nullptr); }},
     {"crop", "", "crop.open", [] { return FindWindowW(u"ATL:004503C0", nullptr); }},
-    {"batch", "", "batch.open", [] { return FindTopLevelDialogHolding({1751, 1753, 1757, 1780, 1781, 1782, 1783}); }},
-    {"colour", "", "colour.open", [] { return FindTopLevelDialogHolding({2401, 2400, 2901, 2900}); }},
+    {"batch", "", "batch.open",
+     [] {
+         return FindTopLevelDialogHolding({1751, 1753, 1757, 1780, 1781, 1782, 1783});
+     }},
+    {"colour", "", "colour.open",
+     [] {
+         return FindTopLevelDialogHolding({2401, 2400, 2901, 2900});
+     }},
     {"toolpalette", " disabled=1", "toolpalette.open",
      [] {
          for (HWND dialog = FindWindowExW(nullptr, nullptr, u"#32770", nullptr); dialog;

@@ -98,10 +98,10 @@ protected:
 struct DragCase
 {
     const char* what;
-    const char* start;      // levels before
+    const char* start; // levels before
     bool white;
     int moveX;
-    const char* applied;    // levels after
+    const char* applied; // levels after
 };
 
 TEST_F(HostSimEdit, LevelsDragMovesTheGrabbedHandleRelativeToThePress)
@@ -143,8 +143,8 @@ TEST_F(HostSimEdit, LevelEditsApplyOnlyOnAClick)
     };
     const EditCase cases[] = {
         {{u"12", u"240", u"5", u"250"}, "12,240,5,250"},
-        {{u"12", u"300", u"5", u"250"}, "12,240,5,250"},   // out of range: rejected
-        {{u"100", u"101", u"0", u"255"}, "12,240,5,250"},  // white - black < 2: rejected
+        {{u"12", u"300", u"5", u"250"}, "12,240,5,250"}, // out of range: rejected
+        {{u"100", u"101", u"0", u"255"}, "12,240,5,250"}, // white - black < 2: rejected
         {{u"abc", u"200", u"0", u"255"}, "12,240,5,250"},
         {{u"0", u"255", u"0", u"255"}, "0,255,0,255"},
     };
@@ -167,7 +167,7 @@ TEST_F(HostSimEdit, StyleKeysStepOneEntryAndStopAtTheEnds)
     ASSERT_TRUE(host.Command("set style 1").ok);
     std::string crc = host.Dump("view.crc");
     host.Mark("keys");
-    const std::pair<WPARAM, int> keys[] = {{VK_LEFT, 0}, {VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2},
+    const std::pair<WPARAM, int> keys[] = {{VK_LEFT, 0},  {VK_LEFT, 0},  {VK_RIGHT, 1}, {VK_RIGHT, 2},
                                            {VK_RIGHT, 3}, {VK_RIGHT, 4}, {VK_RIGHT, 5}, {VK_RIGHT, 5}};
     for (const auto& [key, selection] : keys) {
         SendMessageW(combo, WM_KEYDOWN, key, 0);

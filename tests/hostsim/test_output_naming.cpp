@@ -30,7 +30,8 @@ BatchRequest Renaming(std::u16string base, std::u16string start, int format, int
     return request;
 }
 
-BatchRequest Keeping(std::vector<std::u16string> rows, std::u16string suffix, int format, std::u16string folder = u"C:\\out")
+BatchRequest Keeping(std::vector<std::u16string> rows, std::u16string suffix, int format,
+                     std::u16string folder = u"C:\\out")
 {
     BatchRequest request;
     request.rows = std::move(rows);
@@ -41,26 +42,33 @@ BatchRequest Keeping(std::vector<std::u16string> rows, std::u16string suffix, in
 }
 
 const NamingCase kCases[] = {
-    {"start 0001 keeps its width", Renaming(u"name", u"0001", 0, 3),
+    {"start 0001 keeps its width",
+     Renaming(u"name", u"0001", 0, 3),
      {u"C:\\out\\name0001.JPG", u"C:\\out\\name0002.JPG", u"C:\\out\\name0003.JPG"}},
     {"width is a minimum", Renaming(u"n", u"9", 1, 3), {u"C:\\out\\n9.TIF", u"C:\\out\\n10.TIF", u"C:\\out\\n11.TIF"}},
-    {"start without digits counts from zero at its width", Renaming(u"x", u"abc", 2, 2),
+    {"start without digits counts from zero at its width",
+     Renaming(u"x", u"abc", 2, 2),
      {u"C:\\out\\x000.TIF", u"C:\\out\\x001.TIF"}},
-    {"blanks and sign before the digits", Renaming(u"p", u" +12", 0, 2), {u"C:\\out\\p0012.JPG", u"C:\\out\\p0013.JPG"}},
-    {"both files of a source carry its number", Renaming(u"r", u"07", 4, 2),
+    {"blanks and sign before the digits",
+     Renaming(u"p", u" +12", 0, 2),
+     {u"C:\\out\\p0012.JPG", u"C:\\out\\p0013.JPG"}},
+    {"both files of a source carry its number",
+     Renaming(u"r", u"07", 4, 2),
      {u"C:\\out\\r07.TIF", u"C:\\out\\r07.JPG", u"C:\\out\\r08.TIF", u"C:\\out\\r08.JPG"}},
     {"no format selected: the stem alone", Renaming(u"s", u"1", -1, 2), {u"C:\\out\\s1", u"C:\\out\\s2"}},
-    {"TIF before JPG per source", Keeping({u"A.CR2", u"B.CR2"}, u"", 3),
+    {"TIF before JPG per source",
+     Keeping({u"A.CR2", u"B.CR2"}, u"", 3),
      {u"C:\\out\\A.TIF", u"C:\\out\\A.JPG", u"C:\\out\\B.TIF", u"C:\\out\\B.JPG"}},
     {"several dots keep all but the last part", Keeping({u"a.b.c.CR2"}, u"_s", 0), {u"C:\\out\\a.b.c_s.JPG"}},
     {"a name without a dot gives an empty base", Keeping({u"NODOT"}, u"_s", 1), {u"C:\\out\\_s.TIF"}},
-    {"folder with a final backslash doubles it", Keeping({u"IMG_1.CR2"}, u"", 0, u"C:\\out\\"), {u"C:\\out\\\\IMG_1.JPG"}},
+    {"folder with a final backslash doubles it",
+     Keeping({u"IMG_1.CR2"}, u"", 0, u"C:\\out\\"),
+     {u"C:\\out\\\\IMG_1.JPG"}},
     {"no sources, no files", Keeping({}, u"", 0), {}},
 };
 
 class OutputNaming : public testing::TestWithParam<NamingCase>
-{
-};
+{};
 
 TEST_P(OutputNaming, WritesThePredictedNamesInOrder)
 {
@@ -88,8 +96,8 @@ TEST(OutputNamingDivergent, NeverWritesAPredictedName)
 
 TEST(LeadingNumber, ReadsLikeTheCLibrary)
 {
-    const std::pair<std::u16string, long long> cases[] = {
-        {u"0001", 1}, {u"9", 9}, {u"abc", 0}, {u"", 0}, {u"  42x", 42}, {u"-5", -5}, {u"+", 0}, {u"1 2", 1}};
+    const std::pair<std::u16string, long long> cases[] = {{u"0001", 1},   {u"9", 9},   {u"abc", 0}, {u"", 0},
+                                                          {u"  42x", 42}, {u"-5", -5}, {u"+", 0},   {u"1 2", 1}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(sim::LeadingNumber(text), number);
 }

@@ -17,7 +17,7 @@ bool HasPureBlack(const sim::RgbImage& image)
 struct BlackCase
 {
     sim::PictureBase base;
-    int lastBlackPosition;   // black for p <= this, none above; -13 = never, 12 = always
+    int lastBlackPosition; // black for p <= this, none above; -13 = never, 12 = always
 };
 
 sim::PictureBase Base(int rampLo, int dark, bool patches)
@@ -32,9 +32,9 @@ sim::PictureBase Base(int rampLo, int dark, bool patches)
 TEST(Picture, PureBlackExistsExactlyWhileDarkestPlusTenStepsIsAtMostZero)
 {
     const BlackCase cases[] = {
-        {Base(0, -25, true), 2},      // the default picture
+        {Base(0, -25, true), 2}, // the default picture
         {Base(130, 130, false), -13}, // never black
-        {Base(0, -200, true), 12},    // always black
+        {Base(0, -200, true), 12}, // always black
         {Base(40, 60, false), -4},
     };
     for (const BlackCase& c : cases)

@@ -56,7 +56,7 @@ TEST(HostSimStart, StartedThroughInstallPathIsFoundByModuleName)
 TEST(HostSimStart, AHostStartedByAnotherProcessTakesTheSessionsEnvironment)
 {
     HostSimSession host("[main]\ntitle=Digital Photo Professional 4.5\n", HostSimSession::Start::ByTheProgram);
-    HANDLE started = hostsim::StartInstalledHost();   // what the program does when no host runs
+    HANDLE started = hostsim::StartInstalledHost(); // what the program does when no host runs
     ASSERT_NE(started, nullptr);
     ASSERT_TRUE(host.WaitForHost(10000));
     EXPECT_EQ(host.Dump("pid"), std::to_string(GetProcessId(started)));
@@ -87,8 +87,7 @@ struct EndCase
 };
 
 class HostSimEnd : public testing::TestWithParam<EndCase>
-{
-};
+{};
 
 TEST_P(HostSimEnd, EndsTheProcessWithItsCode)
 {

@@ -21,9 +21,11 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-const char* const kFilterNames[] = {"Point",     "Box",   "Triangle", "Hermite", "Hanning", "Hamming", "Blackman", "Gaussian",
-                                    "Quadratic", "Cubic", "Catrom",   "Mitchell", "Lanczos", "Jinc",    "Sinc"};
-const char* const kGravityNames[] = {"", "NorthWest", "North", "NorthEast", "West", "Center", "East", "SouthWest", "South", "SouthEast"};
+const char* const kFilterNames[] = {"Point",   "Box",      "Triangle", "Hermite",   "Hanning",
+                                    "Hamming", "Blackman", "Gaussian", "Quadratic", "Cubic",
+                                    "Catrom",  "Mitchell", "Lanczos",  "Jinc",      "Sinc"};
+const char* const kGravityNames[] = {"",       "NorthWest", "North",     "NorthEast", "West",
+                                     "Center", "East",      "SouthWest", "South",     "SouthEast"};
 
 std::string Exact(double value)
 {
@@ -32,7 +34,10 @@ std::string Exact(double value)
     return text;
 }
 
-std::string Size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+std::string Size(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
 
 std::string SizeAt(int width, int height, int x, int y)
 {
@@ -53,9 +58,10 @@ std::string Colour16(int colorref)
 class Reference
 {
 public:
-    Reference(std::string convert, std::string input, std::string work, std::string extension, std::vector<Args>* commands)
-        : m_convert(std::move(convert)), m_current(std::move(input)), m_work(std::move(work)), m_extension(std::move(extension)),
-          m_commands(commands)
+    Reference(std::string convert, std::string input, std::string work, std::string extension,
+              std::vector<Args>* commands)
+        : m_convert(std::move(convert)), m_current(std::move(input)), m_work(std::move(work)),
+          m_extension(std::move(extension)), m_commands(commands)
     {
         const PixelSize size = Query({m_current});
         m_columns = size.width;
@@ -97,7 +103,8 @@ public:
             width = Nearest(m_columns * width / 100.0);
             height = Nearest(m_rows * height / 100.0);
         }
-        Add({"-filter", kFilterNames[p.ResizeMethod], "-resize", (width ? std::to_string(width) : "") + "x" + (height ? std::to_string(height) : "")});
+        Add({"-filter", kFilterNames[p.ResizeMethod], "-resize",
+             (width ? std::to_string(width) : "") + "x" + (height ? std::to_string(height) : "")});
         if (p.ResizeSharpeningLevel != 0)
             Add({"-sharpen", "1x" + Exact(p.ResizeSharpeningLevel / 10.0)});
         Args stage{m_readOptions};
@@ -128,7 +135,8 @@ public:
         const double sigma = (diagonal * 0.0013752376329733446 - 0.10038506653723278) * p.ShadowBlur * 1.8;
         const std::string after = NextStageFile();
         char shadow[128];
-        std::snprintf(shadow, sizeof(shadow), "%dx%s%+d%+d", (10 - p.ShadowTransparency) * 10, Exact(sigma).c_str(), offset.x, offset.y);
+        std::snprintf(shadow, sizeof(shadow), "%dx%s%+d%+d", (10 - p.ShadowTransparency) * 10, Exact(sigma).c_str(),
+                      offset.x, offset.y);
         Run({m_convert, before, "(", "+clone", "-background", Colour16(p.ShadowColor), "-shadow", shadow, ")", "+swap",
              "-background", Colour16(p.CanevasColor), "-layers", "merge", after});
         m_current = after;
@@ -166,7 +174,8 @@ public:
         Place(element, p.WatermarkShift, p.WatermarkPosition, s);
     }
 
-    void Text(const std::u16string& text, const LOGFONTA& font, int color, int orientation, int shift, int position, int s)
+    void Text(const std::u16string& text, const LOGFONTA& font, int color, int orientation, int shift, int position,
+              int s)
     {
         std::u16string face = FromAnsi(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)));
         if (font.lfWeight == FW_BOLD)
@@ -174,11 +183,31 @@ public:
         if (font.lfItalic)
             face += u" Italic";
         std::u16string name, file;
-        const std::string fontPath = ToNativePath(FindFontFile(face, name, file) ? FontFilePath(file) : FallbackFontPath());
-        const double points = FontHeightToPoints(GetDesktopWindow(), font.lfHeight) * TextScaleFactor(m_columns, m_rows);
-        Args element{"-size", Size(m_columns, m_rows), "xc:none", "+size", "-font", fontPath, "-pointsize", Exact(points),
-                     "-stroke", "none", "-fill", Colour16(color), "-gravity", "Center", "-annotate", "+0+0", ToUtf8(text),
-                     "+gravity", "-trim", "-rotate", Exact(OrientationDegrees(orientation))};
+        const std::string fontPath =
+            ToNativePath(FindFontFile(face, name, file) ? FontFilePath(file) : FallbackFontPath());
+        const double points =
+            FontHeightToPoints(GetDesktopWindow(), font.lfHeight) * TextScaleFactor(m_columns, m_rows);
+        Args element{"-size",
+                     Size(m_columns, m_rows),
+                     "xc:none",
+                     "+size",
+                     "-font",
+                     fontPath,
+                     "-pointsize",
+                     Exact(points),
+                     "-stroke",
+                     "none",
+                     "-fill",
+                     Colour16(color),
+                     "-gravity",
+                     "Center",
+                     "-annotate",
+                     "+0+0",
+                     ToUtf8(text),
+                     "+gravity",
+                     "-trim",
+                     "-rotate",
+                     Exact(OrientationDegrees(orientation))};
         Place(element, shift, position, s);
     }
 
@@ -203,7 +232,8 @@ private:
         const PixelSize size = Query(element);
         const Placement place = PlacementFor(position, PerMilleToPixels(s, shift));
         element.insert(element.end(), {"-background", "none", "-extent",
-                                       SizeAt(size.width + place.extraWidth, size.height + place.extraHeight, place.xOffset, place.yOffset)});
+                                       SizeAt(size.width + place.extraWidth, size.height + place.extraHeight,
+                                              place.xOffset, place.yOffset)});
         Add({"("});
         Add(element);
         Add({")", "-gravity", kGravityNames[place.gravity], "-compose", "Over", "-composite", "+gravity"});
@@ -248,7 +278,7 @@ private:
 
     std::string m_convert;
     std::string m_current;
-    Args m_readOptions;   // given before the current image, for its reading
+    Args m_readOptions; // given before the current image, for its reading
     std::string m_work;
     std::string m_extension;
     Args m_ops;
@@ -261,21 +291,24 @@ private:
 } // namespace
 
 void FinishWithConvert(const std::string& convert, const std::u16string& input, const std::u16string& output,
-                       const PostParams& p, const std::u16string& workFolder, std::vector<Args>* commands, JpegRead jpegRead)
+                       const PostParams& p, const std::u16string& workFolder, std::vector<Args>* commands,
+                       JpegRead jpegRead)
 {
     const std::string nativeOutput = ToNativePath(output);
-    Reference ref(convert, ToNativePath(input), ToNativePath(workFolder), nativeOutput.substr(nativeOutput.find_last_of('.')),
-                  commands);
+    Reference ref(convert, ToNativePath(input), ToNativePath(workFolder),
+                  nativeOutput.substr(nativeOutput.find_last_of('.')), commands);
     if (p.ResizeEnable && p.ResizeFirst)
         ref.ResizeFirst(p, jpegRead == JpegRead::AsTheProgram && FormatFromContent(ReadWholeFile(input)) == "JPEG");
     const int s = SizeScale(ref.Columns(), ref.Rows());
     auto dateStamp = [&] {
         // The capture date as the program reads it: the reference takes it from the library too.
         const NativeRun run = RunNative({convert, ToNativePath(input), "-format", "%[EXIF:DateTimeOriginal]", "info:"});
-        ref.Text(DateText(run.output, p.DateFormat, false), p.DateFont, p.DateColor, p.DateOrientation, p.DateShift, p.DatePosition, s);
+        ref.Text(DateText(run.output, p.DateFormat, false), p.DateFont, p.DateColor, p.DateOrientation, p.DateShift,
+                 p.DatePosition, s);
     };
     auto legend = [&] {
-        ref.Text(FromAnsi(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift, p.LegendPosition, s);
+        ref.Text(FromAnsi(p.LegendString), p.LegendFont, p.LegendColor, p.LegendOrientation, p.LegendShift,
+                 p.LegendPosition, s);
     };
     if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
         ref.Watermark(p, s);

@@ -11,7 +11,12 @@
 // library's size hint, as the program reads it. Intermediate files go to workFolder. The commands that did the work
 // (without those that only asked the library for sizes) are added to commands when it is given.
 // With JpegRead::Whole the JPEG is read whole in every case, as it was before the hint.
-enum class JpegRead { AsTheProgram, Whole };
+enum class JpegRead
+{
+    AsTheProgram,
+    Whole
+};
 void FinishWithConvert(const std::string& convert, const std::u16string& input, const std::u16string& output,
                        const PostParams& params, const std::u16string& workFolder,
-                       std::vector<std::vector<std::string>>* commands = nullptr, JpegRead jpegRead = JpegRead::AsTheProgram);
+                       std::vector<std::vector<std::string>>* commands = nullptr,
+                       JpegRead jpegRead = JpegRead::AsTheProgram);

@@ -5,8 +5,8 @@
 struct NativeRun
 {
     int exitCode = -1;
-    std::string output;   // standard output
-    long peakKilobytes = 0;   // the program's peak resident memory, as seen every 2 ms
+    std::string output; // standard output
+    long peakKilobytes = 0; // the program's peak resident memory, as seen every 2 ms
 };
 
 // Runs a program of the host system (not a Windows program) with these arguments, no shell, and

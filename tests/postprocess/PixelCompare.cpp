@@ -9,7 +9,8 @@ namespace {
 std::vector<unsigned short> Channels(const Magick::Image& image)
 {
     std::vector<unsigned short> values(image.columns() * image.rows() * 4);
-    const_cast<Magick::Image&>(image).write(0, 0, image.columns(), image.rows(), "RGBA", MagickCore::ShortPixel, values.data());
+    const_cast<Magick::Image&>(image).write(0, 0, image.columns(), image.rows(), "RGBA", MagickCore::ShortPixel,
+                                            values.data());
     return values;
 }
 } // namespace

@@ -6,7 +6,7 @@
 struct PixelDifference
 {
     size_t differingPixels = 0;
-    int largestChannelDifference = 0;   // in 16-bit units
+    int largestChannelDifference = 0; // in 16-bit units
 };
 
 // Both images must have the same size.

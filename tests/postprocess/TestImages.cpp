@@ -77,8 +77,10 @@ Magick::Image MakeScene(int columns, int rows)
     for (int disc = 0; disc < 24; ++disc) {
         const double cx = random() * columns, cy = random() * rows, radius = (0.02 + 0.1 * random()) * columns;
         const double colour[3] = {random() * 160 - 80, random() * 160 - 80, random() * 160 - 80};
-        for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(rows, static_cast<int>(cy + radius) + 1); ++y)
-            for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(columns, static_cast<int>(cx + radius) + 1); ++x)
+        for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(rows, static_cast<int>(cy + radius) + 1);
+             ++y)
+            for (int x = std::max(0, static_cast<int>(cx - radius));
+                 x < std::min(columns, static_cast<int>(cx + radius) + 1); ++x)
                 if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
                     for (int c = 0; c < 3; ++c)
                         light[(static_cast<size_t>(y) * columns + x) * 3 + c] += colour[c];
@@ -94,16 +96,16 @@ std::string ExifWithCaptureDate(std::string_view date)
     std::string exif("Exif\0\0", 6);
     const std::string tiffStart = "II*\0";
     exif.append(tiffStart.data(), 4);
-    PutLittle(exif, 8, 4);                     // first IFD right after the header
-    PutLittle(exif, 1, 2);                     // IFD0: one entry, the pointer to the EXIF IFD
+    PutLittle(exif, 8, 4); // first IFD right after the header
+    PutLittle(exif, 1, 2); // IFD0: one entry, the pointer to the EXIF IFD
     PutLittle(exif, 0x8769, 2);
-    PutLittle(exif, 4, 2);                     // LONG
+    PutLittle(exif, 4, 2); // LONG
     PutLittle(exif, 1, 4);
     PutLittle(exif, 26, 4);
-    PutLittle(exif, 0, 4);                     // no next IFD
-    PutLittle(exif, 1, 2);                     // EXIF IFD at 26: DateTimeOriginal
+    PutLittle(exif, 0, 4); // no next IFD
+    PutLittle(exif, 1, 2); // EXIF IFD at 26: DateTimeOriginal
     PutLittle(exif, 0x9003, 2);
-    PutLittle(exif, 2, 2);                     // ASCII
+    PutLittle(exif, 2, 2); // ASCII
     PutLittle(exif, static_cast<uint32_t>(date.size() + 1), 4);
     PutLittle(exif, 44, 4);
     PutLittle(exif, 0, 4);
@@ -157,7 +159,8 @@ TempFolder::TempFolder()
     TCHAR base[MAX_PATH];
     const DWORD length = GetTempPath(MAX_PATH, base);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string unique = "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+        const std::string unique =
+            "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
         m_path = std::u16string(base, length) + std::u16string(unique.begin(), unique.end());
         if (CreateDirectory(m_path.c_str(), nullptr))
             return;
@@ -202,10 +205,14 @@ void WriteFileBytes(const std::u16string& path, std::string_view bytes)
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot create a test file");
     DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    const bool ok =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
     CloseHandle(file);
     if (!ok)
         throw std::runtime_error("cannot write a test file");
 }
 
-std::string ReadFileBytes(const std::u16string& path) { return ReadWholeFile(path); }
+std::string ReadFileBytes(const std::u16string& path)
+{
+    return ReadWholeFile(path);
+}

@@ -20,7 +20,8 @@ int main()
     std::u16string path(module, GetModuleFileNameW(nullptr, module, MAX_PATH));
     path.erase(path.find_last_of(u'\\') + 1);
     const std::u16string partial = path + u"arguments.part", done = path + u"arguments.txt";
-    HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(partial.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file =
+        CreateFileW(reinterpret_cast<LPCWSTR>(partial.c_str()), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 1;
     DWORD written = 0;

@@ -33,7 +33,8 @@ PostParams ShadowThenDateOnCanvas(const std::u16string&)
     return p;
 }
 
-class ConvertEquality : public testing::TestWithParam<EqualityCase> {};
+class ConvertEquality : public testing::TestWithParam<EqualityCase>
+{};
 
 TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
 {
@@ -64,15 +65,18 @@ TEST_P(ConvertEquality, OutputEqualsTheLibraryCommandLine)
     ASSERT_EQ(mine.rows(), reference.rows());
     const PixelDifference difference = ComparePixels(mine, reference);
     EXPECT_EQ(difference.differingPixels, 0u) << "largest channel difference " << difference.largestChannelDifference;
-    std::printf("%s: %zux%zu, %zu pixels differ\n", GetParam().name, mine.columns(), mine.rows(), difference.differingPixels);
+    std::printf("%s: %zux%zu, %zu pixels differ\n", GetParam().name, mine.columns(), mine.rows(),
+                difference.differingPixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ConvertEquality,
-                         testing::Values(EqualityCase{"Defaults", [](const std::u16string&) { return PostParams::Defaults(); }, u".jpg"},
-                                         EqualityCase{"AllOnResizeFirst", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".jpg"},
-                                         EqualityCase{"AllOnResizeLast", [](const std::u16string& w) { return AllStepsOn(w, false); }, u".jpg"},
-                                         EqualityCase{"ShadowThenDateOnCanvas", ShadowThenDateOnCanvas, u".jpg"},
-                                         EqualityCase{"AllOnResizeFirstTiff", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".tif"}),
-                         [](const testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ConvertEquality,
+    testing::Values(
+        EqualityCase{"Defaults", [](const std::u16string&) { return PostParams::Defaults(); }, u".jpg"},
+        EqualityCase{"AllOnResizeFirst", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".jpg"},
+        EqualityCase{"AllOnResizeLast", [](const std::u16string& w) { return AllStepsOn(w, false); }, u".jpg"},
+        EqualityCase{"ShadowThenDateOnCanvas", ShadowThenDateOnCanvas, u".jpg"},
+        EqualityCase{"AllOnResizeFirstTiff", [](const std::u16string& w) { return AllStepsOn(w, true); }, u".tif"}),
+    [](const testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
 
 } // namespace

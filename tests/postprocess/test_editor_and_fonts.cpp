@@ -30,7 +30,8 @@ class ListedFont
 public:
     ListedFont(LPCTSTR name, const std::u16string& file) : m_name(name)
     {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kFontsKey, name, REG_SZ, file.c_str(), static_cast<DWORD>((file.size() + 1) * 2));
+        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kFontsKey, name, REG_SZ, file.c_str(),
+                        static_cast<DWORD>((file.size() + 1) * 2));
     }
     ~ListedFont() { RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kFontsKey, m_name); }
 
@@ -51,7 +52,11 @@ std::vector<std::u16string> ArgumentsOf(const std::u16string& commandLine)
 
 TEST(FontFile, FacesAreFoundByTheBeginningOfTheirListedName)
 {
-    const struct { const char16_t* face; const char16_t* file; } cases[] = {
+    const struct
+    {
+        const char16_t* face;
+        const char16_t* file;
+    } cases[] = {
         {u"Tahoma Bold", u"tahomabd.ttf"},
         {u"tahoma bold", u"tahomabd.ttf"},
         {u"TAHOMA BOLD (TRUETYPE)", u"tahomabd.ttf"},
@@ -89,7 +94,11 @@ TEST(FontFile, ListedFullPathsStayAndBareNamesLieInTheFontsFolder)
 {
     EXPECT_EQ(GetPlatformId(), 2);
     EXPECT_TRUE(SameTextIgnoringCase(FontsFolder(), u"C:\\windows\\Fonts"));
-    const struct { const char16_t* listed; std::u16string path; } cases[] = {
+    const struct
+    {
+        const char16_t* listed;
+        std::u16string path;
+    } cases[] = {
         {u"tahoma.ttf", FontsFolder() + u"\\tahoma.ttf"},
         {u"Z:\\usr\\share\\fonts\\x.ttf", u"Z:\\usr\\share\\fonts\\x.ttf"},
         {u"D:/fonts/x.ttf", u"D:/fonts/x.ttf"},
@@ -123,7 +132,11 @@ TEST(FontFile, FontsListedWithAFullPathOrABareNameAreDrawnWith)
 
 TEST(ExternalEditor, QuotedArgumentsReadBackUnchanged)
 {
-    const struct { const char16_t* argument; const char16_t* quoted; } cases[] = {
+    const struct
+    {
+        const char16_t* argument;
+        const char16_t* quoted;
+    } cases[] = {
         {u"C:\\Photos\\IMG 0001.jpg", u"\"C:\\Photos\\IMG 0001.jpg\""},
         {u"C:\\été\\à Noël.tif", u"\"C:\\été\\à Noël.tif\""},
         {u"C:\\folder\\", u"\"C:\\folder\\\\\""},

@@ -21,13 +21,21 @@
 namespace {
 
 // Byte-for-byte comparison without printing the bytes of an image on failure.
-bool Unchanged(const std::u16string& path, const std::string& original) { return ReadFileBytes(path) == original; }
+bool Unchanged(const std::u16string& path, const std::string& original)
+{
+    return ReadFileBytes(path) == original;
+}
 
 } // namespace
 
 TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWereAndTheBoxNamesThemFirst)
 {
-    const struct { const char* name; std::string content; const char* says; } cases[] = {
+    const struct
+    {
+        const char* name;
+        std::string content;
+        const char* says;
+    } cases[] = {
         {"text", "this is not an image", "is not a JPEG, TIFF, PNG or GIF image"},
         {"empty", "", "is not a JPEG, TIFF, PNG or GIF image"},
         {"truncated", MakeJpeg(300, 200, "").substr(0, 600), "JPEG"},
@@ -130,7 +138,11 @@ TEST(FinishFailures, AFolderThatCannotBeWrittenReadsAsAccessDeniedForTheOutputFi
 
 TEST(FinishFailures, PatternCharactersInNamesNameOnlyThatFile)
 {
-    const struct { const char16_t* name; const char16_t* decoy; } cases[] = {
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* decoy;
+    } cases[] = {
         {u"p%d.jpg", u"p0.jpg"},
         {u"img%03d.jpg", u"img000.jpg"},
         {u"shot[0].jpg", u"shot.jpg"},
@@ -171,7 +183,12 @@ TEST(FinishFailures, NothingEnabledWritesTheImageBackOnce)
 
 TEST(FinishFailures, MissingWatermarkIsToldAndTheImageFinishedWithoutIt)
 {
-    const struct { const char16_t* watermark; bool french; const TCHAR* message; } cases[] = {
+    const struct
+    {
+        const char16_t* watermark;
+        bool french;
+        const TCHAR* message;
+    } cases[] = {
         {u"", false, kWatermarkMissing.english},
         {u"C:\\no\\such\\mark.png", false, kWatermarkMissing.english},
         {u"C:\\no\\such\\mark.png", true, kWatermarkMissing.french},
@@ -224,7 +241,7 @@ TEST(FinishFailures, UnreadableWatermarkEndsTheImage)
 
 TEST(FinishFailures, AHugeWatermarkIsRefusedFromItsHeader)
 {
-    const std::u16string huge = FromNativePath(HUGE_WATERMARK);   // 20000 x 20000, 48 KB
+    const std::u16string huge = FromNativePath(HUGE_WATERMARK); // 20000 x 20000, 48 KB
     for (const bool french : {false, true}) {
         TempFolder folder;
         const std::u16string path = folder.File(u"photo.jpg");
@@ -262,7 +279,12 @@ TEST(FinishFailures, TheWatermarkIsReadOnceWhileItsFileAndOrientationStay)
 
 TEST(FinishFailures, FontNotFoundIsToldAndArialUsedInstead)
 {
-    const struct { bool date; bool french; const TCHAR* message; } cases[] = {
+    const struct
+    {
+        bool date;
+        bool french;
+        const TCHAR* message;
+    } cases[] = {
         {true, false, kDateFontMissing.english},
         {true, true, kDateFontMissing.french},
         {false, false, kLegendFontMissing.english},

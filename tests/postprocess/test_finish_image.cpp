@@ -10,7 +10,10 @@
 
 namespace {
 
-Magick::Image Decoded(const std::u16string& path) { return ReadImageFile(path); }
+Magick::Image Decoded(const std::u16string& path)
+{
+    return ReadImageFile(path);
+}
 
 } // namespace
 
@@ -19,7 +22,11 @@ TEST(FinishImage, SizesFollowTheImageAsItIsWhenTheScaleIsFixed)
     // Resize first: border, canvas and frame are sized on the 800 x 533 image (s = 240): 2, 120 and
     // 31 pixels a side. Resize last: they are sized on the 1200 x 800 image (s = 361): 4, 181 and 47
     // pixels, then the 1664 x 1264 result is brought down to a width of 800.
-    const struct { int resizeFirst; size_t columns, rows; } cases[] = {{1, 1106, 839}, {0, 800, 608}};
+    const struct
+    {
+        int resizeFirst;
+        size_t columns, rows;
+    } cases[] = {{1, 1106, 839}, {0, 800, 608}};
     for (const auto& c : cases) {
         TempFolder folder;
         const std::u16string path = folder.File(u"photo.jpg");

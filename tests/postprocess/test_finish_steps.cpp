@@ -59,18 +59,18 @@ PostParams WithResize(int unit, int keepRatio, int width, int height)
 
 TEST(FinishSteps, ResizeGeometryInPixelsAndPercent)
 {
-    const struct { int unit, keepRatio, width, height; size_t columns, rows; } cases[] = {
-        {0, 1, 80, 0, 80, 60},    // the height follows from the width
-        {0, 1, 0, 60, 80, 60},    // the width follows from the height
-        {0, 1, 80, 80, 80, 60},   // keep ratio: the given width wins
-        {0, 0, 80, 80, 80, 60},   // the largest size that fits in the box
-        {0, 0, 300, 100, 133, 100},
-        {0, 0, 0, 150, 200, 150}, // a 0 dimension is left free
+    const struct
+    {
+        int unit, keepRatio, width, height;
+        size_t columns, rows;
+    } cases[] = {
+        {0, 1, 80, 0, 80, 60}, // the height follows from the width
+        {0, 1, 0, 60, 80, 60}, // the width follows from the height
+        {0, 1, 80, 80, 80, 60}, // keep ratio: the given width wins
+        {0, 0, 80, 80, 80, 60}, // the largest size that fits in the box
+        {0, 0, 300, 100, 133, 100}, {0, 0, 0, 150, 200, 150}, // a 0 dimension is left free
         {0, 0, 800, 0, 800, 600}, // enlarges too
-        {1, 1, 50, 0, 200, 150},
-        {1, 1, 0, 25, 100, 75},
-        {1, 0, 50, 10, 40, 30},
-        {1, 0, 100, 100, 400, 300},
+        {1, 1, 50, 0, 200, 150},    {1, 1, 0, 25, 100, 75},   {1, 0, 50, 10, 40, 30}, {1, 0, 100, 100, 400, 300},
     };
     for (const auto& c : cases) {
         Magick::Image image = MakePhoto(400, 300);
@@ -89,11 +89,15 @@ TEST(FinishSteps, WatermarkLandsAtEachOfTheNinePlaces)
     PostParams p = PostParams::Defaults();
     PostParams::SetText(p.WatermarkFilename, folder.File(u"mark.png"));
     p.WatermarkSize = 0;
-    p.WatermarkShift = 80;   // 10 pixels at s = 125
+    p.WatermarkShift = 80; // 10 pixels at s = 125
 
     const int s = SizeScale(400, 300);
     ASSERT_EQ(PerMilleToPixels(s, p.WatermarkShift), 10);
-    const struct { int position; int left, top; } cases[] = {
+    const struct
+    {
+        int position;
+        int left, top;
+    } cases[] = {
         {0, 370, 10}, {1, 370, 140}, {2, 370, 270}, {3, 190, 270}, {4, 10, 270},
         {5, 10, 140}, {6, 10, 10},   {7, 190, 10},  {8, 190, 140},
     };
@@ -111,9 +115,13 @@ TEST(FinishSteps, WatermarkLandsAtEachOfTheNinePlaces)
 
 TEST(FinishSteps, DateKeepsItsShiftFromTheEdgesItFaces)
 {
-    const struct { int position; int right, bottom; } cases[] = {
-        {2, 13, 13},   // south-east: 13 pixels from the right and bottom edges at s = 250
-        {8, -1, -1},   // centre: no margin, centred
+    const struct
+    {
+        int position;
+        int right, bottom;
+    } cases[] = {
+        {2, 13, 13}, // south-east: 13 pixels from the right and bottom edges at s = 250
+        {8, -1, -1}, // centre: no margin, centred
     };
     for (const auto& c : cases) {
         Magick::Image photo = Plain(800, 600, "white");
@@ -137,13 +145,14 @@ TEST(FinishSteps, DateKeepsItsShiftFromTheEdgesItFaces)
 
 TEST(FinishSteps, ColoursComeOutInTheirOrder)
 {
-    const struct { const char* step; int color; int x, y; } cases[] = {
-        {"border", 0x0000FF, 0, 0},
-        {"border", 0xFF0000, 0, 0},
-        {"canvas", 0x00FF00, 1, 1},
-        {"canvas", 0x123456, 1, 1},
-        {"frame", 0x0000FF, 1, 1},
-        {"shadow", 0x0000FF, 100, 115},
+    const struct
+    {
+        const char* step;
+        int color;
+        int x, y;
+    } cases[] = {
+        {"border", 0x0000FF, 0, 0},     {"border", 0xFF0000, 0, 0}, {"canvas", 0x00FF00, 1, 1},
+        {"canvas", 0x123456, 1, 1},     {"frame", 0x0000FF, 1, 1},  {"shadow", 0x0000FF, 100, 115},
         {"shadow", 0xFF8000, 100, 115},
     };
     for (const auto& c : cases) {
@@ -168,7 +177,7 @@ TEST(FinishSteps, ColoursComeOutInTheirOrder)
             p.ShadowBlur = 0;
             p.ShadowRelative = 0;
             p.ShadowDistance = 30;
-            p.ShadowAngle = 6;   // straight down
+            p.ShadowAngle = 6; // straight down
             ApplyShadow(photo, p, "PNG");
         }
         EXPECT_EQ(PixelColor(photo, c.x, c.y), c.color) << c.step << " " << std::hex << c.color;
@@ -177,7 +186,10 @@ TEST(FinishSteps, ColoursComeOutInTheirOrder)
 
 TEST(FinishSteps, ShadowWithoutDistanceOrFullyTransparentChangesNothing)
 {
-    const struct { int distance, transparency; } cases[] = {{0, 0}, {50, 10}};
+    const struct
+    {
+        int distance, transparency;
+    } cases[] = {{0, 0}, {50, 10}};
     for (const auto& c : cases) {
         Magick::Image photo = MakePhoto(120, 80);
         const Magick::Image before = photo;
@@ -216,7 +228,11 @@ TEST(FinishSteps, FrameAndBorderGrowTheImage)
     EXPECT_EQ(photo.columns(), 4000u + 326);
     EXPECT_EQ(photo.rows(), 30u + 326);
     // At s = 250: a thickness whose pixels round to 0 still draws one pixel; 0 draws none.
-    const struct { int thickness; size_t grows; } borders[] = {{0, 0}, {1, 2}, {10, 6}, {999, 500}};
+    const struct
+    {
+        int thickness;
+        size_t grows;
+    } borders[] = {{0, 0}, {1, 2}, {10, 6}, {999, 500}};
     for (const auto& b : borders) {
         Magick::Image thumbnail = MakePhoto(50, 40);
         p.BorderThickness = b.thickness;

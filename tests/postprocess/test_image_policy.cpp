@@ -29,7 +29,7 @@ TEST(ImagePolicy, OwnPolicyAdmitsOnlyTheNeededFormatsAndRaisesTheLimits)
     WriteFileBytes(temporary + u"\\magick-leftover", "pixels");
 
     ASSERT_TRUE(LoadImagePolicy());
-    EXPECT_TRUE(LoadImagePolicy());   // a second call changes nothing
+    EXPECT_TRUE(LoadImagePolicy()); // a second call changes nothing
     EXPECT_EQ(GetFileAttributes((temporary + u"\\magick-leftover").c_str()), INVALID_FILE_ATTRIBUTES);
 
     EXPECT_EQ(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource), 4ull << 30);

@@ -17,8 +17,14 @@ constexpr LPCTSTR kSection = TEXT("Software\\PostParamsTestKey\\PostParamsTest\\
 
 static_assert(std::is_trivially_copyable_v<PostParams>, "the record travels in heap blocks and by memcpy");
 
-bool SameBytes(const PostParams& a, const PostParams& b) { return std::memcmp(&a, &b, sizeof(PostParams)) == 0; }
-bool SameFont(const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof(LOGFONTA)) == 0; }
+bool SameBytes(const PostParams& a, const PostParams& b)
+{
+    return std::memcmp(&a, &b, sizeof(PostParams)) == 0;
+}
+bool SameFont(const LOGFONTA& a, const LOGFONTA& b)
+{
+    return std::memcmp(&a, &b, sizeof(LOGFONTA)) == 0;
+}
 
 class PostParamsProfile : public testing::Test
 {
@@ -50,17 +56,18 @@ protected:
 PostParams EveryFieldChanged()
 {
     PostParams p = PostParams::Defaults();
-    int* flags[] = {&p.BorderEnable, &p.BorderRelative, &p.ShadowEnable, &p.ShadowRelative, &p.CanevasEnable,
-                    &p.CanevasSameSize, &p.FrameEnable, &p.DateEnable, &p.DateOnPicture, &p.LegendEnable,
-                    &p.LegendOnPicture, &p.WatermarkEnable, &p.WatermarkOnPicture, &p.ResizeEnable, &p.ResizeFirst,
+    int* flags[] = {&p.BorderEnable,    &p.BorderRelative,  &p.ShadowEnable,       &p.ShadowRelative, &p.CanevasEnable,
+                    &p.CanevasSameSize, &p.FrameEnable,     &p.DateEnable,         &p.DateOnPicture,  &p.LegendEnable,
+                    &p.LegendOnPicture, &p.WatermarkEnable, &p.WatermarkOnPicture, &p.ResizeEnable,   &p.ResizeFirst,
                     &p.ResizeKeepRatio, &p.ResizeUnit};
     for (int* flag : flags)
         *flag = 1 - *flag;
-    int* integers[] = {&p.BorderColor, &p.BorderThickness, &p.ShadowColor, &p.ShadowDistance, &p.ShadowTransparency,
-                       &p.ShadowBlur, &p.CanevasColor, &p.CanevasTop, &p.CanevasBottom, &p.CanevasLeft,
-                       &p.CanevasRight, &p.FrameColor, &p.FrameSize, &p.FrameInnerSize, &p.FrameOuterSize,
-                       &p.DateColor, &p.DateShift, &p.LegendColor, &p.LegendShift, &p.WatermarkShift,
-                       &p.WatermarkSize, &p.ResizeWidth, &p.ResizeHeight, &p.ResizeSharpeningLevel};
+    int* integers[] = {&p.BorderColor,        &p.BorderThickness, &p.ShadowColor,    &p.ShadowDistance,
+                       &p.ShadowTransparency, &p.ShadowBlur,      &p.CanevasColor,   &p.CanevasTop,
+                       &p.CanevasBottom,      &p.CanevasLeft,     &p.CanevasRight,   &p.FrameColor,
+                       &p.FrameSize,          &p.FrameInnerSize,  &p.FrameOuterSize, &p.DateColor,
+                       &p.DateShift,          &p.LegendColor,     &p.LegendShift,    &p.WatermarkShift,
+                       &p.WatermarkSize,      &p.ResizeWidth,     &p.ResizeHeight,   &p.ResizeSharpeningLevel};
     for (int* value : integers)
         *value = *value == 7 ? 8 : 7;
     p.ShadowAngle = 1;
@@ -122,7 +129,12 @@ TEST_F(PostParamsProfile, SavedRecordLoadsBackUnchanged)
 TEST_F(PostParamsProfile, EachFieldIsOneValueNamedAsTheField)
 {
     EveryFieldChanged().Save();
-    const struct { LPCTSTR name; DWORD type; size_t bytes; } cases[] = {
+    const struct
+    {
+        LPCTSTR name;
+        DWORD type;
+        size_t bytes;
+    } cases[] = {
         {TEXT("BorderEnable"), REG_DWORD, 4}, {TEXT("ResizeSharpeningLevel"), REG_DWORD, 4},
         {TEXT("DateFont"), REG_BINARY, 60},   {TEXT("LegendFont"), REG_BINARY, 60},
         {TEXT("LegendString"), REG_SZ, 0},    {TEXT("WatermarkFilename"), REG_SZ, 0},
@@ -158,7 +170,13 @@ TEST_F(PostParamsProfile, FontRecordOfAnotherLengthIsNotTaken)
 
 TEST_F(PostParamsProfile, IndexOutsideItsTableTakesTheDefault)
 {
-    const struct { LPCTSTR name; DWORD stored; int PostParams::*field; int expected; } cases[] = {
+    const struct
+    {
+        LPCTSTR name;
+        DWORD stored;
+        int PostParams::*field;
+        int expected;
+    } cases[] = {
         {TEXT("ResizeMethod"), 15, &PostParams::ResizeMethod, 12},
         {TEXT("ResizeMethod"), 14, &PostParams::ResizeMethod, 14},
         {TEXT("ResizeMethod"), 0xFFFFFFFF, &PostParams::ResizeMethod, 12},
@@ -188,7 +206,13 @@ TEST_F(PostParamsProfile, IndexOutsideItsTableTakesTheDefault)
 
 TEST_F(PostParamsProfile, SizesFallToTheLimitsOfTheOptionsDialog)
 {
-    const struct { LPCTSTR name; DWORD stored; int PostParams::*field; int expected; } cases[] = {
+    const struct
+    {
+        LPCTSTR name;
+        DWORD stored;
+        int PostParams::*field;
+        int expected;
+    } cases[] = {
         {TEXT("BorderThickness"), 2000000000, &PostParams::BorderThickness, 999},
         {TEXT("BorderThickness"), 999, &PostParams::BorderThickness, 999},
         {TEXT("BorderThickness"), 0xFFFFFFFF, &PostParams::BorderThickness, 0},
@@ -236,9 +260,19 @@ TEST_F(PostParamsProfile, ResizeInPerCentIsLoadedWithinAHundred)
 
 TEST_F(PostParamsProfile, FontOfAnAbsurdHeightIsLoadedAsTheDefaultFont)
 {
-    const struct { LONG height; bool taken; } cases[] = {
-        {-2000000000, false}, {2000000000, false}, {LONG(0x80000000), false}, {-kMaxFontHeight - 1, false},
-        {-kMaxFontHeight, true}, {-16, true}, {0, true}, {kMaxFontHeight, true},
+    const struct
+    {
+        LONG height;
+        bool taken;
+    } cases[] = {
+        {-2000000000, false},
+        {2000000000, false},
+        {LONG(0x80000000), false},
+        {-kMaxFontHeight - 1, false},
+        {-kMaxFontHeight, true},
+        {-16, true},
+        {0, true},
+        {kMaxFontHeight, true},
     };
     for (const auto& c : cases) {
         PostParams stored = EveryFieldChanged();
@@ -257,7 +291,7 @@ TEST_F(PostParamsProfile, LongStoredTextIsCutTo255Characters)
 {
     const std::u16string longText(300, u'x');
     RegSetKeyValueW(HKEY_CURRENT_USER, kSection, TEXT("LegendString"), REG_SZ, longText.c_str(),
-                   static_cast<DWORD>((longText.size() + 1) * sizeof(TCHAR)));
+                    static_cast<DWORD>((longText.size() + 1) * sizeof(TCHAR)));
     const PostParams loaded;
     EXPECT_EQ(std::strlen(loaded.LegendString), 255u);
 }

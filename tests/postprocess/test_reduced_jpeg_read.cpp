@@ -37,7 +37,8 @@ TEST(ReducedJpegRead, TheHintIsTwiceTheResizedSizeWhenTheResizeShrinksTwice)
 {
     PostParams free = Resize(0, 800, 600);
     free.ResizeKeepRatio = 0;
-    const struct {
+    const struct
+    {
         const char* what;
         PixelSize stored;
         PostParams params;
@@ -68,8 +69,8 @@ TEST(ReducedJpegRead, TheHintIsTwiceTheResizedSizeWhenTheResizeShrinksTwice)
 struct Finished
 {
     Magick::Image ours;
-    Magick::Image hinted;   // the command line with the program's hint
-    Magick::Image whole;    // the command line reading the whole image, as the program did before
+    Magick::Image hinted; // the command line with the program's hint
+    Magick::Image whole; // the command line reading the whole image, as the program did before
 };
 
 Finished FinishAllThreeWays(const std::string& sourceBytes, const char16_t* extension, const PostParams& params)
@@ -108,7 +109,8 @@ PostParams Defaults(const std::u16string&)
     return PostParams::Defaults();
 }
 
-class ReducedRead : public testing::TestWithParam<ReducedCase> {};
+class ReducedRead : public testing::TestWithParam<ReducedCase>
+{};
 
 TEST_P(ReducedRead, SameSizeCloseToTheWholeDecodeAndEqualToTheCommandLine)
 {
@@ -129,24 +131,25 @@ TEST_P(ReducedRead, SameSizeCloseToTheWholeDecodeAndEqualToTheCommandLine)
                 finished.ours.rows(), psnr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Photos, ReducedRead,
-    testing::Values(ReducedCase{"BenchPhotoDefaults", [] { return MakePhoto(6000, 4000); }, Defaults},
-                    ReducedCase{"SceneDefaults", [] { return MakeScene(3200, 2400); }, Defaults},
-                    ReducedCase{"SceneAllOnResizeFirst", [] { return MakeScene(1600, 1200); },
-                                [](const std::u16string& w) {
-                                    PostParams p = AllStepsOn(w, true);
-                                    p.ResizeWidth = 400;
-                                    return p;
-                                }}),
-    [](const testing::TestParamInfo<ReducedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Photos, ReducedRead,
+                         testing::Values(ReducedCase{"BenchPhotoDefaults", [] { return MakePhoto(6000, 4000); },
+                                                     Defaults},
+                                         ReducedCase{"SceneDefaults", [] { return MakeScene(3200, 2400); }, Defaults},
+                                         ReducedCase{"SceneAllOnResizeFirst", [] { return MakeScene(1600, 1200); },
+                                                     [](const std::u16string& w) {
+                                                         PostParams p = AllStepsOn(w, true);
+                                                         p.ResizeWidth = 400;
+                                                         return p;
+                                                     }}),
+                         [](const testing::TestParamInfo<ReducedCase>& info) { return info.param.name; });
 
 // Where the hint must not be used, the output is the one of the whole decode, pixel for pixel.
 TEST(ReducedJpegRead, WithoutTheHintTheOutputIsTheWholeDecodes)
 {
     // Four times smaller: read with the hint, these would be decoded at half the size.
     const Magick::Image scene = MakeScene(1600, 1200);
-    const struct {
+    const struct
+    {
         const char* what;
         std::string source;
         const char16_t* extension;

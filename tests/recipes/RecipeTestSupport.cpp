@@ -82,20 +82,18 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD)
     BoxShown shown;
     shown.kind = KindOf(box);
     shown.caption = TextOf(box);
-    if (shown.kind == BoxShown::MessageBox)
-    {
+    if (shown.kind == BoxShown::MessageBox) {
         shown.text = TextOf(GetDlgItem(box, kMessageBoxText));
         answering.shown.push_back(shown);
         Press(box, IDOK);
         return;
     }
     HWND input = shown.kind == BoxShown::NameDialog ? GetDlgItem(box, IDC_RECIPE_NAME) : FileNameBox(box);
-    if (shown.kind == BoxShown::NameDialog)
-    {
+    if (shown.kind == BoxShown::NameDialog) {
         shown.text = TextOf(input);
         const DWORD selection = static_cast<DWORD>(SendMessage(input, EM_GETSEL, 0, 0));
-        shown.initialTextSelected = LOWORD(selection) == 0 && HIWORD(selection) == shown.text.size() &&
-                                    GetFocus() == input;
+        shown.initialTextSelected =
+            LOWORD(selection) == 0 && HIWORD(selection) == shown.text.size() && GetFocus() == input;
     }
     answering.shown.push_back(shown);
     const std::optional<BoxAnswer> answer =
@@ -105,8 +103,7 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD)
     // A file dialog's answer may go to a folder first: every line but the last is typed and confirmed
     // at once, which moves the dialog there.
     std::u16string text = answer->text;
-    for (size_t line = text.find(u'\n'); line != std::u16string::npos; line = text.find(u'\n'))
-    {
+    for (size_t line = text.find(u'\n'); line != std::u16string::npos; line = text.find(u'\n')) {
         const std::u16string step = text.substr(0, line);
         SendMessage(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.c_str()));
         SendMessage(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
@@ -126,8 +123,8 @@ DocumentsFolderRedirect::DocumentsFolderRedirect(const std::u16string& name)
     TCHAR previous[MAX_PATH] = {};
     DWORD size = sizeof(previous);
     DWORD type = 0;
-    m_hadPrevious = RegQueryValueEx(key, kPersonal, nullptr, &type, reinterpret_cast<BYTE*>(previous), &size) ==
-                    ERROR_SUCCESS;
+    m_hadPrevious =
+        RegQueryValueEx(key, kPersonal, nullptr, &type, reinterpret_cast<BYTE*>(previous), &size) == ERROR_SUCCESS;
     m_previous = previous;
     RegSetValueEx(key, kPersonal, 0, REG_SZ, reinterpret_cast<const BYTE*>(m_documents.c_str()),
                   static_cast<DWORD>((m_documents.size() + 1) * sizeof(TCHAR)));
@@ -147,8 +144,7 @@ DocumentsFolderRedirect::~DocumentsFolderRedirect()
     RegCloseKey(key);
 }
 
-std::vector<BoxShown> RunAnswering(HWND mainWindow, const std::function<void()>& action,
-                                   std::vector<BoxAnswer> answers)
+std::vector<BoxShown> RunAnswering(HWND mainWindow, const std::function<void()>& action, std::vector<BoxAnswer> answers)
 {
     Answering answering;
     answering.mainWindow = mainWindow;
@@ -177,8 +173,7 @@ std::map<std::u16string, FileFacts> FilesIn(const std::u16string& folder)
     HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE)
         return files;
-    do
-    {
+    do {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
         FileFacts facts;
@@ -196,8 +191,8 @@ bool WriteTextFile(const std::u16string& path, const std::string& text)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                    written == text.size();
+    const bool ok =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
     CloseHandle(file);
     return ok;
 }

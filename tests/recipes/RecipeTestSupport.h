@@ -32,7 +32,11 @@ private:
 // boxes are read and closed with OK without taking an answer.
 struct BoxAnswer
 {
-    enum Kind { Type, Cancel } kind = Type;
+    enum Kind
+    {
+        Type,
+        Cancel
+    } kind = Type;
     // The name, or what goes into the file-name box; for a file dialog, lines before the last are
     // folders it goes to first.
     std::u16string text;
@@ -40,9 +44,15 @@ struct BoxAnswer
 
 struct BoxShown
 {
-    enum Kind { NameDialog, FileDialog, MessageBox, Other } kind = Other;
+    enum Kind
+    {
+        NameDialog,
+        FileDialog,
+        MessageBox,
+        Other
+    } kind = Other;
     std::u16string caption;
-    std::u16string text;         // a message box's text; the name dialog's initial text
+    std::u16string text; // a message box's text; the name dialog's initial text
     bool initialTextSelected = false; // name dialog: all of its text selected, focus in the edit
 };
 

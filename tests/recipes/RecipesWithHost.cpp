@@ -17,8 +17,7 @@ std::vector<std::u16string> RecipesWithHost::ListedRecipes()
 {
     std::vector<std::u16string> names;
     CComboBox& list = Window().m_cbRecipes;
-    for (int i = 0; i < list.GetCount(); ++i)
-    {
+    for (int i = 0; i < list.GetCount(); ++i) {
         CString text;
         list.GetLBText(i, text);
         names.push_back(text.Str());
@@ -37,7 +36,8 @@ std::u16string RecipesWithHost::SelectedRecipe()
 
 std::vector<BoxShown> RecipesWithHost::Run(void (CCorvaleDlg::*command)(), std::vector<BoxAnswer> answers)
 {
-    return RunAnswering(Handle(), [&] { (Window().*command)(); }, std::move(answers));
+    return RunAnswering(
+        Handle(), [&] { (Window().*command)(); }, std::move(answers));
 }
 
 std::string RecipeLines(const std::u16string& path)

@@ -17,8 +17,7 @@ using Names = std::vector<std::u16string>;
 Names Items(CComboBox& list)
 {
     Names names;
-    for (int i = 0; i < list.GetCount(); ++i)
-    {
+    for (int i = 0; i < list.GetCount(); ++i) {
         CString text;
         list.GetLBText(i, text);
         names.push_back(text.Str());
@@ -86,7 +85,7 @@ TEST(PictureStylesWithHost, AddedStylesAreNamedByTheHostStoredAndTheHostReturnsT
     CComboBox& list = setup.Window().m_cbPictureStyle;
     EXPECT_EQ(Items(list), With({u"Warm evening", u"plain"}));
     EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"Warm evening", folder + u"\\warm.pf2"),
-                                                           Entry(u"plain", folder + u"\\plain.pf2")}));
+                                                            Entry(u"plain", folder + u"\\plain.pf2")}));
     EXPECT_EQ(setup.m_host.Dump("style.index"), "2");
     int loads = 0;
     for (const hostsim::LogEvent& e : setup.m_host.EventsSince("add"))
@@ -111,7 +110,8 @@ TEST(PictureStylesWithHost, AStyleTheHostDoesNotNameKeepsItsFileTitle)
     ASSERT_TRUE(WriteTextFile(folder + u"\\Cool morning.pf2", "name=Not read\n"));
     const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnBnClickedAddPictureStyle(); },
                                     {{BoxAnswer::Type, folder + u"\n\"Cool morning.pf2\""}});
-    EXPECT_EQ(MessagesOf(boxes), (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}));
+    EXPECT_EQ(MessagesOf(boxes),
+              (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}));
     EXPECT_EQ(Items(setup.Window().m_cbPictureStyle), With({u"Cool morning"}));
     EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"Cool morning", folder + u"\\Cool morning.pf2")}));
 }
@@ -127,12 +127,12 @@ TEST(PictureStylesWithHost, AStylePathThatIsNotAPlainExistingFileIsNotTypedIntoT
     for (const std::u16string& path : paths)
         CustomPictureStyleList().Append(CString(Entry(u"bad", path).c_str()));
     LoadCustomPictureStylesInto(setup.Window().m_cbPictureStyle);
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         setup.m_host.Mark("bad " + std::to_string(i));
         setup.Window().m_cbPictureStyle.SetCurSel(6 + i);
         const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnCbnSelchangePictureStyle(); });
-        EXPECT_EQ(MessagesOf(boxes), (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}))
+        EXPECT_EQ(MessagesOf(boxes),
+                  (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}))
             << i;
         for (const hostsim::LogEvent& e : setup.m_host.EventsSince("bad " + std::to_string(i)))
             EXPECT_NE(e.window, "filedlg") << i;
@@ -160,14 +160,16 @@ TEST(PictureStylesWithHost, MovesAndDeletionsRewriteTheirOwnEntries)
     setup.Window().MovePictureStyleUp();
     EXPECT_EQ(Items(list), With({u"B", u"A", u"C"}));
     EXPECT_EQ(list.GetCurSel(), 6);
-    EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"B", b), u"broken", Entry(u"A", a), Entry(u"C", c)}));
+    EXPECT_EQ(StoredEntries(),
+              (std::vector<std::u16string>{Entry(u"B", b), u"broken", Entry(u"A", a), Entry(u"C", c)}));
     setup.Window().MovePictureStyleUp(); // the first custom style goes no higher
     EXPECT_EQ(Items(list), With({u"B", u"A", u"C"}));
 
     list.SetCurSel(7);
     setup.Window().MovePictureStyleDown();
     EXPECT_EQ(Items(list), With({u"B", u"C", u"A"}));
-    EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"B", b), u"broken", Entry(u"C", c), Entry(u"A", a)}));
+    EXPECT_EQ(StoredEntries(),
+              (std::vector<std::u16string>{Entry(u"B", b), u"broken", Entry(u"C", c), Entry(u"A", a)}));
     setup.Window().MovePictureStyleDown(); // the last goes no lower
     EXPECT_EQ(Items(list), With({u"B", u"C", u"A"}));
 

@@ -22,8 +22,7 @@ std::u16string TextOf(HWND window)
 std::vector<std::u16string> StaticTexts(HWND box)
 {
     std::vector<std::u16string> texts;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         TCHAR className[16] = {};
         GetClassName(child, className, 16);
         if (std::u16string(className) == u"Static")
@@ -48,13 +47,17 @@ TEST(RecipeNameDialog, ARenameShowsTheOldNameSelectedWithTheFocusSoThatTypingRep
 
 TEST(RecipeNameDialog, GivesTheTextAsTypedOnOkAndNothingOnCancel)
 {
-    const struct { BoxAnswer answer; INT_PTR result; const TCHAR* name; } cases[] = {
+    const struct
+    {
+        BoxAnswer answer;
+        INT_PTR result;
+        const TCHAR* name;
+    } cases[] = {
         {{BoxAnswer::Type, u""}, IDOK, TEXT("")},
         {{BoxAnswer::Type, u"  spaced  "}, IDOK, TEXT("  spaced  ")},
         {{BoxAnswer::Cancel, u""}, IDCANCEL, TEXT("")},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         CCreateRecipeDialog dialog(TEXT("old"));
         INT_PTR result = 0;
         RunAnswering(nullptr, [&] { result = dialog.DoModal(); }, {c.answer});
@@ -66,16 +69,14 @@ TEST(RecipeNameDialog, GivesTheTextAsTypedOnOkAndNothingOnCancel)
 // The dialog reads the same in both languages; both pictures go to the documentation.
 TEST(RecipeNameDialog, ScreenshotsInBothLanguages)
 {
-    for (const bool french : {false, true})
-    {
+    for (const bool french : {false, true}) {
         g_bFrench = french;
         CCreateRecipeDialog dialog(TEXT("Portrait soft"));
         const DWORD thread = GetCurrentThreadId();
         std::vector<std::u16string> labels;
         WinThread shooter([&] {
             HWND box = nullptr;
-            for (int i = 0; i < 500 && !box; ++i, Sleep(10))
-            {
+            for (int i = 0; i < 500 && !box; ++i, Sleep(10)) {
                 HWND candidate = FindWindow(TEXT("#32770"), TEXT("Recipe Name"));
                 if (candidate && IsWindowVisible(candidate) && GetWindowThreadProcessId(candidate, nullptr) == thread)
                     box = candidate;
@@ -90,7 +91,8 @@ TEST(RecipeNameDialog, ScreenshotsInBothLanguages)
         });
         dialog.DoModal();
         shooter.Join();
-        EXPECT_EQ(labels, (std::vector<std::u16string>{u"Enter the name of the recipe", u"Entrez le nom de la recette"}));
+        EXPECT_EQ(labels,
+                  (std::vector<std::u16string>{u"Enter the name of the recipe", u"Entrez le nom de la recette"}));
     }
     g_bFrench = false;
 }
@@ -114,8 +116,7 @@ TEST(ProgressDialog, ShowsBothTextsTopmostAtTheScreensCornerWithoutOwner)
 // leave alone the window and the object that are gone.
 TEST(ProgressDialog, ClosedEarlyIsNeverUsedAgain)
 {
-    for (const bool closeRequest : {true, false})
-    {
+    for (const bool closeRequest : {true, false}) {
         ProgressBoxScope progress;
         HWND box = progress.Window();
         ASSERT_NE(box, nullptr);
@@ -124,8 +125,7 @@ TEST(ProgressDialog, ClosedEarlyIsNeverUsedAgain)
         else
             SendMessage(box, WM_COMMAND, IDCANCEL, 0); // what Esc sends
         // The close request comes back as a posted cancel.
-        for (int i = 0; i < 200 && IsWindow(box); ++i)
-        {
+        for (int i = 0; i < 200 && IsWindow(box); ++i) {
             MSG msg;
             while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessage(&msg);
@@ -134,8 +134,8 @@ TEST(ProgressDialog, ClosedEarlyIsNeverUsedAgain)
         EXPECT_FALSE(IsWindow(box));
         EXPECT_EQ(progress.Window(), nullptr);
         // Another window may take the handle over: it is not the box.
-        HWND other = CreateWindowEx(0, TEXT("#32770"), TEXT("other"), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                    nullptr, nullptr);
+        HWND other = CreateWindowEx(0, TEXT("#32770"), TEXT("other"), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                    nullptr);
         EXPECT_EQ(progress.Window(), nullptr);
         DestroyWindow(other);
     }

@@ -11,39 +11,25 @@
 
 namespace {
 
-std::string Show(const CString& text) { return ToUtf8(text.Str()); }
+std::string Show(const CString& text)
+{
+    return ToUtf8(text.Str());
+}
 
 TEST(RecipeNames, AreOneFileNameComponentOfTheRecipesFolder)
 {
-    const struct { std::u16string name; bool valid; } cases[] = {
-        {u"Portrait soft", true},
-        {u"été 2024", true},
-        {u"a.b", true},
-        {u"..\\x", false},
-        {u"a/b", false},
-        {u"a\\b", false},
-        {u"c:x", false},
-        {u"a*", false},
-        {u"a?", false},
-        {u"say \"hi\"", false},
-        {u"a<b", false},
-        {u"a>b", false},
-        {u"a|b", false},
-        {u"tab\there", false},
-        {u"", false},
-        {u".", false},
-        {u"..", false},
-        {u"trailing.", false},
-        {u"trailing ", false},
-        {u"CON", false},
-        {u"con", false},
-        {u"nul.txt", false},
-        {u"NUL .vrd", false},
-        {u"COM1", false},
-        {u"lpt9.x", false},
-        {u"CONSOLE", true},
-        {u"COM10", true},
-        {std::u16string(300, u'x'), false},
+    const struct
+    {
+        std::u16string name;
+        bool valid;
+    } cases[] = {
+        {u"Portrait soft", true}, {u"été 2024", true},    {u"a.b", true},        {u"..\\x", false},
+        {u"a/b", false},          {u"a\\b", false},       {u"c:x", false},       {u"a*", false},
+        {u"a?", false},           {u"say \"hi\"", false}, {u"a<b", false},       {u"a>b", false},
+        {u"a|b", false},          {u"tab\there", false},  {u"", false},          {u".", false},
+        {u"..", false},           {u"trailing.", false},  {u"trailing ", false}, {u"CON", false},
+        {u"con", false},          {u"nul.txt", false},    {u"NUL .vrd", false},  {u"COM1", false},
+        {u"lpt9.x", false},       {u"CONSOLE", true},     {u"COM10", true},      {std::u16string(300, u'x'), false},
     };
     const std::u16string folder = hostsim::FreshTempFolder(u"recipe-names") + u"\\";
     for (const auto& c : cases)
@@ -70,7 +56,12 @@ TEST(RecipeNames, AreTrimmedOfWhiteSpace)
 
 TEST(SnapshotPaths, ComeFromTheBracketedImagePathOfTheEditWindowsTitle)
 {
-    const struct { std::u16string title; int n; std::u16string path; } cases[] = {
+    const struct
+    {
+        std::u16string title;
+        int n;
+        std::u16string path;
+    } cases[] = {
         {u"IMG_1.CR2 - Edit image [D:\\Shots\\IMG_1.CR2]", 3, u"D:\\Shots\\SnapShots\\IMG_1.CR2_SnapShot3.vrd"},
         {u"IMG_1.CR2 - Edit image [D:\\Shots\\IMG_1.CR2 *]", 3, u"D:\\Shots\\SnapShots\\IMG_1.CR2_SnapShot3.vrd"},
         {u"x [D:\\a [b]\\IMG.CR2] y", 1, u"D:\\a [b]\\SnapShots\\IMG.CR2_SnapShot1.vrd"},

@@ -57,14 +57,20 @@ TEST(RecipesWithHost, BadNamesAreRefusedWithNothingCreatedChangedOrDeleted)
     setup.Open();
     const auto before = FilesIn(setup.RecipesFolder());
     const auto parentBefore = FilesIn(setup.m_documents.Documents() + u"\\Orvik");
-    const struct { std::u16string name; std::u16string message; } cases[] = {
-        {u"..\\x", kNotValid},   {u"a/b", kNotValid}, {u"CON", kNotValid},   {u"nul.txt", kNotValid},
-        {u"a*", kNotValid},      {u"", kEmpty},       {u"   ", kEmpty},      {u" foo", kListed},
-        {u"FOO", kListed},       {std::u16string(300, u'n'), kNotValid},     {u"trailing.", kNotValid},
+    const struct
+    {
+        std::u16string name;
+        std::u16string message;
+    } cases[] = {
+        {u"..\\x", kNotValid},     {u"a/b", kNotValid},
+        {u"CON", kNotValid},       {u"nul.txt", kNotValid},
+        {u"a*", kNotValid},        {u"", kEmpty},
+        {u"   ", kEmpty},          {u" foo", kListed},
+        {u"FOO", kListed},         {std::u16string(300, u'n'), kNotValid},
+        {u"trailing.", kNotValid},
     };
     setup.m_host.Mark("bad names");
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const auto boxes = setup.Run(&CCorvaleDlg::OnCreateRecipe, Typed(c.name));
         EXPECT_EQ(MessagesOf(boxes), Messages{c.message}) << ToUtf8(c.name);
         EXPECT_EQ(setup.ListedRecipes(), Names{u"foo"}) << ToUtf8(c.name);
@@ -75,8 +81,7 @@ TEST(RecipesWithHost, BadNamesAreRefusedWithNothingCreatedChangedOrDeleted)
         EXPECT_NE(e.event, "command") << "no bad name reaches the host";
     // Renaming to a bad name is refused the same way.
     setup.Window().m_cbRecipes.SetCurSel(0);
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         const auto boxes = setup.Run(&CCorvaleDlg::OnRenameRecipe, Typed(c.name));
         EXPECT_EQ(MessagesOf(boxes), Messages{c.message}) << ToUtf8(c.name);
         EXPECT_EQ(FilesIn(setup.RecipesFolder()), before) << ToUtf8(c.name);
@@ -178,8 +183,8 @@ TEST(RecipesWithHost, ImportCopiesEachFileUnlessItsNameIsTakenInAnyCase)
     const std::u16string source = hostsim::FreshTempFolder(u"recipes-import");
     for (const char16_t* name : {u"new one.vrd", u"BAR.vrd", u"Foo.vrd"})
         ASSERT_TRUE(WriteTextFile(source + u"\\" + name, "imported " + ToUtf8(name)));
-    const auto boxes = setup.Run(&CCorvaleDlg::OnImportRecipes,
-                                 Typed(source + u"\n\"new one.vrd\" \"BAR.vrd\" \"Foo.vrd\""));
+    const auto boxes =
+        setup.Run(&CCorvaleDlg::OnImportRecipes, Typed(source + u"\n\"new one.vrd\" \"BAR.vrd\" \"Foo.vrd\""));
     const std::u16string exists = u"Sorry, the following recipe has not been imported because it already exists : ";
     EXPECT_EQ(MessagesOf(boxes), (Messages{exists + u"BAR", exists + u"Foo"}));
     EXPECT_EQ(setup.ListedRecipes(), (Names{u"foo", u"new one"}));
@@ -237,8 +242,7 @@ TEST(RecipesWithHost, ScreenshotOfTheRecipeMenuOpen)
     recipes.GetWindowRect(&listRect);
     bool shot = false;
     WinThread shooter([&] {
-        for (int i = 0; i < 500; ++i, Sleep(10))
-        {
+        for (int i = 0; i < 500; ++i, Sleep(10)) {
             HWND popup = FindWindow(TEXT("#32768"), nullptr);
             if (!popup || !IsWindowVisible(popup))
                 continue;

@@ -63,7 +63,8 @@ TEST(SnapshotsWithHost, ARestoreReadsTheHostsLevelsIntoThePanel)
 {
     const std::u16string images = ImageFolder();
     CreateDirectory((images + u"\\SnapShots").c_str(), nullptr);
-    ASSERT_TRUE(WriteTextFile(images + u"\\SnapShots\\IMG 0002.CR2_SnapShot1.vrd", "DPPSIM-VRD 1\nlevels=10,240,20,80\n"));
+    ASSERT_TRUE(
+        WriteTextFile(images + u"\\SnapShots\\IMG 0002.CR2_SnapShot1.vrd", "DPPSIM-VRD 1\nlevels=10,240,20,80\n"));
     RecipesWithHost setup("[edit]\nimage=" + ToUtf8(images + u"\\IMG 0002.CR2") + "\n");
     CCorvaleDlg& window = setup.Open();
     struct Case
@@ -76,14 +77,15 @@ TEST(SnapshotsWithHost, ARestoreReadsTheHostsLevelsIntoThePanel)
     };
     const Case cases[] = {
         {nullptr, "0,255,0,255", {}, "10,240,20,80", {10, 15, 8, 69}},
-        {"never", "30,200,0,255", {u"SnapShot could not be restored...\n Please try again."}, "30,200,0,255",
+        {"never",
+         "30,200,0,255",
+         {u"SnapShot could not be restored...\n Please try again."},
+         "30,200,0,255",
          {30, 55, 0, 0}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const std::string what = c.appear ? c.appear : "at once";
-        if (c.appear)
-        {
+        if (c.appear) {
             ASSERT_TRUE(setup.m_host.Command(std::string("set filedlg.appear_ms ") + c.appear).ok);
         }
         ASSERT_TRUE(setup.m_host.Command(std::string("set levels ") + c.levelsBefore).ok);
@@ -112,8 +114,7 @@ TEST(SnapshotsWithHost, WildcardAndRelativeTitlesAreRefused)
         "x - Edit image no bracket",
     };
     const auto before = FilesIn(images + u"\\SnapShots");
-    for (const std::string& title : titles)
-    {
+    for (const std::string& title : titles) {
         ASSERT_TRUE(setup.m_host.Command("close edit").ok);
         ASSERT_TRUE(setup.m_host.Command("set edit.title " + title).ok);
         ASSERT_TRUE(setup.m_host.Command("open edit").ok);
@@ -132,13 +133,12 @@ struct VariantCase
 {
     RecipeExchangeVariant variant;
     std::u16string notAppeared; // the message when the dialog never comes
-    std::u16string noNameBox;   // the message when the dialog has no file-name box
+    std::u16string noNameBox; // the message when the dialog has no file-name box
 };
 const VariantCase kVariants[] = {
     {RecipeExchangeVariant::SaveRecipe, u"", u"edit non trouvé"},
     {RecipeExchangeVariant::ApplyRecipe, u"Recipe could not be applied...\n Please try again.", u""},
-    {RecipeExchangeVariant::SaveSnapshot, u"SnapShot could not be created...\n Please try again.",
-     u"edit non trouvé"},
+    {RecipeExchangeVariant::SaveSnapshot, u"SnapShot could not be created...\n Please try again.", u"edit non trouvé"},
     {RecipeExchangeVariant::RestoreSnapshot, u"SnapShot could not be restored...\n Please try again.", u""},
 };
 
@@ -152,19 +152,19 @@ TEST(RecipeExchange, EachVariantGivesUpOnADialogThatNeverComesOrHasNoFileNameBox
     RecipesWithHost setup("[filedlg]\nappear_ms=never\n");
     setup.Open();
     const CString path = (setup.RecipesFolder() + u"x.vrd").c_str();
-    for (const VariantCase& c : kVariants)
-    {
+    for (const VariantCase& c : kVariants) {
         bool appeared = true;
-        const auto boxes = RunAnswering(setup.Handle(), [&] { appeared = RunHostRecipeExchange(c.variant, path).dialogAppeared; });
+        const auto boxes =
+            RunAnswering(setup.Handle(), [&] { appeared = RunHostRecipeExchange(c.variant, path).dialogAppeared; });
         EXPECT_FALSE(appeared);
         EXPECT_EQ(MessagesOf(boxes), Expected(c.notAppeared)) << int(c.variant);
     }
     ASSERT_TRUE(setup.m_host.Command("set filedlg.appear_ms 100").ok);
     ASSERT_TRUE(setup.m_host.Command("set filedlg.omit_edit 1").ok);
-    for (const VariantCase& c : kVariants)
-    {
+    for (const VariantCase& c : kVariants) {
         bool appeared = false;
-        const auto boxes = RunAnswering(setup.Handle(), [&] { appeared = RunHostRecipeExchange(c.variant, path).dialogAppeared; });
+        const auto boxes =
+            RunAnswering(setup.Handle(), [&] { appeared = RunHostRecipeExchange(c.variant, path).dialogAppeared; });
         EXPECT_TRUE(appeared);
         EXPECT_EQ(MessagesOf(boxes), Expected(c.noNameBox)) << int(c.variant);
         ASSERT_TRUE(setup.m_host.Command("close filedlg").ok);

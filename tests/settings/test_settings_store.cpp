@@ -72,7 +72,11 @@ protected:
 
 TEST_F(SettingsStore, ACleanRegistryGivesEveryDefaultAndCreatesNothing)
 {
-    struct { IntSetting setting; int expected; } cases[] = {
+    struct
+    {
+        IntSetting setting;
+        int expected;
+    } cases[] = {
         {ShellSetting::ShowStats, 1},
         {ShellSetting::UseCount, 0},
         {ShellSetting::SquareSize, 6},
@@ -89,14 +93,17 @@ TEST_F(SettingsStore, ACleanRegistryGivesEveryDefaultAndCreatesNothing)
 
 TEST_F(SettingsStore, ValuesAreTakenAsStored)
 {
-    struct { IntSetting setting; int stored; } cases[] = {
+    struct
+    {
+        IntSetting setting;
+        int stored;
+    } cases[] = {
         {ShellSetting::ShowStats, 0},
         {ShellSetting::UseCount, 41},
-        {ShellSetting::SquareSize, 5},      // no range check
-        {ShellSetting::RuleThickness, -3},  // nor here
+        {ShellSetting::SquareSize, 5}, // no range check
+        {ShellSetting::RuleThickness, -3}, // nor here
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SaveSetting(c.setting, c.stored);
         EXPECT_EQ(LoadSetting(c.setting), c.stored);
         EXPECT_EQ(StoredInt(c.setting.section, c.setting.entry), static_cast<DWORD>(c.stored));
@@ -120,15 +127,11 @@ TEST_F(SettingsStore, RemoveClosesTheGap)
         std::vector<std::u16string> left;
     };
     const Case cases[] = {
-        {1, {u"B", u"C"}},
-        {2, {u"A", u"C"}},
-        {3, {u"A", u"B"}},
-        {0, {u"A", u"B", u"C"}},  // outside 1..n: unchanged
-        {4, {u"A", u"B", u"C"}},
-        {-1, {u"A", u"B", u"C"}},
+        {1, {u"B", u"C"}},       {2, {u"A", u"C"}},
+        {3, {u"A", u"B"}},       {0, {u"A", u"B", u"C"}}, // outside 1..n: unchanged
+        {4, {u"A", u"B", u"C"}}, {-1, {u"A", u"B", u"C"}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         RegDeleteTree(HKEY_CURRENT_USER, kRoot);
         const NumberedList list = CustomPictureStyleList();
         Fill(list, {TEXT("A"), TEXT("B"), TEXT("C")});
@@ -143,22 +146,22 @@ TEST_F(SettingsStore, RemovingTheLastEntryLeavesItsValueBeyondTheCount)
     Fill(list, {TEXT("A"), TEXT("B"), TEXT("C")});
     list.Remove(3);
     EXPECT_EQ(list.GetCount(), 2);
-    EXPECT_EQ(list.Read(3).Str(), u"C");  // stale, past the count
+    EXPECT_EQ(list.Read(3).Str(), u"C"); // stale, past the count
     EXPECT_EQ(list.Append(TEXT("D")), 3); // and overwritten by the next append
     EXPECT_EQ(Entries(list), (std::vector<std::u16string>{u"A", u"B", u"D"}));
 }
 
 TEST_F(SettingsStore, PictureStyleCountIsCappedAndRatioCountIsNot)
 {
-    struct { DWORD stored; int styles; int ratios; } cases[] = {
-        {0, 0, 0},
-        {32764, 32764, 32764},
-        {32765, 32765, 32765},
-        {32766, 32765, 32766},
-        {40000, 32765, 40000},
-    };
-    for (const auto& c : cases)
+    struct
     {
+        DWORD stored;
+        int styles;
+        int ratios;
+    } cases[] = {
+        {0, 0, 0}, {32764, 32764, 32764}, {32765, 32765, 32765}, {32766, 32765, 32766}, {40000, 32765, 40000},
+    };
+    for (const auto& c : cases) {
         StoreInt(TEXT("Picture Styles"), TEXT("NbCustomPictureStyles"), c.stored);
         StoreInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), c.stored);
         EXPECT_EQ(CustomPictureStyleList().GetCount(), c.styles) << c.stored;

@@ -114,9 +114,7 @@ bool WaitForState(const std::vector<WORD>& keys, bool down, DWORD timeoutMs = kK
 
 } // namespace
 
-HeldKeys::HeldKeys(std::initializer_list<WORD> keys) : HeldKeys(std::vector<WORD>(keys))
-{
-}
+HeldKeys::HeldKeys(std::initializer_list<WORD> keys) : HeldKeys(std::vector<WORD>(keys)) {}
 
 HeldKeys::HeldKeys(const std::vector<WORD>& keys) : m_keys(keys)
 {

@@ -23,9 +23,9 @@ MessageBoxAnswerer::MessageBoxAnswerer() : MessageBoxAnswerer(0, {}, IDOK, false
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::u16string title) : MessageBoxAnswerer(0, std::move(title), IDOK, false) {}
 
-MessageBoxAnswerer::MessageBoxAnswerer(FirstBoxOf first, int answer) : MessageBoxAnswerer(first.thread, {}, answer, true)
-{
-}
+MessageBoxAnswerer::MessageBoxAnswerer(FirstBoxOf first, int answer)
+    : MessageBoxAnswerer(first.thread, {}, answer, true)
+{}
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD thread, std::u16string title, int answer, bool firstOnly)
     : m_boxThread(thread), m_title(std::move(title)), m_answer(answer), m_firstOnly(firstOnly),

@@ -58,8 +58,8 @@ private:
     HWND FindBox() const;
     void Watch();
 
-    const DWORD m_boxThread;       // 0: any thread of the process
-    const std::u16string m_title;  // empty: any title
+    const DWORD m_boxThread; // 0: any thread of the process
+    const std::u16string m_title; // empty: any title
     const int m_answer;
     const bool m_firstOnly;
     HANDLE m_stop;

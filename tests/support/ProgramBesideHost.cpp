@@ -48,7 +48,10 @@ bool ProgramBesideHost::Settle()
     return host.WaitFor("batch", "command", 5000, settled).has_value();
 }
 
-HWND ProgramBesideHost::ExecuteBatchButton() const { return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH); }
+HWND ProgramBesideHost::ExecuteBatchButton() const
+{
+    return GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH);
+}
 
 bool ProgramBesideHost::ButtonReady() const
 {
@@ -56,7 +59,10 @@ bool ProgramBesideHost::ButtonReady() const
                      5000);
 }
 
-void ProgramBesideHost::ClickExecuteBatch() const { PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0); }
+void ProgramBesideHost::ClickExecuteBatch() const
+{
+    PostMessage(ExecuteBatchButton(), BM_CLICK, 0, 0);
+}
 
 std::vector<std::u16string> ProgramBesideHost::TaskFiles() const
 {

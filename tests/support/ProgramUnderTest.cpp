@@ -37,8 +37,7 @@ ProgramUnderTest::~ProgramUnderTest()
 {
     if (!m_process.hProcess)
         return;
-    if (IsRunning())
-    {
+    if (IsRunning()) {
         Quit();
         if (!WaitForExit(5000))
             TerminateProcess(m_process.hProcess, 1);
@@ -56,8 +55,7 @@ bool ProgramUnderTest::Start()
     if (!CreateProcess(nullptr, commandLine.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                        &m_process))
         return false;
-    for (int i = 0; i < 1000 && IsRunning(); ++i)
-    {
+    for (int i = 0; i < 1000 && IsRunning(); ++i) {
         // The title is set once the window has become the overlay.
         m_window = FindTopLevelWindow([&](HWND window) {
             TCHAR title[16] = {};
@@ -98,8 +96,7 @@ void EndHostProcesses()
 {
     for (DWORD id : ListProcessIds())
         if (id != 0 && IsHostProcess(id))
-            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id))
-            {
+            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
                 TerminateProcess(process, 1);
                 WaitForSingleObject(process, 5000);
                 CloseHandle(process);
@@ -109,8 +106,7 @@ void EndHostProcesses()
 RegistryValueAside::RegistryValueAside(HKEY root, LPCTSTR key, LPCTSTR value) : m_root(root), m_key(key), m_value(value)
 {
     DWORD bytes = 0;
-    if (RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) == ERROR_SUCCESS)
-    {
+    if (RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) == ERROR_SUCCESS) {
         std::vector<TCHAR> text(bytes / sizeof(TCHAR) + 1);
         RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, text.data(), &bytes);
         m_saved = CString(text.data());

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 namespace {
-struct Control {
+struct Control
+{
     HWND window;
     int id;
     std::u16string className;
@@ -35,9 +36,8 @@ bool IsGroupBox(const Control& c)
 bool IsCheckOrRadio(const Control& c)
 {
     const LONG type = c.style & BS_TYPEMASK;
-    return c.className == u"Button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX ||
-                                        type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON ||
-                                        type == BS_AUTO3STATE || type == BS_3STATE);
+    return c.className == u"Button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
+                                        type == BS_RADIOBUTTON || type == BS_AUTO3STATE || type == BS_3STATE);
 }
 
 bool IsPushButton(const Control& c)
@@ -96,8 +96,8 @@ SIZE TextSize(const Control& c)
 RECT CaptionRect(const Control& group)
 {
     const SIZE text = TextSize(group);
-    return {group.rect.left + kGroupCaptionRoom / 2, group.rect.top,
-            group.rect.left + kGroupCaptionRoom / 2 + text.cx, group.rect.top + text.cy};
+    return {group.rect.left + kGroupCaptionRoom / 2, group.rect.top, group.rect.left + kGroupCaptionRoom / 2 + text.cx,
+            group.rect.top + text.cy};
 }
 
 void CheckTextFits(const Control& c, std::vector<std::string>& faults)
@@ -126,7 +126,7 @@ bool IsSpinOf(const Control& spin, const Control& other)
     return spin.className == u"msctls_updown32" &&
            reinterpret_cast<HWND>(SendMessage(spin.window, UDM_GETBUDDY, 0, 0)) == other.window;
 }
-}
+} // namespace
 
 std::vector<std::string> FindLayoutFaults(HWND dialog)
 {

@@ -12,14 +12,14 @@ namespace {
 CWinApp theTestApp(TEXT("Larkspur"));
 constexpr TCHAR kRegistryKey[] = TEXT("Ostrawind Options Test");
 constexpr TCHAR kRegistryRoot[] = TEXT("Software\\Ostrawind Options Test");
-}
+} // namespace
 
 PostParams AllStepsOn()
 {
     PostParams p = PostParams::Defaults();
-    for (int PostParams::*enable : {&PostParams::BorderEnable, &PostParams::ShadowEnable, &PostParams::CanevasEnable,
-                                    &PostParams::FrameEnable, &PostParams::DateEnable, &PostParams::LegendEnable,
-                                    &PostParams::WatermarkEnable, &PostParams::ResizeEnable})
+    for (int PostParams::*enable :
+         {&PostParams::BorderEnable, &PostParams::ShadowEnable, &PostParams::CanevasEnable, &PostParams::FrameEnable,
+          &PostParams::DateEnable, &PostParams::LegendEnable, &PostParams::WatermarkEnable, &PostParams::ResizeEnable})
         p.*enable = 1;
     return p;
 }

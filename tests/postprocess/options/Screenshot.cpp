@@ -31,7 +31,7 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& r)
     ReleaseDC(nullptr, screen);
     return pixels;
 }
-}
+} // namespace
 
 void SaveWindowPicture(HWND window, const std::string& nativePath)
 {

@@ -9,7 +9,8 @@
 namespace {
 constexpr DWORD kPatience = 10000;
 
-struct Search {
+struct Search
+{
     const std::function<bool(HWND)>& match;
     HWND found = nullptr;
 };
@@ -44,7 +45,7 @@ std::u16string ClassOf(HWND window)
     GetClassName(window, name, 64);
     return name;
 }
-}
+} // namespace
 
 HWND WaitForDialogWithControl(int controlId, std::u16string_view controlClass)
 {
@@ -156,7 +157,7 @@ bool WaitForTopLeft(HWND window, POINT expected)
         Sleep(10);
     }
 }
-}
+} // namespace
 
 void BringToFront(HWND window)
 {
@@ -213,7 +214,7 @@ bool GrabCaption(HWND window, POINT grip)
     }
     return false;
 }
-}
+} // namespace
 
 bool DragByCaption(HWND window, int dx, int dy)
 {
@@ -256,7 +257,7 @@ void CloseWithOk(HWND dialog)
     Click(dialog, IDOK);
     WaitUntilClosed(dialog);
 }
-}
+} // namespace
 
 void AnswerColorDialog(COLORREF color)
 {
@@ -296,12 +297,15 @@ void AnswerFontDialog(std::u16string_view face, int points)
     if (!dialog)
         return;
     const std::u16string faceText(face);
-    const std::u16string pointText = u"" + std::u16string(1, u'0' + points / 10) + std::u16string(1, u'0' + points % 10);
+    const std::u16string pointText =
+        u"" + std::u16string(1, u'0' + points / 10) + std::u16string(1, u'0' + points % 10);
     SendDlgItemMessage(dialog, cmb1, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                        reinterpret_cast<LPARAM>(faceText.c_str()));
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb1)));
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb1)));
     SetDlgItemText(dialog, cmb3, pointText.c_str());
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(cmb3, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb3)));
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(cmb3, CBN_EDITCHANGE),
+                reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb3)));
     Click(dialog, IDOK);
     WaitUntilClosed(dialog);
 }

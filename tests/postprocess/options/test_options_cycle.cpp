@@ -40,9 +40,10 @@ HWND FocusAfterBox(HWND dialog, HWND awaited)
         Sleep(20);
     return FocusOf(dialog);
 }
-}
+} // namespace
 
-class OptionsCycle : public testing::Test {
+class OptionsCycle : public testing::Test
+{
 protected:
     void TearDown() override { g_bFrench = false; }
     CleanSettingsRegistry m_registry;
@@ -102,7 +103,8 @@ TEST_F(OptionsCycle, CancelDropsTypedValuesButKeepsAPickedColour)
     EXPECT_EQ(settings.BorderColor, saved.BorderColor);
 }
 
-class RefusedNumber : public OptionsCycle, public testing::WithParamInterface<bool> {};
+class RefusedNumber : public OptionsCycle, public testing::WithParamInterface<bool>
+{};
 
 TEST_P(RefusedNumber, KeepsTheDialogOpenWithTheLibraryMessageInBothLanguages)
 {
@@ -137,9 +139,16 @@ constexpr char16_t kResizeMessage[] = u"Sorry, resize width and height are both 
 constexpr char16_t kResizeMessageFr[] =
     u"Désolé la hauteur et la largeur du redimensionnement sont toutes deux à 0. Le redimmensionnement sera desactivé.";
 
-enum class Mark { None, Empty, Missing, Readable };
+enum class Mark
+{
+    None,
+    Empty,
+    Missing,
+    Readable
+};
 
-struct CheckCase {
+struct CheckCase
+{
     const char* name;
     bool french;
     Mark mark;
@@ -156,9 +165,10 @@ const CheckCase kChecks[] = {
     {"ZeroByZero", false, Mark::Readable, 0, 0, {kResizeMessage}, 1, 0},
     {"BothInFrench", true, Mark::None, 0, 0, {kWatermarkMessageFr, kResizeMessageFr}, 0, 0},
 };
-}
+} // namespace
 
-class PlausibilityCheck : public OptionsCycle, public testing::WithParamInterface<CheckCase> {};
+class PlausibilityCheck : public OptionsCycle, public testing::WithParamInterface<CheckCase>
+{};
 
 TEST_P(PlausibilityCheck, SwitchesOffWhatCannotWorkAndSavesTheRest)
 {

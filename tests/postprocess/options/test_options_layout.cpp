@@ -19,10 +19,11 @@ std::string Joined(const std::vector<std::string>& lines)
         all += line + "\n";
     return all;
 }
-}
+} // namespace
 
 // Runs with the language flag set (French) and cleared (English).
-class InEachLanguage : public testing::TestWithParam<bool> {
+class InEachLanguage : public testing::TestWithParam<bool>
+{
 protected:
     void SetUp() override { g_bFrench = GetParam(); }
     void TearDown() override { g_bFrench = false; }
@@ -36,7 +37,8 @@ TEST_P(InEachLanguage, NothingIsClippedOrOverlapping)
     EditInDialog(settings, [&](HWND dialog) {
         BringToFront(dialog);
         ScreenColorOf(GetDlgItem(dialog, IDC_FRAME_SWATCH), settings.FrameColor);
-        SaveWindowPicture(dialog, std::string(OPTIONS_SCREENSHOT_DIR) + (french ? "/options-fr.png" : "/options-en.png"));
+        SaveWindowPicture(dialog,
+                          std::string(OPTIONS_SCREENSHOT_DIR) + (french ? "/options-fr.png" : "/options-en.png"));
         EXPECT_EQ(Joined(FindLayoutFaults(dialog)), "") << "at opening";
 
         for (int trackbar : {IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR, IDC_RESIZE_SHARPENING, IDC_WATERMARK_SIZE})
@@ -48,7 +50,8 @@ TEST_P(InEachLanguage, NothingIsClippedOrOverlapping)
 }
 
 namespace {
-struct Caption {
+struct Caption
+{
     int id;
     std::u16string english, french;
 };
@@ -82,7 +85,7 @@ const Caption kCaptions[] = {
     {IDC_DATE_ORIENT_180, u"180°", u"180°"},
     {IDC_SHADOW_ANGLE_LABEL, u"Angle (-45°)", u"Angle (-45°)"},
 };
-}
+} // namespace
 
 TEST_P(InEachLanguage, CaptionsFollowTheLanguageFlag)
 {

@@ -15,7 +15,8 @@
 
 // The colour, font and watermark pickers, answered as a user answers the system's dialogs.
 namespace {
-struct ColorCase {
+struct ColorCase
+{
     int button, swatch;
     int PostParams::*field;
     COLORREF chosen;
@@ -33,7 +34,7 @@ std::u16string FaceOf(const LOGFONTA& font)
 {
     return std::u16string(font.lfFaceName, font.lfFaceName + strlen(font.lfFaceName));
 }
-}
+} // namespace
 
 TEST(OptionsPickers, EachColourButtonPaintsItsSwatchAndSetsItsColour)
 {

@@ -20,7 +20,7 @@ testing::AssertionResult IsAt(HWND window, int x, int y)
     return testing::AssertionFailure() << "top-left at (" << p.x << ", " << p.y << "), expected (" << x << ", " << y
                                        << ")";
 }
-}
+} // namespace
 
 TEST(OptionsDialogPosition, FollowsTheHostBatchDialogUntilTheUserDragsIt)
 {

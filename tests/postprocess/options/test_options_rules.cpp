@@ -36,7 +36,8 @@ std::set<int> Range(int first, int last, std::set<int> more = {})
     return more;
 }
 
-struct GroupCase {
+struct GroupCase
+{
     const char* name;
     int checkBox;
     std::set<int> controls;
@@ -56,9 +57,10 @@ const GroupCase kGroups[] = {
      Range(1190, 1198, {1189, 1188, 1200, 1199, 1201, 1202, 1203, 1204, 1225, 1238, 1081, 1235, 1240, 1239})},
     {"resize", IDC_RESIZE_ENABLE, {1228, 1221, 1184, 1215, 1186, 1229, 1185, 1216, 1230, 1183}},
 };
-}
+} // namespace
 
-class GroupEnabling : public testing::TestWithParam<GroupCase> {};
+class GroupEnabling : public testing::TestWithParam<GroupCase>
+{};
 
 TEST_P(GroupEnabling, CheckBoxSwitchesExactlyItsControls)
 {
@@ -104,7 +106,7 @@ void PressKey(HWND dialog, int controlId, WPARAM key)
     SendDlgItemMessage(dialog, controlId, WM_KEYDOWN, key, 0);
     SendDlgItemMessage(dialog, controlId, WM_KEYUP, key, 0);
 }
-}
+} // namespace
 
 TEST(OptionsDialogRules, UpDownArrowsCountWholeNumbersFrom0To999)
 {
@@ -238,7 +240,8 @@ TEST(OptionsDialogRules, WithoutCanvasTextsAndMarkGoOnThePhoto)
     settings.LegendOnPicture = 1;
     settings.WatermarkOnPicture = 1;
     settings.LegendEnable = 0;
-    struct Choice {
+    struct Choice
+    {
         int onPhoto, onCanvas;
     };
     const Choice choices[] = {{IDC_DATE_ON_PHOTO, IDC_DATE_ON_CANVAS},
@@ -282,7 +285,8 @@ TEST(OptionsDialogRules, CanvasOffAtOpeningAlreadyPutsEverythingOnThePhoto)
 
 TEST(OptionsDialogRules, ValueLabelsFollowTheirTrackbars)
 {
-    struct Slide {
+    struct Slide
+    {
         int trackbar, label, position;
         std::u16string text;
     };

@@ -22,8 +22,7 @@ public:
     void SetUp() override { theApp.SetRegistryKey(kRegistryKey); }
 };
 
-const testing::Environment* const registryEnvironment =
-    testing::AddGlobalTestEnvironment(new RegistryEnvironment);
+const testing::Environment* const registryEnvironment = testing::AddGlobalTestEnvironment(new RegistryEnvironment);
 
 } // namespace
 
@@ -81,8 +80,8 @@ CString TempFolder::Path(LPCTSTR fileName) const
 
 void TempFolder::Grow(LPCTSTR fileName, int bytes) const
 {
-    HANDLE file = CreateFile(Path(fileName), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFile(Path(fileName), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     LARGE_INTEGER size{};
     GetFileSizeEx(file, &size);
     const std::string& image = TestJpeg();

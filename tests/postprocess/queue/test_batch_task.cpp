@@ -21,7 +21,7 @@ struct SizeCase
     const char* name;
     int files;
     bool french;
-    int count;                    // the task's count afterwards
+    int count; // the task's count afterwards
     std::vector<std::u16string> boxes; // what the user is told
 };
 
@@ -34,8 +34,7 @@ const SizeCase kSizeCases[] = {
 };
 
 class BatchTaskSize : public testing::TestWithParam<SizeCase>
-{
-};
+{};
 
 TEST_P(BatchTaskSize, KeepsUpToTheCapacityAndRefusesMore)
 {

@@ -21,20 +21,21 @@ TEST(FolderListings, TellWhatALookAtEachPathTells)
     folder.Grow(TEXT("sub\\IMG_0003.TIF"), 77);
     folder.Grow(TEXT("IMG_0004."), 5);
 
-    const struct {
+    const struct
+    {
         CString path;
         LONGLONG size;
         bool exists;
     } cases[] = {
         {folder.Path(TEXT("IMG_0001.JPG")), 1234, true},
-        {folder.Path(TEXT("img_0001.jpg")), 1234, true},      // names compare without case
-        {folder.Path(TEXT("\\IMG_0001.JPG")), 1234, true},    // after a folder text that ended with a backslash
-        {folder.Path(TEXT("IMG_0002.JPG")), 0, true},         // empty
-        {folder.Path(TEXT("IMG_0009.JPG")), 0, false},        // not written yet
-        {folder.Path(TEXT("sub")), 0, true},                  // a folder has no size
-        {folder.Path(TEXT("sub\\IMG_0003.TIF")), 77, true},   // another folder, listed too
+        {folder.Path(TEXT("img_0001.jpg")), 1234, true}, // names compare without case
+        {folder.Path(TEXT("\\IMG_0001.JPG")), 1234, true}, // after a folder text that ended with a backslash
+        {folder.Path(TEXT("IMG_0002.JPG")), 0, true}, // empty
+        {folder.Path(TEXT("IMG_0009.JPG")), 0, false}, // not written yet
+        {folder.Path(TEXT("sub")), 0, true}, // a folder has no size
+        {folder.Path(TEXT("sub\\IMG_0003.TIF")), 77, true}, // another folder, listed too
         {folder.Path(TEXT("missing\\IMG_0001.JPG")), 0, false},
-        {folder.Path(TEXT("IMG_0004.")), 5, true},            // the system drops the trailing dot
+        {folder.Path(TEXT("IMG_0004.")), 5, true}, // the system drops the trailing dot
         {folder.Path(TEXT("IMG_0004")), 5, true},
     };
     FolderListings listings;

@@ -15,23 +15,44 @@ BatchTask Task(int tag)
     return BatchTask(files.data(), tag, PostParams::Defaults());
 }
 
-enum class Cursor { Out, Head, Middle, Last };
-enum class Op { First, Last, Next, GetInfo, SetInfo, InsertAfter, RemoveCurrent, Clear };
-enum class Thrown { Nothing, LV, CHL };
+enum class Cursor
+{
+    Out,
+    Head,
+    Middle,
+    Last
+};
+enum class Op
+{
+    First,
+    Last,
+    Next,
+    GetInfo,
+    SetInfo,
+    InsertAfter,
+    RemoveCurrent,
+    Clear
+};
+enum class Thrown
+{
+    Nothing,
+    LV,
+    CHL
+};
 
 constexpr int kInserted = 9;
 
 struct Case
 {
     const char* name;
-    bool empty;       // the list is empty, else it holds the tasks 1, 2, 3
+    bool empty; // the list is empty, else it holds the tasks 1, 2, 3
     Cursor cursor;
     Op op;
     Thrown thrown;
     const char16_t* message;
     std::vector<int> after; // the tasks afterwards, in order
-    int cursorAfter;        // index of the cursor afterwards, -1 when out
-    int info = 0;           // the task GetInfo returns
+    int cursorAfter; // index of the cursor afterwards, -1 when out
+    int info = 0; // the task GetInfo returns
 };
 
 const char16_t kNextEmpty[] = u"Erreur: Tentative d'acces au suivant sur liste vide.";
@@ -123,8 +144,7 @@ void Build(Liste& list, bool empty, Cursor cursor)
 }
 
 class ListeOperation : public testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(ListeOperation, ThrowsOrChangesAsItsCursorStateSays)
 {

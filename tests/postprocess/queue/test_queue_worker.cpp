@@ -68,8 +68,8 @@ TEST_F(QueueWorker, TheEditorOpensEachFinishedFileOnce)
     EXPECT_TRUE(PumpUntil([&] { return LogLines(log).size() >= 2; }));
     std::vector<std::u16string> opened = LogLines(log);
     std::sort(opened.begin(), opened.end());
-    EXPECT_EQ(opened, (std::vector<std::u16string>{m_folder.Path(TEXT("a.jpg")).Str(),
-                                                    m_folder.Path(TEXT("b.jpg")).Str()}));
+    EXPECT_EQ(opened,
+              (std::vector<std::u16string>{m_folder.Path(TEXT("a.jpg")).Str(), m_folder.Path(TEXT("b.jpg")).Str()}));
 }
 
 TEST_F(QueueWorker, AFileLaunchedWithoutAnEditorOpensNone)

@@ -13,12 +13,9 @@ struct RowNameCase
 };
 
 const RowNameCase kRowNameCases[] = {
-    {u"C:\\photos\\out\\IMG_0001.jpg", u"IMG_0001.jpg"},
-    {u"IMG_0001.jpg", u"IMG_0001.jpg"},
-    {u"\\\\server\\share\\a b.tif", u"a b.tif"},
-    {u"C:\\photos\\out\\", u""},
-    {u"C:/photos/out/IMG.jpg", u"C:/photos/out/IMG.jpg"},
-    {u"", u""},
+    {u"C:\\photos\\out\\IMG_0001.jpg", u"IMG_0001.jpg"},  {u"IMG_0001.jpg", u"IMG_0001.jpg"},
+    {u"\\\\server\\share\\a b.tif", u"a b.tif"},          {u"C:\\photos\\out\\", u""},
+    {u"C:/photos/out/IMG.jpg", u"C:/photos/out/IMG.jpg"}, {u"", u""},
 };
 
 TEST(BatchRowName, IsTheTextAfterTheLastBackslash)

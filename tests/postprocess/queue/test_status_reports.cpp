@@ -83,8 +83,8 @@ TEST_F(StatusReports, RequestsWithNothingWaitingOrNotForATaskListChangeNothing)
         EXPECT_EQ(m_window->SendMessage(WM_BATCH_STATUS), kBatchStatusHandled);
     EXPECT_EQ(Statuses(), (Rows{kOK, kWaiting}));
 
-    const HWND other = ::CreateWindowEx(0, TEXT("STATIC"), TEXT(""), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                        nullptr, nullptr);
+    const HWND other =
+        ::CreateWindowEx(0, TEXT("STATIC"), TEXT(""), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(::SendMessage(other, WM_BATCH_STATUS, 0, 0), kBatchStatusNotMine);
     ::DestroyWindow(other);
 }

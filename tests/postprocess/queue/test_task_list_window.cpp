@@ -98,8 +98,7 @@ const HideCase kHideCases[] = {
 };
 
 class TaskListHiding : public QueueTest, public testing::WithParamInterface<HideCase>
-{
-};
+{};
 
 TEST_P(TaskListHiding, HidesTheWindowWithoutDestroyingIt)
 {
