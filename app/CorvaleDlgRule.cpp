@@ -4,6 +4,7 @@
 #include "edittools/rule/CropAngle.h"
 #include "edittools/rule/RuleDrawing.h"
 #include "hostlink/HostWindows.h"
+#include "settings/Profile.h"
 
 // The straightening rule on the overlay. Every operation draws through a device context of its own and
 // nothing is drawn from the paint handler: a refresh of the overlay wipes the rule off the screen.
@@ -87,27 +88,27 @@ void CCorvaleDlg::SetRuleThickness(int width)
 
 void CCorvaleDlg::OnSquareSize1()
 {
-    SetRuleHandleHalfSize(4);
+    SetRuleHandleHalfSize(kRuleHalfSizeChoices[0]);
 }
 void CCorvaleDlg::OnSquareSize2()
 {
-    SetRuleHandleHalfSize(6);
+    SetRuleHandleHalfSize(kRuleHalfSizeChoices[1]);
 }
 void CCorvaleDlg::OnSquareSize3()
 {
-    SetRuleHandleHalfSize(8);
+    SetRuleHandleHalfSize(kRuleHalfSizeChoices[2]);
 }
 void CCorvaleDlg::OnRuleThickness1()
 {
-    SetRuleThickness(1);
+    SetRuleThickness(kRuleThicknessChoices[0]);
 }
 void CCorvaleDlg::OnRuleThickness2()
 {
-    SetRuleThickness(2);
+    SetRuleThickness(kRuleThicknessChoices[1]);
 }
 void CCorvaleDlg::OnRuleThickness3()
 {
-    SetRuleThickness(4);
+    SetRuleThickness(kRuleThicknessChoices[2]);
 }
 
 void CCorvaleDlg::OnRuleLButtonDown(UINT flags, CPoint point)

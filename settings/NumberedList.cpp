@@ -15,7 +15,7 @@ CString EntryName(int n)
 
 int NumberedList::GetCount() const
 {
-    return std::min(static_cast<int>(AfxGetApp()->GetProfileInt(m_section, m_countEntry, 0)), m_maxCount);
+    return std::clamp(static_cast<int>(AfxGetApp()->GetProfileInt(m_section, m_countEntry, 0)), 0, m_maxCount);
 }
 
 void NumberedList::SetCount(int count) const
@@ -53,7 +53,7 @@ void NumberedList::Remove(int i) const
 
 NumberedList CustomRatioList()
 {
-    return NumberedList(TEXT("Custom Ratios"), TEXT("NbCustomRatios"));
+    return NumberedList(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), kMaxCustomRatios);
 }
 
 NumberedList CustomPictureStyleList()

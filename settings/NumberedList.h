@@ -3,19 +3,18 @@
 
 #include "framework/String.h"
 
-#include <climits>
-
 // A list of strings kept as the values "1" .. "n" of one section, with n in a count value of the same
 // section. Readers go by the count alone: a value beyond it is stale and is overwritten by the next
 // append.
 class NumberedList
 {
 public:
-    NumberedList(LPCTSTR section, LPCTSTR countEntry, int maxCount = INT_MAX)
+    NumberedList(LPCTSTR section, LPCTSTR countEntry, int maxCount)
         : m_section(section), m_countEntry(countEntry), m_maxCount(maxCount)
     {}
 
-    // The stored count, read as at most the list's maximum.
+    // The stored count, read within 0 .. the list's maximum: every entry up to it is read on the
+    // user-interface thread when one is removed, and one more is appended after it.
     int GetCount() const;
     void SetCount(int count) const;
     // Entry n, the empty string when it is missing.
@@ -33,9 +32,11 @@ private:
     int m_maxCount;
 };
 
-// Custom crop ratios: "<width> : <height>" as the host's edits show them.
-NumberedList CustomRatioList();
-
 // Custom picture styles: name, separator, path of the style file.
 inline constexpr int kMaxCustomPictureStyles = 32765;
 NumberedList CustomPictureStyleList();
+
+// Custom crop ratios: "<width> : <height>" as the host's edits show them. They stand as items of the
+// host's ratio list as the styles stand in the program's own, and take the same cap.
+inline constexpr int kMaxCustomRatios = kMaxCustomPictureStyles;
+NumberedList CustomRatioList();

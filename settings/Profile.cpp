@@ -2,11 +2,15 @@
 
 #include "framework/WinApp.h"
 
+#include <algorithm>
+
 // The application name is left alone here: the profile location was fixed when the registry key was
 // set, and worker threads take the name as their message-box title at any moment.
 int LoadSetting(const IntSetting& setting)
 {
-    return static_cast<int>(AfxGetApp()->GetProfileInt(setting.section, setting.entry, setting.defaultValue));
+    const int stored =
+        static_cast<int>(AfxGetApp()->GetProfileInt(setting.section, setting.entry, setting.defaultValue));
+    return std::clamp(stored, setting.lowest, setting.highest);
 }
 
 void SaveSetting(const IntSetting& setting, int value)

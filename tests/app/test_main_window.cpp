@@ -2,6 +2,7 @@
 
 #include "app/CorvaleApp.h"
 #include "app/CorvaleDlg.h"
+#include "edittools/rule/RuleDrawing.h"
 #include "resources/MainWindowIds.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/PopupMenuReader.h"
@@ -340,6 +341,35 @@ TEST_F(MainWindow, StartStatesOfTheInitialisation)
     dialog.GetWindowText(title);
     EXPECT_EQ(title.Str(), u"Orvik");
     EXPECT_TRUE(dialog.IsTrayIconShown());
+}
+
+// Sizes beyond the menus' items would paint the rule over the whole screen: they are loaded at the
+// nearer item, and the rule shown leaves the overlay's far corner transparent.
+TEST_F(MainWindow, StoredRuleSizesAreLoadedWithinTheMenusItems)
+{
+    const struct
+    {
+        DWORD squareSize, ruleThickness;
+        int halfSize, markerOffset, thickness;
+    } cases[] = {
+        {2000000000, 5000, 8, 17, 4},
+        {0x7FFFFFFF, 0x7FFFFFFF, 8, 17, 4},
+        {static_cast<DWORD>(-40), 0, 4, 9, 1},
+        {5, 3, 5, 11, 3},
+    };
+    for (const auto& c : cases) {
+        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("SquareSize"), static_cast<int>(c.squareSize));
+        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("RuleThickness"), static_cast<int>(c.ruleThickness));
+        CCorvaleDlg& dialog = Open();
+        EXPECT_EQ(dialog.m_nHandleHalfSize, c.halfSize) << c.squareSize;
+        EXPECT_EQ(dialog.m_nMarkerOffset, c.markerOffset) << c.squareSize;
+        EXPECT_EQ(dialog.m_nRuleThickness, c.thickness) << c.ruleThickness;
+        dialog.OnShowRule();
+        CDC* dc = dialog.GetDC();
+        EXPECT_EQ(dc->GetPixel(5, 5), RGB(255, 255, 255)) << c.squareSize << " " << c.ruleThickness;
+        EXPECT_EQ(dc->GetPixel(dialog.m_ptRuleA.x, dialog.m_ptRuleA.y), kRuleWhite);
+        dialog.ReleaseDC(dc);
+    }
 }
 
 TEST_F(MainWindow, RefreshWipesTheOverlay)

@@ -1,7 +1,9 @@
 #include "tests/support/gtest_native.h"
 
+#include "app/CorvaleApp.h"
 #include "hostsim/HostSimSession.h"
 #include "resources/MainWindowIds.h"
+#include "settings/NumberedList.h"
 #include "tests/commands/MainWindowUnderTest.h"
 
 #include <string>
@@ -129,6 +131,37 @@ TEST_F(CropWindowTools, RatiosAreAddedAndDeletedByTheirExactTextInTheHostAndTheR
         EXPECT_EQ(host.Dump("crop.250.sel"), step.selectionAfter) << step.height;
         EXPECT_EQ(StoredRatios(), step.storedAfter) << step.height;
     }
+}
+
+// Removing reads the stored entries one by one on the user-interface thread: an absurd stored count
+// is read within the list's cap, so the button answers, and an append never wraps the count.
+TEST_F(CropWindowTools, RatiosOfAnAbsurdStoredCountAreAddedAndDeletedAndTheCountStaysSane)
+{
+    const std::string items = kBuiltInRatios;
+    const struct
+    {
+        DWORD stored;
+        int countAfterAdd;
+    } cases[] = {
+        {2000000000, kMaxCustomRatios + 1},
+        {0x7FFFFFFF, kMaxCustomRatios + 1},
+        {static_cast<DWORD>(-5), 1},
+    };
+    for (const auto& c : cases) {
+        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), static_cast<int>(c.stored));
+        Set("crop.sel", "12");
+        Set("crop.w", "3");
+        Set("crop.h", "2");
+        Click(IDC_ADD_RATIO);
+        EXPECT_EQ(host.Dump("crop.250.items"), items + "|3 : 2") << c.stored;
+        EXPECT_EQ(static_cast<int>(theApp.GetProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 0)),
+                  c.countAfterAdd)
+            << c.stored;
+        EXPECT_EQ(window->ReadCustomRatio(c.countAfterAdd).Str(), u"3 : 2");
+        Click(IDC_DEL_RATIO);
+        EXPECT_EQ(host.Dump("crop.250.items"), items) << c.stored;
+    }
+    EXPECT_TRUE(StoredRatios().empty()) << "the list of the last case, from a count below zero";
 }
 
 } // namespace

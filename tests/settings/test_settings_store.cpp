@@ -4,6 +4,7 @@
 #include "settings/NumberedList.h"
 #include "settings/Profile.h"
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -91,21 +92,31 @@ TEST_F(SettingsStore, ACleanRegistryGivesEveryDefaultAndCreatesNothing)
         EXPECT_FALSE(SectionExists(section));
 }
 
-TEST_F(SettingsStore, ValuesAreTakenAsStored)
+// Within the range that the menus offer a value is taken as stored; beyond it, at the nearer limit.
+// The stored value itself is left as it was.
+TEST_F(SettingsStore, ValuesAreLoadedWithinTheRangeTheirMenusOffer)
 {
     struct
     {
         IntSetting setting;
         int stored;
+        int loaded;
     } cases[] = {
-        {ShellSetting::ShowStats, 0},
-        {ShellSetting::UseCount, 41},
-        {ShellSetting::SquareSize, 5}, // no range check
-        {ShellSetting::RuleThickness, -3}, // nor here
+        {ShellSetting::ShowStats, 0, 0},
+        {ShellSetting::UseCount, 41, 41},
+        {ShellSetting::UseCount, INT_MAX, INT_MAX - 1}, // one more start is still a number
+        {ShellSetting::SquareSize, 5, 5}, // between the menu's items
+        {ShellSetting::SquareSize, 8, 8},
+        {ShellSetting::SquareSize, 2000000000, 8},
+        {ShellSetting::SquareSize, 0, 4},
+        {ShellSetting::SquareSize, -3, 4},
+        {ShellSetting::RuleThickness, 3, 3},
+        {ShellSetting::RuleThickness, 5000, 4},
+        {ShellSetting::RuleThickness, -3, 1},
     };
     for (const auto& c : cases) {
         SaveSetting(c.setting, c.stored);
-        EXPECT_EQ(LoadSetting(c.setting), c.stored);
+        EXPECT_EQ(LoadSetting(c.setting), c.loaded) << c.stored;
         EXPECT_EQ(StoredInt(c.setting.section, c.setting.entry), static_cast<DWORD>(c.stored));
     }
 }
@@ -151,22 +162,48 @@ TEST_F(SettingsStore, RemovingTheLastEntryLeavesItsValueBeyondTheCount)
     EXPECT_EQ(Entries(list), (std::vector<std::u16string>{u"A", u"B", u"D"}));
 }
 
-TEST_F(SettingsStore, PictureStyleCountIsCappedAndRatioCountIsNot)
+TEST_F(SettingsStore, BothCountsAreReadWithinZeroAndTheCap)
 {
     struct
     {
         DWORD stored;
-        int styles;
-        int ratios;
+        int loaded;
     } cases[] = {
-        {0, 0, 0}, {32764, 32764, 32764}, {32765, 32765, 32765}, {32766, 32765, 32766}, {40000, 32765, 40000},
+        {0, 0},          {32764, 32764},      {32765, 32765},      {32766, 32765},
+        {40000, 32765},  {2000000000, 32765}, {0x7FFFFFFF, 32765}, {static_cast<DWORD>(-5), 0},
+        {0x80000000, 0},
     };
     for (const auto& c : cases) {
         StoreInt(TEXT("Picture Styles"), TEXT("NbCustomPictureStyles"), c.stored);
         StoreInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), c.stored);
-        EXPECT_EQ(CustomPictureStyleList().GetCount(), c.styles) << c.stored;
-        EXPECT_EQ(CustomRatioList().GetCount(), c.ratios) << c.stored;
+        EXPECT_EQ(CustomPictureStyleList().GetCount(), c.loaded) << c.stored;
+        EXPECT_EQ(CustomRatioList().GetCount(), c.loaded) << c.stored;
     }
+}
+
+// An append never wraps the count and never leaves entries that the count does not reach.
+TEST_F(SettingsStore, AppendingToAListOfAnAbsurdCountStoresASaneOne)
+{
+    struct
+    {
+        DWORD stored;
+        int appended;
+    } cases[] = {
+        {0x7FFFFFFF, 32766},
+        {2000000000, 32766},
+        {static_cast<DWORD>(-5), 1},
+    };
+    for (const auto& c : cases) {
+        RegDeleteTree(HKEY_CURRENT_USER, kRoot);
+        StoreInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), c.stored);
+        const NumberedList list = CustomRatioList();
+        EXPECT_EQ(list.Append(TEXT("3 : 2")), c.appended) << c.stored;
+        EXPECT_EQ(StoredInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios")), static_cast<DWORD>(c.appended));
+        EXPECT_EQ(list.Read(c.appended).Str(), u"3 : 2");
+    }
+    Fill(CustomRatioList(), {TEXT("4 : 3")});
+    CustomRatioList().Remove(1);
+    EXPECT_EQ(Entries(CustomRatioList()), std::vector<std::u16string>{u"4 : 3"});
 }
 
 TEST_F(SettingsStore, AppendingToAnOverfullStyleListStoresTheEntryAfterTheCap)
