@@ -49,6 +49,11 @@ TString FromAnsi(std::string_view ansi)
     return out;
 }
 
+bool IsAnsiText(TStringView text)
+{
+    return FromAnsi(ToMultiByte(CP_ACP, text)) == text;
+}
+
 void ToAnsiBuffer(TStringView text, char* buffer, size_t capacity)
 {
     const std::string ansi = ToMultiByte(CP_ACP, text);

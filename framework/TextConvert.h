@@ -11,6 +11,8 @@ std::string ToUtf8(TStringView text);
 TString FromUtf8(std::string_view text);
 
 TString FromAnsi(std::string_view ansi);
+// True when the text reads back unchanged from the ANSI code page: no letter is lost or replaced.
+bool IsAnsiText(TStringView text);
 // Writes text into a fixed ANSI buffer of the given capacity, cut so that it fits with its
 // terminator (never in the middle of a double-byte character).
 void ToAnsiBuffer(TStringView text, char* buffer, size_t capacity);

@@ -17,6 +17,11 @@ inline constexpr FinishMessage kWatermarkMissing{
 inline constexpr FinishMessage kWatermarkTooLarge{
     TEXT("The watermark file is too large: a watermark may have at most 100 megapixels. "),
     TEXT("Le fichier signature est trop grand : une signature peut avoir au plus 100 mégapixels. ")};
+// Followed by the file's path in quotes, a line break and the reason.
+inline constexpr FinishMessage kWatermarkUnusable{TEXT("The watermark file can not be used: "),
+                                                  TEXT("Le fichier signature ne peut pas être utilisé : ")};
+inline constexpr FinishMessage kWatermarkNotAnImage{TEXT("It is not a JPEG, TIFF, PNG or GIF image."),
+                                                    TEXT("Ce n'est pas une image JPEG, TIFF, PNG ou GIF.")};
 inline constexpr FinishMessage kDateFontMissing{
     TEXT("Font used for Date was not found ! Trying to use Arial font instead."),
     TEXT("Impossible de trouver la police de caractère pour la date ! Tentative d'utiliser Arial en remplacement.")};

@@ -60,13 +60,45 @@ void RefuseIfTooLarge(const TString& path, const Magick::Geometry& size, bool fr
     throw std::runtime_error(ToUtf8(text));
 }
 
+// The box that shows a failure is about the image being finished: a failure of its mark says that it
+// is the watermark's, and which file.
+[[noreturn]] void RefuseWatermark(const TString& path, const std::string& reason, bool french)
+{
+    throw std::runtime_error(ToUtf8(TString(kWatermarkUnusable.Text(french)) + TEXT("\"") + path + TEXT("\"\n")) +
+                             reason);
+}
+
+EncodedImage ReadWatermarkFile(const TString& path, bool french)
+{
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const std::exception& failure) {
+        RefuseWatermark(path, failure.what(), french);
+    }
+    std::string format = FormatFromContent(bytes);
+    if (format.empty())
+        RefuseWatermark(path, ToUtf8(kWatermarkNotAnImage.Text(french)), french);
+    return {Magick::Blob(bytes.data(), bytes.size()), std::move(format)};
+}
+
 Magick::Image ReadWatermark(const TString& path, int orientation, bool french)
 {
-    const EncodedImage encoded = ReadEncodedImage(path);
-    RefuseIfTooLarge(path, PingImage(encoded), french);
-    Magick::Image mark = DecodeImage(encoded.bytes, encoded.format);
-    mark.rotate(OrientationDegrees(orientation));
-    return mark;
+    const EncodedImage encoded = ReadWatermarkFile(path, french);
+    Magick::Geometry size;
+    try {
+        size = PingImage(encoded);
+    } catch (const std::exception& failure) {
+        RefuseWatermark(path, failure.what(), french);
+    }
+    RefuseIfTooLarge(path, size, french);
+    try {
+        Magick::Image mark = DecodeImage(encoded.bytes, encoded.format);
+        mark.rotate(OrientationDegrees(orientation));
+        return mark;
+    } catch (const std::exception& failure) {
+        RefuseWatermark(path, failure.what(), french);
+    }
 }
 
 } // namespace

@@ -12,6 +12,6 @@ inline constexpr uint64_t kMaxWatermarkPixels = 100'000'000;
 // The watermark of that file, turned by the angle of the orientation. It is read once and kept while
 // the file (its size and time) and the orientation stay the same, so that a batch reads it once. A
 // mark of more than kMaxWatermarkPixels is refused from its header, before it is decoded. Throws
-// std::runtime_error (refused or unreadable, with a message in French when french) or the library's
-// exception. Call it under the image lock, which guards what is kept.
+// std::runtime_error whose message names the watermark file and the reason it cannot be used (in
+// French when french). Call it under the image lock, which guards what is kept.
 Magick::Image LoadWatermark(const TString& path, int orientation, bool french);

@@ -2,6 +2,7 @@
 
 #include "framework/CommonDialogs.h"
 #include "framework/LeadingInteger.h"
+#include "framework/TextConvert.h"
 #include "hostlink/HostWindows.h"
 #include "settings/Language.h"
 #include "postprocess/options/PostParamsConfigCaptions.h"
@@ -556,7 +557,22 @@ void CPostParamsConfigDialog::OnBnClickedBrowseWatermark()
                        kWatermarkFilter, m_hWnd);
     if (dialog.DoModal() != IDOK)
         return;
-    m_watermarkFilename = dialog.GetPathName();
+    const CString chosen = dialog.GetPathName();
+    // The settings keep the path in the system's ANSI code page: a letter outside it would be lost
+    // when they are saved, and every image would then find no watermark.
+    if (!IsAnsiText(chosen.Str())) {
+        AfxMessageBox(CString(Localized(TEXT("Sorry, this watermark file can not be chosen:\n"),
+                                        TEXT("Désolé, ce fichier signature ne peut pas être choisi :\n"))) +
+                          chosen +
+                          Localized(TEXT("\nIts path has letters that the settings can not store: they keep it in "
+                                         "the system's code page. Please choose a file whose path has none."),
+                                    TEXT("\nSon chemin contient des lettres que les réglages ne peuvent pas "
+                                         "enregistrer : ils le gardent dans la page de code du système. Merci de "
+                                         "choisir un fichier dont le chemin n'en contient pas.")),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_watermarkFilename = chosen;
     SetText(IDC_WATERMARK_FILE, m_watermarkFilename);
 }
 

@@ -63,6 +63,25 @@ TEST(TextConvert, AnsiBufferIsCutAndTerminated)
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("a?b\0\0\0\0\0", 8));
 }
 
+// Letters the code page lacks, or has only a look-alike for, do not read back.
+TEST(TextConvert, AnsiTextIsTextThatReadsBackUnchanged)
+{
+    const struct
+    {
+        std::u16string text;
+        bool ansi;
+    } cases[] = {
+        {u"", true},
+        {u"C:\\Signatures\\Noël – été.png", true},
+        {u"C:\\подпись.png", false},
+        {u"Łódź", false},
+        {u"a\u4E2Db", false},
+        {u"?", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAnsiText(c.text), c.ansi) << ToUtf8(c.text);
+}
+
 TEST(TextConvert, PrefixUsesWesternEuropeanAnsiCodePage)
 {
     EXPECT_EQ(GetACP(), 1252u);

@@ -5,8 +5,8 @@
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImageWorkLock.h"
 #include "postprocess/finishing/WatermarkImage.h"
-#include "tests/postprocess/NativeProcess.h"
 #include "tests/postprocess/TestApplication.h"
+#include "tests/support/ImmutableFolder.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
@@ -113,20 +113,13 @@ TEST(FinishFailures, AFolderThatCannotBeWrittenReadsAsAccessDeniedForTheOutputFi
     const std::u16string path = folder.File(u"photo.jpg");
     const std::string original = MakeJpeg(300, 200, "");
     WriteFileBytes(path, original);
-    // This runs as root, for whom permissions do not stop a write: the folder is made immutable.
-    const std::string nativeFolder = ToNativePath(folder.Path());
-    auto immutable = [&](bool on) {
-        try {
-            return RunNative({"/usr/bin/chattr", on ? "+i" : "-i", nativeFolder}).exitCode == 0;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-    };
-    if (!immutable(true))
-        GTEST_SKIP() << "this machine cannot make a folder immutable";
-
-    const FinishResult result = FinishImageFile(path, PostParams::Defaults(), false);
-    immutable(false);
+    FinishResult result;
+    {
+        const ImmutableFolder readOnly(folder.Path());
+        if (!readOnly.Made())
+            GTEST_SKIP() << "this machine cannot make a folder immutable";
+        result = FinishImageFile(path, PostParams::Defaults(), false);
+    }
 
     EXPECT_FALSE(result.succeeded);
     const std::string message = ToUtf8(result.errorMessage);
@@ -237,6 +230,46 @@ TEST(FinishFailures, UnreadableWatermarkEndsTheImage)
 
     EXPECT_FALSE(FinishImageFile(path, p, false).succeeded);
     EXPECT_TRUE(Unchanged(path, original));
+}
+
+// The image fails, and its box says that the watermark is the cause: which file, and why.
+TEST(FinishFailures, AWatermarkThatIsNoImageIsNamedWithTheReason)
+{
+    const struct
+    {
+        const char16_t* name;
+        std::string content;
+        bool french;
+        std::u16string reason; // empty: the library's own, whatever it says
+    } cases[] = {
+        {u"logo.svg", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"/>",
+         false, kWatermarkNotAnImage.english},
+        {u"logo.mvg", "viewbox 0 0 9 9\nfill red\ncircle 4,4 4,1\n", false, kWatermarkNotAnImage.english},
+        {u"text.png", "this is only text", true, kWatermarkNotAnImage.french},
+        {u"cut.png", MakeWatermarkPng(100, 50).substr(0, 70), false, u""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::u16string path = folder.File(u"photo.jpg");
+        const std::string original = MakeJpeg(300, 200, "");
+        WriteFileBytes(path, original);
+        const std::u16string mark = folder.File(c.name);
+        WriteFileBytes(mark, c.content);
+        PostParams p = NothingEnabled();
+        p.WatermarkEnable = 1;
+        PostParams::SetText(p.WatermarkFilename, mark);
+
+        const FinishResult result = FinishImageFile(path, p, c.french);
+
+        EXPECT_FALSE(result.succeeded) << ToUtf8(c.name);
+        const std::u16string head = std::u16string(kWatermarkUnusable.Text(c.french)) + u"\"" + mark + u"\"\n";
+        EXPECT_EQ(result.errorMessage.substr(0, head.size()), head) << ToUtf8(result.errorMessage);
+        if (c.reason.empty())
+            EXPECT_GT(result.errorMessage.size(), head.size()) << ToUtf8(c.name);
+        else
+            EXPECT_EQ(result.errorMessage.substr(head.size()), c.reason);
+        EXPECT_TRUE(Unchanged(path, original)) << ToUtf8(c.name);
+    }
 }
 
 TEST(FinishFailures, AHugeWatermarkIsRefusedFromItsHeader)

@@ -4,6 +4,7 @@
 #include "UserActions.h"
 #include "postprocess/options/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
+#include "framework/TextConvert.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <colordlg.h>
@@ -101,6 +102,28 @@ TEST(OptionsPickers, BrowseShowsAndKeepsTheChosenWatermark)
         Click(dialog, IDOK);
     });
     EXPECT_EQ(PostParams::GetText(result.WatermarkFilename), mark);
+}
+
+// The settings keep the path in the system's code page (1252 here): a path with other letters is
+// refused when it is chosen, since it would not read back.
+TEST(OptionsPickers, BrowseRefusesAWatermarkWhosePathTheSettingsCannotKeep)
+{
+    TempFolder folder;
+    const std::u16string mark = folder.File(u"подпись.png");
+    WriteFileBytes(mark, MakeWatermarkPng(16, 16));
+    PostParams settings = AllStepsOn();
+    PostParams::SetText(settings.WatermarkFilename, u"C:\\marks\\old.png");
+    std::u16string said;
+    const PostParams result = EditInDialog(settings, [&](HWND dialog) {
+        ClickLater(dialog, IDC_WATERMARK_BROWSE);
+        AnswerOpenFileDialog(mark);
+        said = AnswerMessageBox();
+        EXPECT_EQ(ItemText(dialog, IDC_WATERMARK_FILE), u"C:\\marks\\old.png");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(said.rfind(u"Sorry, this watermark file can not be chosen:\n" + mark + u"\n", 0), 0u) << ToUtf8(said);
+    EXPECT_NE(said.find(u"code page"), std::u16string::npos);
+    EXPECT_EQ(PostParams::GetText(result.WatermarkFilename), u"C:\\marks\\old.png");
 }
 
 TEST(OptionsPickers, APickerClosedWithCancelChangesNothing)
