@@ -33,6 +33,12 @@ void SayNameInvalid()
     ShowRecipeMessage(TEXT("Sorry this name is not valid !"));
 }
 
+void SayFolderNotWritable(const CString& folder)
+{
+    ShowRecipeMessage(CString(TEXT("Sorry, the recipes folder can not be written:\n")) + folder,
+                      CString(TEXT("Désolé, impossible d'écrire dans le dossier des recettes :\n")) + folder);
+}
+
 void SayNotImported(const CString& name)
 {
     ShowRecipeMessage(
@@ -79,6 +85,27 @@ bool WasWritten(const std::optional<FILETIME>& before, const std::optional<FILET
     return after && (!before || CompareFileTime(&*before, &*after) != 0);
 }
 
+enum class NameTest
+{
+    Accepted,
+    NameRefused,
+    FolderRefused,
+};
+
+// A new recipe name of `folder`, each refusal reported. No file at all can be made in a read-only
+// folder, or where a file stands in its place: that is said, and not blamed on the name.
+NameTest TestNewName(const CString& folder, const CString& name)
+{
+    if (IsValidRecipeName(folder, name))
+        return NameTest::Accepted;
+    if (IsOneFileNameComponent(name) && !CanWriteInFolder(folder)) {
+        SayFolderNotWritable(folder);
+        return NameTest::FolderRefused;
+    }
+    SayNameInvalid();
+    return NameTest::NameRefused;
+}
+
 // A name in the recipes folder that nothing else uses, for the old file of an update.
 CString ReserveBackupName()
 {
@@ -112,10 +139,8 @@ bool AskForNewName(const CComboBox& list, const CString& initialName, CString& n
 RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
 {
     const CString folder = GetRecipesFolder();
-    if (!IsValidRecipeName(folder, name)) {
-        SayNameInvalid();
+    if (TestNewName(folder, name) != NameTest::Accepted)
         return RecipeSave::NameRefused;
-    }
     const CString path = folder + name + TEXT(".vrd");
     const std::optional<FILETIME> before = LastWriteTime(path);
     if (!RunHostRecipeExchange(RecipeExchangeVariant::SaveRecipe, path).dialogAppeared)
@@ -188,8 +213,8 @@ void RenameRecipe(CComboBox& list)
     CString newName;
     if (!AskForNewName(list, oldName, newName))
         return;
-    if (!IsValidRecipeName(GetRecipesFolder(), newName))
-        return SayNameInvalid();
+    if (TestNewName(GetRecipesFolder(), newName) != NameTest::Accepted)
+        return;
     if (!MoveFile(RecipeFilePath(oldName), RecipeFilePath(newName)))
         return ShowLastErrorBox(TEXT("MoveFile : Could not rename the recipe file"));
     Unlist(list, oldName);
@@ -219,10 +244,11 @@ void ImportRecipes(CComboBox& list, CWnd* owner)
             SayNotImported(name);
             continue;
         }
-        if (!IsValidRecipeName(folder, name)) {
-            SayNameInvalid();
+        const NameTest test = TestNewName(folder, name);
+        if (test == NameTest::FolderRefused)
+            break;
+        if (test == NameTest::NameRefused)
             continue;
-        }
         // Never over a file of the folder: one that differs only in case is the same file here.
         if (!CopyFile(source, folder + name + TEXT(".vrd"), TRUE)) {
             if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)

@@ -15,6 +15,22 @@ CString GetRecipesFolder()
     return folder + TEXT("\\");
 }
 
+// The probe is named after this process and moment, which nothing else uses, and goes when it is
+// closed. (The system's temporary-file name is no test: under Wine it is given even when no file
+// could be made.)
+bool CanWriteInFolder(const CString& folder)
+{
+    CString probe;
+    probe.Format(TEXT("%swrite test %u-%u.tmp"), static_cast<LPCTSTR>(folder),
+                 static_cast<unsigned>(GetCurrentProcessId()), static_cast<unsigned>(GetTickCount()));
+    const HANDLE file = CreateFile(probe, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_EXISTS;
+    CloseHandle(file);
+    return true;
+}
+
 void ScanRecipesInto(HWND recipeList)
 {
     const CString pattern = GetRecipesFolder() + TEXT("*");

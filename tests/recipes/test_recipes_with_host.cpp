@@ -4,6 +4,7 @@
 #include "framework/WinThread.h"
 #include "tests/postprocess/options/Screenshot.h"
 #include "tests/recipes/RecipesWithHost.h"
+#include "tests/support/ImmutableFolder.h"
 
 #include <algorithm>
 #include <string>
@@ -192,6 +193,53 @@ TEST(RecipesWithHost, ImportCopiesEachFileUnlessItsNameIsTakenInAnyCase)
     EXPECT_EQ(ReadTextFile(setup.RecipesFolder() + u"new one.vrd"), "imported new one.vrd");
     EXPECT_EQ(ReadTextFile(setup.RecipesFolder() + u"bar.vrd"), "the folder's own");
     EXPECT_EQ(ReadTextFile(setup.RecipesFolder() + u"foo.vrd"), "listed");
+}
+
+// No file at all can be made in a recipes folder that cannot be written: create, rename and import
+// say so (import once, whatever the number of files), send nothing to the host and leave the list of
+// the one recipe "Old" as it was.
+void ExpectEachCommandSaysTheFolderCannotBeWritten(RecipesWithHost& setup)
+{
+    const std::u16string source = hostsim::FreshTempFolder(u"recipes-import-unwritable");
+    for (const char16_t* name : {u"one.vrd", u"two.vrd"})
+        ASSERT_TRUE(WriteTextFile(source + u"\\" + name, "imported"));
+    const Messages notWritable{u"Sorry, the recipes folder can not be written:\n" + setup.RecipesFolder()};
+    setup.m_host.Mark("unwritable");
+    EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnCreateRecipe, Typed(u"New"))), notWritable);
+    setup.Window().m_cbRecipes.SetCurSel(0);
+    EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnRenameRecipe, Typed(u"Renamed"))), notWritable);
+    EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnImportRecipes, Typed(source + u"\n\"one.vrd\" \"two.vrd\""))),
+              notWritable);
+    EXPECT_EQ(setup.ListedRecipes(), Names{u"Old"});
+    for (const hostsim::LogEvent& e : setup.m_host.EventsSince("unwritable"))
+        EXPECT_NE(e.event, "command") << "nothing reaches the host";
+}
+
+TEST(RecipesWithHost, AReadOnlyRecipesFolderIsSaidToBeSo)
+{
+    RecipesWithHost setup;
+    ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"Old.vrd", "old"));
+    setup.Open();
+    const auto before = FilesIn(setup.RecipesFolder());
+    {
+        const ImmutableFolder readOnly(setup.RecipesFolder());
+        if (!readOnly.Made())
+            GTEST_SKIP() << "this machine cannot make a folder read-only for its root";
+        ExpectEachCommandSaysTheFolderCannotBeWritten(setup);
+    }
+    EXPECT_EQ(FilesIn(setup.RecipesFolder()), before);
+}
+
+TEST(RecipesWithHost, AFileInPlaceOfTheRecipesFolderIsSaidToBeAFolderThatCannotBeWritten)
+{
+    RecipesWithHost setup;
+    ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"Old.vrd", "old"));
+    setup.Open();
+    const std::u16string folder = setup.RecipesFolder().substr(0, setup.RecipesFolder().size() - 1);
+    ASSERT_TRUE(MoveFileW(folder.c_str(), (folder + u" aside").c_str()));
+    ASSERT_TRUE(WriteTextFile(folder, "a file where the folder was"));
+    ExpectEachCommandSaysTheFolderCannotBeWritten(setup);
+    EXPECT_EQ(ReadTextFile(folder), "a file where the folder was");
 }
 
 TEST(RecipesWithHost, ExportCopiesTheRecipeToTheChosenFile)
