@@ -208,9 +208,10 @@ void BatchDialog::Execute()
         if (date == "none")
             date.clear();
         const std::string damage = host.scenario.Get("batch.damage." + std::to_string(row + 1), "");
+        const DWORD pauseMs = DWORD(std::max(0L, host.scenario.GetInt("batch.pause." + std::to_string(row + 1), 0)));
         int perSource = request.format == 3 || request.format == 4 ? 2 : 1;
         for (int file = 0; file < perSource && next < names.size(); ++file)
-            jobs.push_back({names[next++], KindOf(request.format, file == 1), date, damage});
+            jobs.push_back({names[next++], KindOf(request.format, file == 1), date, damage, pauseMs});
     }
     m_handOffEditor = editor ? std::optional(m_fields.editorPath) : std::nullopt;
     m_written.clear();
@@ -266,6 +267,12 @@ void BatchDialog::OnWriterReport(const WriterReport& report)
         break;
     case WriterReport::Failed:
         host.log.Write("batch", "batch-failed", {{"path", Utf8(report.path)}, {"error", report.error}});
+        break;
+    case WriterReport::Paused:
+        host.log.Write("batch", "batch-paused",
+                       {{"path", Utf8(report.path)},
+                        {"bytes", std::to_string(report.bytes)},
+                        {"ms", std::to_string(report.pauseMs)}});
         break;
     case WriterReport::Done:
         m_running = false;

@@ -88,6 +88,10 @@ bool BatchWriter::WriteOne(const OutputJob& job, size_t& bytes, std::string& err
         error = failure.what();
         return false;
     }
+    if (job.damage == "unwritten") {
+        error = "the converter could not write the file";
+        return false;
+    }
     HANDLE file = CreateFileW(job.path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -95,6 +99,7 @@ bool BatchWriter::WriteOne(const OutputJob& job, size_t& bytes, std::string& err
         return false;
     }
     bool ok = true;
+    bool paused = job.pauseMs == 0;
     for (size_t offset = 0; offset < encoded.size() && !m_stop;) {
         DWORD chunk = DWORD(std::min(m_settings.chunkBytes, encoded.size() - offset));
         DWORD written = 0;
@@ -105,6 +110,12 @@ bool BatchWriter::WriteOne(const OutputJob& job, size_t& bytes, std::string& err
         }
         offset += chunk;
         bytes = offset;
+        if (!paused && offset * 2 >= encoded.size() && offset < encoded.size()) {
+            paused = true;
+            Report(WriterReport::Paused, job.path, bytes, {}, job.pauseMs);
+            if (!PauseWithFileOpen(job.pauseMs))
+                continue;
+        }
         if (offset < encoded.size())
             Sleep(m_settings.chunkMs);
     }
@@ -116,9 +127,21 @@ bool BatchWriter::WriteOne(const OutputJob& job, size_t& bytes, std::string& err
     return ok;
 }
 
-void BatchWriter::Report(WriterReport::Kind kind, const std::u16string& path, size_t bytes, std::string error)
+bool BatchWriter::PauseWithFileOpen(DWORD ms)
 {
-    auto* report = new WriterReport{kind, path, bytes, GetTickCount() - m_startTick, std::move(error)};
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        if (m_stop)
+            return false;
+        Sleep(std::min<DWORD>(50, ms - (GetTickCount() - start)));
+    }
+    return true;
+}
+
+void BatchWriter::Report(WriterReport::Kind kind, const std::u16string& path, size_t bytes, std::string error,
+                         DWORD pauseMs)
+{
+    auto* report = new WriterReport{kind, path, bytes, GetTickCount() - m_startTick, std::move(error), pauseMs};
     if (!PostMessageW(m_notify, WM_SIM_WRITER_REPORT, 0, reinterpret_cast<LPARAM>(report)))
         delete report;
 }

@@ -15,7 +15,9 @@ struct OutputJob
     std::u16string path;
     OutputKind kind = OutputKind::Jpeg;
     std::string exifDate; // empty: no EXIF profile
-    std::string damage; // "truncated", "garbage" or "text": a broken file, as a failing converter writes
+    std::string damage; // "truncated", "garbage" or "text": a broken file, as a failing converter writes;
+        // "unwritten": no file at all, as when the converter cannot write it
+    DWORD pauseMs = 0; // halfway through the file, the writer stops this long with the file still open
 };
 
 struct WriterSettings
@@ -37,12 +39,14 @@ struct WriterReport
     {
         Wrote,
         Failed,
+        Paused,
         Done
     } kind = Done;
     std::u16string path;
     size_t bytes = 0;
     unsigned long doneMs = 0;
     std::string error;
+    DWORD pauseMs = 0;
 };
 
 // The one worker thread of the simulator: writes the outputs one file at a time, each in chunks, so
@@ -67,7 +71,10 @@ private:
     static DWORD WINAPI ThreadMain(LPVOID self);
     void Run();
     bool WriteOne(const OutputJob& job, size_t& bytes, std::string& error);
-    void Report(WriterReport::Kind kind, const std::u16string& path, size_t bytes, std::string error);
+    void Report(WriterReport::Kind kind, const std::u16string& path, size_t bytes, std::string error,
+                DWORD pauseMs = 0);
+    // Sleeps in short steps, so that Stop is not kept waiting; false when asked to stop.
+    bool PauseWithFileOpen(DWORD ms);
 
     std::vector<OutputJob> m_jobs;
     WriterSettings m_settings;

@@ -318,4 +318,48 @@ TEST_F(HostSimBatch, OutputGrowsInChunksAndCarriesItsDate)
     }
 }
 
+TEST_F(HostSimBatch, APausedWriterHoldsItsFileOpenAndAnUnwrittenOutputIsOnlyLogged)
+{
+    std::u16string folder = s_session->Folder() + u"\\pauses";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string settings[][2] = {
+        {"batch.sources", "IMG_1.CR2|IMG_2.CR2|IMG_3.CR2"},
+        {"batch.folder", Utf8Of(folder)},
+        {"batch.format", "0"},
+        {"batch.rename", "0"},
+        {"batch.editor", "0"},
+        {"batch.chunk_bytes", "256"},
+        {"batch.chunk_ms", "5"},
+        {"batch.pause.1", "1500"},
+        {"batch.damage.2", "unwritten"},
+    };
+    for (const auto& [key, value] : settings)
+        ASSERT_TRUE(s_session->Command("set " + key + " " + value).ok) << key;
+    s_session->Mark("pauses");
+    ASSERT_TRUE(s_session->Command("open batch").ok);
+    PressStart(BatchDialog());
+    const auto paused = s_session->WaitFor("batch", "batch-paused", 20000);
+    ASSERT_TRUE(paused.has_value());
+    EXPECT_EQ(paused->Field("ms"), "1500");
+
+    // Held for writing: an open that denies writers is refused, whatever the size says.
+    const std::u16string first = folder + u"\\IMG_1.JPG";
+    HANDLE reader = CreateFileW(first.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(reader, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(std::to_string(ReadBytes(first).size()), paused->Field("bytes")) << "half the file, for the pause";
+
+    ASSERT_TRUE(s_session->WaitFor("batch", "batch-done", 20000));
+    const auto failed = s_session->WaitFor("batch", "batch-failed", 1000);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(failed->Field("path").ends_with("IMG_2.JPG")) << failed->Field("path");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::u16string>{u"IMG_1.JPG", u"IMG_3.JPG"}));
+    reader = CreateFileW(first.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(reader, INVALID_HANDLE_VALUE) << "let go once written";
+    CloseHandle(reader);
+
+    s_session->Command("set batch.pause.1 0");
+    s_session->Command("set batch.damage.2 none");
+}
+
 } // namespace
