@@ -45,6 +45,13 @@ bool FolderListings::Exists(LPCTSTR path)
     return entry != nullptr;
 }
 
+bool FolderListings::FolderIsGone(LPCTSTR path)
+{
+    const CString::View text(path);
+    const size_t slash = text.find_last_of(TEXT('\\'));
+    return slash != CString::View::npos && slash != 0 && ListingOf(CString::Text(text.substr(0, slash))).gone;
+}
+
 const FolderListings::Entry* FolderListings::Find(LPCTSTR path, bool& lookAlone)
 {
     const CString::View text(path);
@@ -75,6 +82,11 @@ const FolderListings::Listing& FolderListings::ListingOf(const CString::Text& fo
         // A folder that is not there holds nothing; any other failure leaves the looks to each path.
         const DWORD error = GetLastError();
         listing.listed = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND;
+        // Only a folder that the system says is not there: an unreachable share fails otherwise.
+        if (listing.listed && GetFileAttributes(folder.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            const DWORD missing = GetLastError();
+            listing.gone = missing == ERROR_PATH_NOT_FOUND || missing == ERROR_FILE_NOT_FOUND;
+        }
         return listing;
     }
     do {

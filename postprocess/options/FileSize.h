@@ -19,6 +19,8 @@ public:
     LONGLONG FileSize(LPCTSTR path);
     // Whether the path names a file or a folder.
     bool Exists(LPCTSTR path);
+    // Whether the folder that the path names a file of is not there (removed, renamed).
+    bool FolderIsGone(LPCTSTR path);
 
 private:
     struct Entry
@@ -29,6 +31,7 @@ private:
     struct Listing
     {
         bool listed = false; // when not, each path of the folder is looked at by itself
+        bool gone = false; // the folder is not there
         std::unordered_map<CString::Text, Entry> entries; // by upper-case name
     };
     // The entry of the path, or nullptr when the folder holds none by that name; sets lookAlone when

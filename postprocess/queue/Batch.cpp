@@ -3,8 +3,12 @@
 #include "framework/CriticalSectionLock.h"
 #include "framework/MessageLoop.h"
 #include "postprocess/queue/EditorCommand.h"
+#include "postprocess/queue/FileHold.h"
+#include "postprocess/queue/FinishFailureBoxes.h"
+#include "postprocess/queue/GiveUpReasons.h"
 #include "postprocess/options/FileSize.h"
 #include "postprocess/queue/ProcessImageThread.h"
+#include "postprocess/finishing/FinishImage.h"
 #include "settings/Language.h"
 
 #include <algorithm>
@@ -136,6 +140,7 @@ bool Batch::StepWindow(CBatchDialog& window)
     {
         CriticalSectionLock windowLock(g_csBatchWindow);
         window.TakeStatusReports();
+        FollowLaunchedFiles(window); // before Auto-Clean takes the rows that tell how they ended
         window.UpdateProgress();
         if (!window.m_bStopRequested) {
             if (window.m_chkAutoClean.GetCheck() == BST_CHECKED) {
@@ -155,6 +160,7 @@ bool Batch::StepWindow(CBatchDialog& window)
     }
     CriticalSectionLock list(g_csTaskList);
     m_tasks.Clear();
+    ForgetFollowedFiles();
     return false;
 }
 
@@ -163,19 +169,29 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
     CriticalSectionLock list(g_csTaskList);
     ReportListErrors(TEXT("exception CHL execute"), TEXT("exception LV execute"), [&] {
         FolderListings files;
+        const DWORD now = GetTickCount();
         m_tasks.First();
         while (!m_tasks.IsOut()) {
             g_bBatchRanSinceClose = true;
             BatchTask task = m_tasks.GetInfo();
-            bool allLaunched = true;
+            bool hostAtWork = false; // a waiting file of the task has bytes: the host is not done with it
             for (int i = 0; i < task.count; ++i) {
                 if (task.state[i] != BatchTask::kWaiting)
                     continue;
+                const int row = task.firstRow + i;
                 const long long size = files.FileSize(task.paths[i]);
                 if (m_bWrittenFilesOnly && size == 0) {
                     task.state[i] = BatchTask::kCancelled;
                     CriticalSectionLock windowLock(g_csBatchWindow);
-                    window.SetRowStatus(task.firstRow + i, BatchRowStatus::Cancelled);
+                    window.SetRowStatus(row, BatchRowStatus::Cancelled);
+                    continue;
+                }
+                // At two looks, as a file is taken: a folder renamed and back at once loses nothing.
+                if (size == 0 && files.FolderIsGone(task.paths[i])) {
+                    if (m_doubts.Confirm(row, WaitingFileDoubts::Kind::FolderGone, now).looks >= 2)
+                        GiveUp(task, i, 0, kFolderGone, window);
+                    else
+                        task.lastSize[i] = 0;
                     continue;
                 }
                 const bool settled = size == task.lastSize[i] || m_bWrittenFilesOnly;
@@ -186,20 +202,101 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                     if (ready)
                         ++g_nRunningWorkers;
                 }
+                const bool held = ready && IsFileHeldOpen(task.paths[i]);
+                if (held) {
+                    ready = false;
+                    {
+                        CriticalSectionLock workers(g_csRunningWorkers);
+                        --g_nRunningWorkers;
+                    }
+                    if (now - m_doubts.Confirm(row, WaitingFileDoubts::Kind::Held, now).since >= kGiveUpMs) {
+                        GiveUp(task, i, size, kHeldTooLong, window);
+                        continue;
+                    }
+                } else if (ready || size == 0 || !settled) {
+                    m_doubts.Drop(row);
+                }
                 if (!ready)
                     task.lastSize[i] = size;
-                if (ready && LaunchWorker(task, i, window))
+                if (ready && LaunchWorker(task, i, window)) {
                     task.state[i] = BatchTask::kLaunched;
-                else
-                    allLaunched = false;
+                    task.lastTakenFile = std::max(task.lastTakenFile, i);
+                    task.lastTakenTick = now;
+                    m_launched.push_back({row, task.paths[i], size, task.params});
+                } else if (size != 0) {
+                    hostAtWork = true;
+                }
+            }
+            // Files that are still missing behind later ones, once the host has written nothing more.
+            if (!hostAtWork && task.lastTakenFile > 0 && now - task.lastTakenTick >= kGiveUpMs) {
+                for (int i = 0; i < task.lastTakenFile; ++i) {
+                    if (task.state[i] == BatchTask::kWaiting)
+                        GiveUp(task, i, 0, kNotWritten, window);
+                }
             }
             m_tasks.SetInfo(task);
-            if (allLaunched)
+            const auto states = task.state.begin();
+            if (std::find(states, states + task.count, BatchTask::kWaiting) == states + task.count)
                 m_tasks.RemoveCurrent();
             else
                 m_tasks.Next();
         }
+        // After the walk: a file taken again is looked at once more, at the next step, before it goes.
+        RetakeChangedFiles(files, window);
     });
+}
+
+void Batch::GiveUp(BatchTask& task, int file, long long size, const FinishMessage& reason, CBatchDialog& window)
+{
+    const int row = task.firstRow + file;
+    task.state[file] = BatchTask::kFailed;
+    m_doubts.Drop(row);
+    m_failed.push_back({row, task.paths[file], size, task.params});
+    {
+        CriticalSectionLock windowLock(g_csBatchWindow);
+        window.SetRowStatus(row, BatchRowStatus::Failed);
+    }
+    const FinishResult failure{false, reason.Text(g_bFrench), task.paths[file].Str()};
+    ReportFinishFailureApart(task.firstRow, FinishFailureText(failure, g_bFrench), g_bFrench);
+}
+
+void Batch::FollowLaunchedFiles(const CBatchDialog& window)
+{
+    std::erase_if(m_launched, [&](FollowedFile& launched) {
+        const std::optional<BatchRowStatus> status = window.RowStatus(launched.row);
+        if (status == BatchRowStatus::Waiting || status == BatchRowStatus::Processing)
+            return false;
+        if (status == BatchRowStatus::Failed)
+            m_failed.push_back(std::move(launched));
+        return true;
+    });
+}
+
+void Batch::RetakeChangedFiles(FolderListings& files, CBatchDialog& window)
+{
+    std::erase_if(m_failed, [&](FollowedFile& failed) {
+        const long long size = files.FileSize(failed.path);
+        if (size == failed.size)
+            return false;
+        failed.size = size;
+        if (size == 0)
+            return false; // written again from its start: taken once it has bytes
+        BatchTask again(&failed.path, 1, failed.params);
+        again.firstRow = failed.row;
+        again.lastSize[0] = size;
+        m_tasks.Last();
+        m_tasks.InsertAfter(again);
+        CriticalSectionLock windowLock(g_csBatchWindow);
+        window.SetRowStatus(failed.row, BatchRowStatus::Waiting);
+        return true;
+    });
+}
+
+void Batch::ForgetFollowedFiles()
+{
+    m_launched.clear();
+    m_failed.clear();
+    m_doubts.DropAll();
 }
 
 bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
@@ -270,6 +367,7 @@ void Batch::CancelWaitingFiles()
     {
         CriticalSectionLock list(g_csTaskList);
         m_tasks.Clear();
+        ForgetFollowedFiles();
     }
     CriticalSectionLock windowLock(g_csBatchWindow);
     if (CBatchDialog* window = g_pBatchDialog)

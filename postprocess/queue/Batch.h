@@ -3,13 +3,16 @@
 #include "postprocess/queue/BatchDialog.h"
 #include "postprocess/queue/BatchTask.h"
 #include "postprocess/queue/BatchWorkItem.h"
-#include "postprocess/queue/BatchWorkItem.h"
 #include "postprocess/queue/Liste.h"
+#include "postprocess/queue/WaitingFileDoubts.h"
 #include "postprocess/options/PostParams.h"
 
 #include <windows.h>
 
 #include <vector>
+
+class FolderListings;
+struct FinishMessage;
 
 // Guards the task list; user-interface thread only, never held together with g_csBatchWindow.
 extern CRITICAL_SECTION g_csTaskList;
@@ -24,6 +27,12 @@ class Batch
 {
 public:
     static constexpr int kMaxRunningWorkers = 2;
+    // How long a complete-looking file may stay held open by another program, and how long the host may
+    // write nothing more while files it passed over are still missing, before the queue gives them up.
+    // A writer on a slow or network disk stalls for seconds; the system's network client waits a minute
+    // for a server before it gives up, so a file still held, or a batch still silent, a minute on is not
+    // coming.
+    static constexpr DWORD kGiveUpMs = 60000;
 
     Batch();
     Batch(const Batch&) = delete;
@@ -57,6 +66,13 @@ private:
     void LookAtWaitingFiles(CBatchDialog& window);
     // True when the worker runs; otherwise the file stays waiting for a later step.
     bool LaunchWorker(const BatchTask& task, int file, CBatchDialog& window);
+    // The files taken whose workers have told their end: a failed one is watched from then on.
+    void FollowLaunchedFiles(const CBatchDialog& window);
+    // A watched file whose size has changed since it failed is queued again, on its own row.
+    void RetakeChangedFiles(FolderListings& files, CBatchDialog& window);
+    // The file fails with the reason, its row says so and a box tells it; it is watched from then on.
+    void GiveUp(BatchTask& task, int file, long long size, const FinishMessage& reason, CBatchDialog& window);
+    void ForgetFollowedFiles();
     void ForgetEndedWorkers();
     void WaitForWorkers();
 
@@ -64,6 +80,17 @@ private:
     Liste::Node* savedCursor = nullptr;
     int m_nextRow = 0;
     std::vector<HANDLE> m_workers; // the launched workers' finished events, until they are set
+    // A file taken or failed, with what it takes to queue it again.
+    struct FollowedFile
+    {
+        int row;
+        CString path;
+        long long size; // as it was taken, or as it was when it failed
+        PostParams params;
+    };
+    std::vector<FollowedFile> m_launched; // until their workers tell how they ended
+    std::vector<FollowedFile> m_failed; // a file the host writes again is finished again
+    WaitingFileDoubts m_doubts;
     bool m_bClosing = false;
     bool m_bWrittenFilesOnly = false;
 };

@@ -131,6 +131,12 @@ int CBatchDialog::FindRow(int row) const
     return found != m_rows.end() && found->id == row ? static_cast<int>(found - m_rows.begin()) : -1;
 }
 
+std::optional<BatchRowStatus> CBatchDialog::RowStatus(int row) const
+{
+    const int index = FindRow(row);
+    return index < 0 ? std::nullopt : std::optional(m_rows[static_cast<size_t>(index)].status);
+}
+
 int CBatchDialog::CountRows(BatchRowStatus status) const
 {
     return static_cast<int>(

@@ -8,6 +8,7 @@
 #include "postprocess/queue/BatchStatusQueue.h"
 #include "resources/TaskListIds.h"
 
+#include <optional>
 #include <vector>
 
 // Sent by a worker, with SendMessage, once it has queued its report (CBatchDialog::QueueStatus): the
@@ -54,6 +55,7 @@ public:
     // Appends one waiting row per path, named after the file, with the rows firstRow, firstRow + 1...
     void AddWaitingRows(int firstRow, const CString* paths, int count);
     int FindRow(int row) const; // index, or -1 when the row is gone
+    std::optional<BatchRowStatus> RowStatus(int row) const; // nothing when the row is gone
     int CountRows(BatchRowStatus status) const;
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Rewrites every row of one status with another, in place, keeping the scroll position.

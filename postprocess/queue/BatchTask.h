@@ -14,6 +14,7 @@ struct BatchTask
     static constexpr int kWaiting = 0;
     static constexpr int kLaunched = 2;
     static constexpr int kCancelled = 3; // never written: the host went before it
+    static constexpr int kFailed = 4; // given up by the queue: held open too long, or never written
 
     // More than kMaxFiles files gives an empty task after telling the user.
     BatchTask(const CString* files, int fileCount, PostParams settings);
@@ -25,4 +26,8 @@ struct BatchTask
     PostParams params;
     // Identity of the task-list row of file 0; file i has row firstRow + i. Given by Batch::AddTask.
     int firstRow = 0;
+    // The last file taken so far (-1: none) and when. A file before it that is still missing once the
+    // host has stopped writing the batch was passed over.
+    int lastTakenFile = -1;
+    DWORD lastTakenTick = 0;
 };

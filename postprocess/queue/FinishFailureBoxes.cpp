@@ -5,6 +5,7 @@
 #include "postprocess/finishing/FinishMessages.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -36,20 +37,22 @@ std::map<int, OpenBox>& OpenBoxes()
     return boxes;
 }
 
-} // namespace
-
-void ReportFinishFailure(int task, const TString& text, bool french)
+// Counts the failure into the box of its task when one is open; otherwise opens one for it, which the
+// caller then shows.
+bool JoinOpenBox(int task, const TString& text)
 {
-    {
-        const CriticalSectionLock lock(BoxesLock());
-        const auto [box, opened] = OpenBoxes().try_emplace(task);
-        if (!opened) {
-            ++box->second.unreported;
-            box->second.lastText = text;
-            return;
-        }
-    }
-    TString shown = text;
+    const CriticalSectionLock lock(BoxesLock());
+    const auto [box, opened] = OpenBoxes().try_emplace(task);
+    if (opened)
+        return false;
+    ++box->second.unreported;
+    box->second.lastText = text;
+    return true;
+}
+
+// The box just opened, then one more for the failures counted while it was shown, until none came.
+void ShowBoxes(int task, TString shown, bool french)
+{
     for (;;) {
         ShowFinishMessage(shown.c_str());
         const CriticalSectionLock lock(BoxesLock());
@@ -63,4 +66,45 @@ void ReportFinishFailure(int task, const TString& text, bool french)
         shown = more.Str() + box.lastText;
         box = OpenBox{};
     }
+}
+
+struct ApartBox
+{
+    int task;
+    TString text;
+    bool french;
+};
+
+DWORD WINAPI ShowApartBoxes(LPVOID box)
+{
+    const std::unique_ptr<ApartBox> owned(static_cast<ApartBox*>(box));
+    try {
+        ShowBoxes(owned->task, owned->text, owned->french);
+    } catch (...) {
+        // Nothing may leave a thread procedure; the rest is simply not shown.
+    }
+    return 0;
+}
+
+} // namespace
+
+void ReportFinishFailure(int task, const TString& text, bool french)
+{
+    if (!JoinOpenBox(task, text))
+        ShowBoxes(task, text, french);
+}
+
+void ReportFinishFailureApart(int task, const TString& text, bool french)
+{
+    // Joined here, on the caller's thread: failures are told in the order they came.
+    if (JoinOpenBox(task, text))
+        return;
+    auto box = std::make_unique<ApartBox>(ApartBox{task, text, french});
+    if (const HANDLE thread = CreateThread(nullptr, 0, ShowApartBoxes, box.get(), 0, nullptr)) {
+        box.release(); // the thread's now
+        CloseHandle(thread);
+        return;
+    }
+    // No thread for it: told here, the queue waiting until the box is closed.
+    ShowBoxes(task, text, french);
 }

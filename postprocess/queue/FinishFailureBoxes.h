@@ -8,3 +8,7 @@
 // among the running workers. One box per task at a time: failures of the task that come while its box
 // is open are counted, and closing the box shows one more box with their count and the last message.
 void ReportFinishFailure(int task, const TString& text, bool french);
+
+// The same from the user-interface thread, whose queue must go on while the box is open: the box is
+// shown on a thread of its own.
+void ReportFinishFailureApart(int task, const TString& text, bool french);

@@ -1,4 +1,4 @@
-#include "tests/support/gtest_native.h"
+#include "tests/batchhook/DefaultSettingsTest.h"
 
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
@@ -22,7 +22,6 @@
 namespace {
 
 CWinApp theApp(TEXT("Ostrawind"));
-constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
 const std::u16string kFailed = u"Failed";
 const std::u16string kOK = u"OK";
 const std::u16string kFailureStart =
@@ -34,21 +33,6 @@ std::string ReadBytes(const std::u16string& path)
     std::stringstream content;
     content << file.rdbuf();
     return content.str();
-}
-
-std::u16string BoxText(HWND box)
-{
-    TCHAR text[2048] = {};
-    GetDlgItemText(box, 0xFFFF, text, 2048);
-    return text;
-}
-
-std::vector<std::string> Sources(int count)
-{
-    std::vector<std::string> sources;
-    for (int i = 1; i <= count; ++i)
-        sources.push_back("C:\\raw\\IMG_000" + std::to_string(i) + ".CR2");
-    return sources;
 }
 
 // Presses "Execute Batch" and waits until the host has written the batch's first file. The program takes
@@ -76,17 +60,7 @@ HWND RowsThenFailureBox(const ProgramBesideHost& run, const std::vector<std::u16
     return box;
 }
 
-class FailuresWithHost : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot);
-        theApp.SetRegistryKey(TEXT("Ostrawind"));
-        PostParams::Defaults().Save();
-    }
-    void TearDown() override { RegDeleteTree(HKEY_CURRENT_USER, kSettingsRoot); }
-};
+using FailuresWithHost = DefaultSettingsTest;
 
 } // namespace
 
@@ -99,7 +73,7 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
         const std::u16string output = hostsim::FreshTempFolder(u"failures-" + FromUtf8(c.damage));
-        ProgramBesideHost run(BatchScenario(Sources(2), output, 0,
+        ProgramBesideHost run(BatchScenario(BatchSources(2), output, 0,
                                             std::string("damage.1=") + c.damage + "\n[image]\nout_w=400\nout_h=300\n"));
         ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
         const std::u16string broken = output + u"\\IMG_0001.JPG";
@@ -107,7 +81,7 @@ TEST_F(FailuresWithHost, AFileThatCannotBeFinishedShowsFailedStaysAsWrittenAndTh
 
         const HWND box = RowsThenFailureBox(run, {kFailed, kOK});
         ASSERT_NE(box, nullptr) << "the failure is told, after its row";
-        EXPECT_EQ(BoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(BoxText(box));
+        EXPECT_EQ(MessageBoxText(box).rfind(kFailureStart, 0), 0u) << ToUtf8(MessageBoxText(box));
         EXPECT_EQ(ReadBytes(broken), written) << "the host's file is left as it was";
         EXPECT_EQ(FileNamesIn(output), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}))
             << "no temporary file is left";
@@ -119,23 +93,23 @@ TEST_F(FailuresWithHost, SeveralFailuresOfOneTaskOpenOneBoxAtATimeAndItsSuccesso
 {
     const std::u16string output = hostsim::FreshTempFolder(u"failures-several");
     ProgramBesideHost run(BatchScenario(
-        Sources(4), output, 0, "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
+        BatchSources(4), output, 0, "damage.1=text\ndamage.2=garbage\ndamage.3=text\n[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
     const HWND first = RowsThenFailureBox(run, {kFailed, kFailed, kFailed, kOK});
     ASSERT_NE(first, nullptr);
     const DWORD program = run.program.ProcessId();
-    EXPECT_EQ(BoxText(first).rfind(kFailureStart, 0), 0u);
+    EXPECT_EQ(MessageBoxText(first).rfind(kFailureStart, 0), 0u);
     PostMessage(first, WM_COMMAND, IDOK, 0);
 
     HWND second = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (second = FindMessageBox(program, u"Larkspur")) && second != first; }, 5000))
         << "one more box for the failures that came while the first was open";
-    EXPECT_EQ(
-        BoxText(second).rfind(u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
-        0u)
-        << ToUtf8(BoxText(second));
+    EXPECT_EQ(MessageBoxText(second).rfind(
+                  u"2 more files of this batch could not be finished. The last one:\n" + kFailureStart, 0),
+              0u)
+        << ToUtf8(MessageBoxText(second));
     PostMessage(second, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
     EXPECT_EQ(FindMessageBox(program, u"Larkspur"), nullptr) << "nothing more to tell";
@@ -146,7 +120,7 @@ TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCance
     const std::u16string output = hostsim::FreshTempFolder(u"failures-host-gone");
     // Slow writing (about three seconds a file), so that the host can be ended between two files.
     ProgramBesideHost run(
-        BatchScenario(Sources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
+        BatchScenario(BatchSources(4), output, 0, "chunk_bytes=2048\nchunk_ms=150\n[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.host.Mark("click");
@@ -181,7 +155,7 @@ TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFi
     settings.BorderThickness = 2000000000;
     settings.Save();
     const std::u16string output = hostsim::FreshTempFolder(u"failures-border");
-    ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+    ProgramBesideHost run(BatchScenario(BatchSources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
     std::vector<std::u16string> states;
     EXPECT_TRUE(WaitUntil(
@@ -214,7 +188,7 @@ TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxName
         PostParams::SetText(settings.WatermarkFilename, hugeWatermark);
         settings.Save();
         const std::u16string output = hostsim::FreshTempFolder(u"failures-why");
-        ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
+        ProgramBesideHost run(BatchScenario(BatchSources(2), output, 0, "[image]\nout_w=400\nout_h=300\n"));
         ASSERT_TRUE(ExecuteUntilTheFirstFileIsWritten(run));
         const std::u16string first = output + u"\\IMG_0001.JPG";
         if (c.readOnly) {
@@ -224,7 +198,7 @@ TEST_F(FailuresWithHost, AReadOnlyOutputOrAHugeWatermarkShowsFailedAndTheBoxName
 
         const HWND box = RowsThenFailureBox(run, c.states);
         ASSERT_NE(box, nullptr);
-        const std::u16string text = BoxText(box);
+        const std::u16string text = MessageBoxText(box);
         // The first of the batch to fail: with both failing, either may be told first.
         const std::u16string named = c.readOnly ? first + u"\n" : output + u"\\IMG_000";
         EXPECT_EQ(text.rfind(kFailureStart + named, 0), 0u) << ToUtf8(text);

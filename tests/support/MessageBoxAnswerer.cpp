@@ -61,6 +61,13 @@ HWND FindMessageBox(DWORD process, const std::u16string& title)
     return FindBoxOf(process, 0, title);
 }
 
+std::u16string MessageBoxText(HWND box)
+{
+    TCHAR text[2048] = {};
+    GetDlgItemText(box, kBoxTextId, text, 2048);
+    return text;
+}
+
 HWND MessageBoxAnswerer::FindBox() const
 {
     return FindBoxOf(GetCurrentProcessId(), m_boxThread, m_title);
@@ -74,11 +81,9 @@ void MessageBoxAnswerer::Watch()
         HWND box = FindBox();
         if (!box)
             continue;
-        TCHAR text[2048] = {};
-        GetDlgItemText(box, kBoxTextId, text, 2048);
         {
             std::lock_guard lock(m_mutex);
-            m_boxes.push_back({TitleOf(box), text, GetWindow(box, GW_OWNER)});
+            m_boxes.push_back({TitleOf(box), MessageBoxText(box), GetWindow(box, GW_OWNER)});
         }
         PostMessage(box, WM_COMMAND, m_answer, 0);
         SetEvent(m_answered);

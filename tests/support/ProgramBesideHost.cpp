@@ -16,6 +16,14 @@ HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner)
     });
 }
 
+std::vector<std::string> BatchSources(int count)
+{
+    std::vector<std::string> sources;
+    for (int i = 1; i <= count; ++i)
+        sources.push_back("C:\\raw\\IMG_000" + std::to_string(i) + ".CR2");
+    return sources;
+}
+
 std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
                           const std::string& extra)
 {

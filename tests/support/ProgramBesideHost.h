@@ -25,6 +25,9 @@ bool WaitUntil(Condition condition, DWORD milliseconds)
 // A visible top-level window of the process with that title (and that owner, when one is given).
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr);
 
+// Raw images C:\raw\IMG_0001.CR2, IMG_0002.CR2 ... as the sources of a batch (fewer than ten).
+std::vector<std::string> BatchSources(int count);
+
 // A batch scenario of the host on the given sources: its output folder, format (0 JPEG ... 4) and
 // any further scenario lines.
 std::string BatchScenario(const std::vector<std::string>& sources, const std::u16string& folder, int format,
