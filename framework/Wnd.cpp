@@ -213,7 +213,8 @@ LRESULT CALLBACK CWnd::FrameworkWndProc(HWND window, UINT message, WPARAM wParam
     // Nothing may unwind through the system's dispatcher. Caught here, at the innermost framework
     // procedure, each failure is logged once.
     try {
-        result = object->WindowProc(message, wParam, lParam);
+        if (!object->ReflectToControl(message, wParam, lParam, &result))
+            result = object->WindowProc(message, wParam, lParam);
     } catch (const std::exception& failure) {
         LogHandlerFailure(window, message, failure.what());
         result = object->HandlerFailureResult(message);
@@ -265,9 +266,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    LRESULT ignored = 0;
-    if (lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), WM_COMMAND, wParam, lParam, &ignored))
-        return TRUE;
     const MessageMapEntry* entry = FindEntry(GetMessageMap(), WM_COMMAND, wParam);
     if (!entry)
         return FALSE;
@@ -275,10 +273,17 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+BOOL CWnd::ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    CWnd* object = FromHandlePermanent(child);
-    return object && object != this && object->OnChildNotify(message, wParam, lParam, result);
+    const bool fromControl = (message == WM_COMMAND || IsCtlColorMessage(message)) && lParam;
+    CWnd* control = fromControl ? FromHandlePermanent(reinterpret_cast<HWND>(lParam)) : nullptr;
+    LRESULT answer = 0;
+    if (!control || control == this || !control->OnChildNotify(message, wParam, lParam, &answer))
+        return FALSE;
+    // A notification the control took is answered as a handled command is; a colour request with the
+    // control's brush.
+    *result = message == WM_COMMAND ? 0 : answer;
+    return TRUE;
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -292,16 +297,6 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         return FALSE;
     *result = handled;
     return TRUE;
-}
-
-HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
-{
-    LRESULT brush = 0;
-    if (control && ReflectToChild(control->m_hWnd, WM_CTLCOLORMSGBOX + ctlColor,
-                                  reinterpret_cast<WPARAM>(dc ? dc->m_hDC : nullptr),
-                                  reinterpret_cast<LPARAM>(control->m_hWnd), &brush))
-        return reinterpret_cast<HBRUSH>(brush);
-    return reinterpret_cast<HBRUSH>(Default());
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)

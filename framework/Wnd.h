@@ -75,7 +75,7 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // WM_COMMAND: a control's notification is first offered to the control itself (reflection).
+    // WM_COMMAND, by the message map's command entries.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // A message the parent received about this child; TRUE when this child's map handled it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -183,11 +183,10 @@ protected:
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;
 
-    // Default handlers of the typed map entries: the window's previous procedure. ON_WM_CTLCOLOR's
-    // default first lets the control colour itself (ON_WM_CTLCOLOR_REFLECT).
+    // Default handlers of the typed map entries: the window's previous procedure.
     void OnPaint() { Default(); }
     HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
+    HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
     void OnTimer(UINT_PTR) { Default(); }
     int OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
     void OnDestroy() { Default(); }
@@ -218,7 +217,10 @@ private:
     static LRESULT CALLBACK FrameworkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
     void DetachAfterLastMessage();
-    BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The one entry of reflection, before any handler of this window: a control's WM_COMMAND
+    // notification or colour request is offered to the control itself (ON_CONTROL_REFLECT,
+    // ON_WM_CTLCOLOR_REFLECT); TRUE when the control took it.
+    BOOL ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     bool m_temporary = false;
 };
