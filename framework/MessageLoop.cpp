@@ -1,11 +1,13 @@
 #include "framework/MessageLoop.h"
 
-#include "framework/WinApp.h"
 #include "framework/Wnd.h"
 
+#include <atomic>
 #include <optional>
 
 namespace {
+std::atomic<MessageFilter> g_messageFilter = nullptr;
+
 bool PreTranslateUpTheParents(MSG& msg)
 {
     for (HWND window = msg.hwnd; window; window = GetParent(window)) {
@@ -18,10 +20,15 @@ bool PreTranslateUpTheParents(MSG& msg)
 }
 } // namespace
 
+void SetMessageFilter(MessageFilter filter)
+{
+    g_messageFilter = filter;
+}
+
 void AfxProcessMessage(MSG& msg)
 {
-    CWinApp* app = AfxGetApp();
-    if (app && app->ProcessMessageFilter(MSGF_DIALOGBOX, &msg))
+    const MessageFilter filter = g_messageFilter;
+    if (filter && filter(MSGF_DIALOGBOX, &msg))
         return;
     if (PreTranslateUpTheParents(msg))
         return;

@@ -1,8 +1,13 @@
 #pragma once
 #include <windows.h>
 
-// One retrieved message through the framework's processing, in this order: the application's
-// ProcessMessageFilter (MSGF_DIALOGBOX); PreTranslateMessage of the message's window and of each of its
+// Sees every message of the framework's message loops before it is dispatched; TRUE consumes it.
+using MessageFilter = BOOL (*)(int code, MSG* msg);
+// The filter of the process's message loops, handed in by the application object; null for none.
+void SetMessageFilter(MessageFilter filter);
+
+// One retrieved message through the framework's processing, in this order: the message filter
+// (MSGF_DIALOGBOX); PreTranslateMessage of the message's window and of each of its
 // parents up to the top-level window (a dialog there runs IsDialogMessage, so modeless dialogs get
 // their keyboard handling inside any loop); then TranslateMessage and DispatchMessage.
 void AfxProcessMessage(MSG& msg);

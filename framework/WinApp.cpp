@@ -7,6 +7,11 @@
 namespace {
 CWinApp* g_app = nullptr;
 
+BOOL FilterThroughTheApplication(int code, MSG* msg)
+{
+    return g_app && g_app->ProcessMessageFilter(code, msg);
+}
+
 CString ExecutableBaseName()
 {
     TCHAR path[MAX_PATH] = {};
@@ -35,12 +40,15 @@ CWinApp::CWinApp(LPCTSTR appName)
     : m_hInstance(GetModuleHandle(nullptr)), m_appName(appName ? CString(appName) : ExecutableBaseName())
 {
     g_app = this;
+    SetMessageFilter(&FilterThroughTheApplication);
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this)
-        g_app = nullptr;
+    if (g_app != this)
+        return;
+    g_app = nullptr;
+    SetMessageFilter(nullptr);
 }
 
 BOOL CWinApp::InitInstance()
