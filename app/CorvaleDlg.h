@@ -1,6 +1,5 @@
 #pragma once
-#include "app/ComboBoxMenu.h"
-#include "app/ContextButton.h"
+#include "app/ContextMenuControl.h"
 #include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
 #include "edittools/histogram/HistogramPanel.h"
