@@ -150,6 +150,23 @@ public:
     HDC m_hDC = nullptr;
 };
 
+// An object selected into a device context while the guard lives; the object that was selected before
+// goes back in when it ends, so a pen or brush declared before its guard is deleted out of the context.
+class CSelection
+{
+public:
+    CSelection(CDC& dc, const CGdiObject& object) : m_dc(dc), m_previous(dc.SelectObject(object.GetSafeHandle())) {}
+    // A stock object (NULL_BRUSH, BLACK_PEN, ...).
+    CSelection(CDC& dc, int stockObject) : m_dc(dc), m_previous(dc.SelectObject(::GetStockObject(stockObject))) {}
+    ~CSelection() { m_dc.SelectObject(m_previous); }
+    CSelection(const CSelection&) = delete;
+    CSelection& operator=(const CSelection&) = delete;
+
+private:
+    CDC& m_dc;
+    HGDIOBJ m_previous;
+};
+
 // The device context of a WM_PAINT: BeginPaint on construction, EndPaint on destruction.
 class CPaintDC : public CDC
 {

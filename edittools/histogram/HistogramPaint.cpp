@@ -18,7 +18,7 @@ constexpr COLORREF kStatisticsText = RGB(255, 255, 0);
 
 struct StatisticsLabel
 {
-    int left, top, right, bottom; // from (L + 53, input handles' row - 19)
+    int left, top, right, bottom; // from (kStatisticsLeft, -kStatisticsRise) of the input row
     UINT alignment;
     const TCHAR* english;
     const TCHAR* french;
@@ -31,93 +31,97 @@ constexpr StatisticsLabel kStatisticsLabels[] = {
     {90, 24, 170, 84, DT_RIGHT, TEXT("W=.....%%"), TEXT("B=.....%%")},
 };
 
+// The panel's layout. The 256 level bars stand on a baseline inside a grid, centred in the box; every
+// place below is measured from the box's bottom edge or from x0, the x of the level-0 bar.
+constexpr int kLevelCount = 256;
+constexpr int kGridWidth = kLevelCount + 1; // the bars and the grid's closing line
+constexpr int kGridTop = 107; // above the box's bottom
+constexpr int kGridBottom = 3; // above the box's bottom
+constexpr int kGridFirstColumn = 50, kGridColumnStep = 51, kGridColumns = 4;
+constexpr int kGridRowStep = 25, kGridRows = 3;
+constexpr int kBaselineRise = 5; // the bars' baseline above the box's bottom
+constexpr int kBackgroundTop = 115; // above the box's bottom; the upper dots sit between it and the grid
+constexpr int kBackgroundLeftMargin = 7, kBackgroundMargin = 5; // beyond the box
+// The bars beyond the level ends: four bars, the first this far out from the end bar.
+constexpr int kEndBarGap = 11, kEndBarCount = 4;
+// The dots of a peak (above the grid) or of a non-empty end (below it), this far in from the end level.
+constexpr int kDotSize = 8;
+constexpr int kGreenDotInset = 10, kBlueDotInset = -2;
+// The handles: the input row lies half the rise above the baseline, rounded down; the output handles
+// stand on the middle level.
+constexpr int kInputRowDoubleRise = 101;
+constexpr int kInputHandleOutside = 5; // beyond the level ends, at levels 0
+constexpr int kOutputBlackDrop = 6; // below the baseline, at level 0
+constexpr int kOutputWhiteRise = 106; // above the baseline, at level 0
+constexpr int kHandleHalf = 4;
+constexpr int kArrowOffset = 24;
+// The statistics' labels, from the box's left edge and above the input row.
+constexpr int kStatisticsLeft = 53, kStatisticsRise = 19;
+
 bool IsChecked(const CButton* button)
 {
     return button && button->GetCheck() == BST_CHECKED;
 }
 
-// Pens and brushes live for one paint and leave the device context as they found it.
-class Pen
+void VerticalLine(CDC& dc, int x, int from, int to)
 {
-public:
-    Pen(HDC dc, COLORREF colour) : m_dc(dc), m_pen(CreatePen(PS_SOLID, 1, colour)), m_old(SelectObject(dc, m_pen)) {}
-    ~Pen()
+    dc.MoveTo(x, from);
+    dc.LineTo(x, to);
+}
+
+void Line(CDC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+void EndBars(CDC& dc, COLORREF colour, int x0, int o, int left, int right)
+{
+    const CPen pen(PS_SOLID, 1, colour);
+    const CSelection use(dc, pen);
+    for (int bar = 0; bar < kEndBarCount; ++bar)
+        VerticalLine(dc, x0 - kEndBarGap - bar, o, o - left);
+    for (int bar = 0; bar < kEndBarCount; ++bar)
+        VerticalLine(dc, x0 + kLevelCount - 1 + kEndBarGap + bar, o, o - right);
+}
+
+// A channel's four dots: a peak at level 255 and at level 0 above the grid, a non-empty level 255 and
+// level 0 below it.
+struct ChannelDots
+{
+    bool peakAt255, filledAt255, peakAt0, filledAt0;
+    int inset;
+};
+
+void Dots(CDC& dc, COLORREF fill, COLORREF outline, int x0, int bottom, const ChannelDots& dots)
+{
+    const CBrush brush(fill);
+    const CSelection useBrush(dc, brush);
+    const CPen pen(PS_SOLID, 1, outline);
+    const CSelection usePen(dc, pen);
+    const int at255 = x0 + kLevelCount - 1 - dots.inset - kDotSize, at0 = x0 + dots.inset;
+    const int above = bottom - kBackgroundTop, below = bottom - kGridBottom;
+    const struct
     {
-        SelectObject(m_dc, m_old);
-        DeleteObject(m_pen);
-    }
-    Pen(const Pen&) = delete;
-    Pen& operator=(const Pen&) = delete;
-
-private:
-    HDC m_dc;
-    HPEN m_pen;
-    HGDIOBJ m_old;
-};
-
-class Brush
-{
-public:
-    Brush(HDC dc, COLORREF colour) : m_dc(dc), m_brush(CreateSolidBrush(colour)), m_old(SelectObject(dc, m_brush)) {}
-    explicit Brush(HDC dc) : m_dc(dc), m_brush(nullptr), m_old(SelectObject(dc, GetStockObject(NULL_BRUSH))) {}
-    ~Brush()
-    {
-        SelectObject(m_dc, m_old);
-        if (m_brush)
-            DeleteObject(m_brush);
-    }
-    Brush(const Brush&) = delete;
-    Brush& operator=(const Brush&) = delete;
-
-private:
-    HDC m_dc;
-    HBRUSH m_brush;
-    HGDIOBJ m_old;
-};
-
-void VerticalLine(HDC dc, int x, int from, int to)
-{
-    MoveToEx(dc, x, from, nullptr);
-    LineTo(dc, x, to);
+        bool drawn;
+        int x, y;
+    } places[] = {
+        {dots.peakAt255, at255, above},
+        {dots.filledAt255, at255, below},
+        {dots.peakAt0, at0, above},
+        {dots.filledAt0, at0, below},
+    };
+    for (const auto& place : places)
+        if (place.drawn)
+            dc.Ellipse(place.x, place.y, place.x + kDotSize, place.y + kDotSize);
 }
 
-void Line(HDC dc, int x1, int y1, int x2, int y2)
-{
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
-
-void EndBars(HDC dc, COLORREF pen, int x0, int o, int left, int right)
-{
-    const Pen use(dc, pen);
-    for (int x : {x0 - 11, x0 - 12, x0 - 13, x0 - 14})
-        VerticalLine(dc, x, o, o - left);
-    for (int x : {x0 + 266, x0 + 267, x0 + 268, x0 + 269})
-        VerticalLine(dc, x, o, o - right);
-}
-
-struct Mark
-{
-    bool drawn;
-    int left, top, right, bottom;
-};
-
-void Marks(HDC dc, COLORREF brush, COLORREF pen, std::initializer_list<Mark> marks)
-{
-    const Brush fill(dc, brush);
-    const Pen outline(dc, pen);
-    for (const Mark& mark : marks)
-        if (mark.drawn)
-            Ellipse(dc, mark.left, mark.top, mark.right, mark.bottom);
-}
-
-void Handle(HDC dc, POINT centre, int half, COLORREF colour)
+void Handle(CDC& dc, POINT centre, int half, COLORREF colour)
 {
     const RECT square{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
-    HBRUSH fill = CreateSolidBrush(colour);
-    FillRect(dc, &square, fill);
-    DeleteObject(fill);
-    FrameRect(dc, &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const CBrush fill(colour);
+    dc.FillRect(&square, fill);
+    dc.FrameRect(&square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
 } // namespace
@@ -134,29 +138,32 @@ void HistogramPanel::Paint(CWnd* mainWindow)
     CDC* windowDc = mainWindow->GetDC();
     if (!windowDc)
         return;
-    const HDC dc = windowDc->GetSafeHdc();
+    CDC& dc = *windowDc;
 
-    const int L = m_rcBox.left, R = m_rcBox.right, B = m_rcBox.bottom;
-    const int x0 = L + (R - L - 257) / 2;
-    const int o = B - 5;
+    const int left = m_rcBox.left, right = m_rcBox.right, bottom = m_rcBox.bottom;
+    const int x0 = left + (right - left - kGridWidth) / 2;
+    const int o = bottom - kBaselineRise;
+    const int gridTop = bottom - kGridTop;
 
-    const RECT background{L - 7, B - 115, R + 5, B + 5};
-    windowDc->FillSolidRect(&background, kBackground);
+    const RECT background{left - kBackgroundLeftMargin, bottom - kBackgroundTop, right + kBackgroundMargin,
+                          bottom + kBackgroundMargin};
+    dc.FillSolidRect(&background, kBackground);
     {
-        const Pen grid(dc, kGrid);
-        const Brush hollow(dc);
-        const int outlineLeft = x0 - 1, outlineTop = B - 107, outlineRight = x0 + 257, outlineBottom = B - 3;
-        Rectangle(dc, outlineLeft, outlineTop, outlineRight, outlineBottom);
-        for (int x : {x0 + 50, x0 + 101, x0 + 152, x0 + 203})
-            Rectangle(dc, x, outlineTop, outlineRight, outlineBottom);
-        for (int y : {B - 82, B - 57, B - 32})
-            Rectangle(dc, outlineLeft, y, outlineRight, outlineBottom);
+        const CPen pen(PS_SOLID, 1, kGrid);
+        const CSelection grid(dc, pen);
+        const CSelection hollow(dc, NULL_BRUSH);
+        const int outlineLeft = x0 - 1, outlineRight = x0 + kGridWidth, outlineBottom = bottom - kGridBottom;
+        dc.Rectangle(outlineLeft, gridTop, outlineRight, outlineBottom);
+        for (int column = 0; column < kGridColumns; ++column)
+            dc.Rectangle(x0 + kGridFirstColumn + column * kGridColumnStep, gridTop, outlineRight, outlineBottom);
+        for (int row = 1; row <= kGridRows; ++row)
+            dc.Rectangle(outlineLeft, gridTop + row * kGridRowStep, outlineRight, outlineBottom);
     }
 
     // Merging makes black vanish and lets overlapping channels mix; with "L" every bar covers the earlier ones.
-    const int previousMode = SetROP2(dc, R2_MERGEPEN);
+    const int previousMode = dc.SetROP2(R2_MERGEPEN);
     if (luminance)
-        SetROP2(dc, previousMode);
+        dc.SetROP2(previousMode);
     const struct
     {
         Channel channel;
@@ -167,56 +174,52 @@ void HistogramPanel::Paint(CWnd* mainWindow)
         {Red, red, kRedPen},
         {Blue, blue, kBluePen},
     };
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < kLevelCount; ++i) {
         const int x = x0 + i;
         for (const auto& curve : colourCurves) {
-            const Pen pen(dc, curve.checked ? curve.pen : kUncheckedCurve);
+            const CPen pen(PS_SOLID, 1, curve.checked ? curve.pen : kUncheckedCurve);
+            const CSelection use(dc, pen);
             const int* values = m_nNorm[curve.channel];
             VerticalLine(dc, x, o, o - values[i]);
             if (luminance && curve.checked && i > 0)
                 Line(dc, x - 1, o - values[i - 1], x, o - values[i]);
         }
-        const Pen pen(dc, luminance ? kLuminancePen : kUncheckedCurve);
+        const CPen pen(PS_SOLID, 1, luminance ? kLuminancePen : kUncheckedCurve);
+        const CSelection use(dc, pen);
         VerticalLine(dc, x, o, o - m_nNorm[Luminance][i]);
     }
 
-    EndBars(dc, green ? kGreenPen : kUncheckedEndBar, x0, o, m_nNorm[Green][0], m_nNorm[Green][255]);
-    Marks(dc, kGreenMark, kGreenPen,
-          {
-              {m_stats.m_bGreenPeakAt255, x0 + 237, B - 115, x0 + 245, B - 107},
-              {!m_stats.m_bGreenEmptyAt255, x0 + 237, B - 3, x0 + 245, B + 5},
-              {m_stats.m_bGreenPeakAt0, x0 + 10, B - 115, x0 + 18, B - 107},
-              {!m_stats.m_bGreenEmptyAt0, x0 + 10, B - 3, x0 + 18, B + 5},
-          });
-    EndBars(dc, blue ? kBluePen : kUncheckedEndBar, x0, o, m_nNorm[Blue][0], m_nNorm[Blue][255]);
-    Marks(dc, kBlueMark, kBluePen,
-          {
-              {m_stats.m_bBluePeakAt255, x0 + 249, B - 115, x0 + 257, B - 107},
-              {!m_stats.m_bBlueEmptyAt255, x0 + 249, B - 3, x0 + 257, B + 5},
-              {m_stats.m_bBluePeakAt0, x0 - 2, B - 115, x0 + 6, B - 107},
-              {!m_stats.m_bBlueEmptyAt0, x0 - 2, B - 3, x0 + 6, B + 5},
-          });
-    SetROP2(dc, previousMode);
+    const int last = kLevelCount - 1;
+    EndBars(dc, green ? kGreenPen : kUncheckedEndBar, x0, o, m_nNorm[Green][0], m_nNorm[Green][last]);
+    Dots(dc, kGreenMark, kGreenPen, x0, bottom,
+         {m_stats.m_bGreenPeakAt255, !m_stats.m_bGreenEmptyAt255, m_stats.m_bGreenPeakAt0, !m_stats.m_bGreenEmptyAt0,
+          kGreenDotInset});
+    EndBars(dc, blue ? kBluePen : kUncheckedEndBar, x0, o, m_nNorm[Blue][0], m_nNorm[Blue][last]);
+    Dots(dc, kBlueMark, kBluePen, x0, bottom,
+         {m_stats.m_bBluePeakAt255, !m_stats.m_bBlueEmptyAt255, m_stats.m_bBluePeakAt0, !m_stats.m_bBlueEmptyAt0,
+          kBlueDotInset});
+    dc.SetROP2(previousMode);
 
-    const int yIn = (2 * o - 101) / 2;
-    m_ptInputBlack = CPoint(x0 - 5 + m_nLevels[0], yIn);
-    m_ptInputWhite = CPoint(x0 + 261 - m_nLevels[1], yIn);
-    m_ptOutputBlack = CPoint((2 * x0 + 256) / 2, o + 6 - m_nLevels[2]);
-    m_ptOutputWhite = CPoint(x0 + 128, o - 106 + m_nLevels[3]);
-    m_nHandleHalf = 4;
-    m_nArrowOffset = 24;
+    const int yIn = (2 * o - kInputRowDoubleRise) / 2;
+    const int middle = x0 + kLevelCount / 2;
+    m_ptInputBlack = CPoint(x0 - kInputHandleOutside + m_nLevels[0], yIn);
+    m_ptInputWhite = CPoint(x0 + kLevelCount + kInputHandleOutside - m_nLevels[1], yIn);
+    m_ptOutputBlack = CPoint(middle, o + kOutputBlackDrop - m_nLevels[2]);
+    m_ptOutputWhite = CPoint(middle, o - kOutputWhiteRise + m_nLevels[3]);
+    m_nHandleHalf = kHandleHalf;
+    m_nArrowOffset = kArrowOffset;
 
-    CFont* previousFont = m_pFont ? windowDc->SelectObject(m_pFont) : nullptr;
-    windowDc->SetTextColor(kStatisticsText);
-    windowDc->SetBkColor(RGB(0, 0, 0));
+    CFont* previousFont = m_pFont ? dc.SelectObject(m_pFont) : nullptr;
+    dc.SetTextColor(kStatisticsText);
+    dc.SetBkColor(RGB(0, 0, 0));
     if (statistics) {
         const bool french = m_pbFrench && *m_pbFrench;
-        const int bx = L + 53, ty = yIn - 19;
+        const int bx = left + kStatisticsLeft, ty = yIn - kStatisticsRise;
         for (const StatisticsLabel& label : kStatisticsLabels) {
             CRect place(bx + label.left, ty + label.top, bx + label.right, ty + label.bottom);
             CString text;
             text.Format(french ? label.french : label.english);
-            windowDc->DrawText(text, &place, label.alignment | DT_SINGLELINE);
+            dc.DrawText(text, &place, label.alignment | DT_SINGLELINE);
         }
     }
 
@@ -240,18 +243,19 @@ void HistogramPanel::Paint(CWnd* mainWindow)
         DrawArrowTriangle(arrow.left, arrow.top, arrow.right, arrow.bottom, arrow.direction, dc, m_crHandle);
 
     {
-        const Pen pen(dc, m_crHandle);
+        const CPen pen(PS_SOLID, 1, m_crHandle);
+        const CSelection use(dc, pen);
         Handle(dc, ib, h, m_crHandle);
         Handle(dc, iw, h, m_crHandle);
-        VerticalLine(dc, ib.x + h, o + 1, B - 107);
-        VerticalLine(dc, iw.x - h - 1, o + 1, B - 107);
+        VerticalLine(dc, ib.x + h, o + 1, gridTop);
+        VerticalLine(dc, iw.x - h - 1, o + 1, gridTop);
         Handle(dc, ob, h, m_crHandle);
         Handle(dc, ow, h, m_crHandle);
-        Line(dc, x0, ob.y - h - 1, x0 + 257, ob.y - h - 1);
-        Line(dc, x0, ow.y + h + 1, x0 + 257, ow.y + h + 1);
+        Line(dc, x0, ob.y - h - 1, x0 + kGridWidth, ob.y - h - 1);
+        Line(dc, x0, ow.y + h + 1, x0 + kGridWidth, ow.y + h + 1);
     }
 
     if (previousFont)
-        windowDc->SelectObject(previousFont);
+        dc.SelectObject(previousFont);
     mainWindow->ReleaseDC(windowDc);
 }
