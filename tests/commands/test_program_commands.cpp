@@ -1,6 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "tests/support/ProgramUnderTest.h"
+#include "tests/support/WindowSearch.h"
 
 // The program's tray menu, opened as the icon's right click opens it and driven by keyboard, the way a
 // user chooses its items.
@@ -8,13 +9,6 @@ namespace {
 
 constexpr UINT kTrayNotify = WM_USER + 1;
 constexpr LPCTSTR kSettingsRoot = TEXT("Software\\Ostrawind");
-
-DWORD ProcessOf(HWND window)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    return process;
-}
 
 // The first visible top-level window of the process with that class and, when given, that title,
 // waited for about five seconds.
@@ -28,20 +22,6 @@ HWND WaitForWindow(DWORD process, LPCTSTR className, LPCTSTR title)
         Sleep(10);
     }
     return nullptr;
-}
-
-// Waits, within about five seconds, until the foreground window has stayed the same for 300 ms: a
-// focus change still on its way from the display would close the menu opened next.
-void WaitForSteadyForeground()
-{
-    HWND last = GetForegroundWindow();
-    DWORD since = GetTickCount();
-    for (const DWORD start = since; GetTickCount() - start < 5000 && GetTickCount() - since < 300; Sleep(10)) {
-        if (HWND now = GetForegroundWindow(); now != last) {
-            last = now;
-            since = GetTickCount();
-        }
-    }
 }
 
 // Opens the tray menu and chooses the item that `downPresses` Down presses reach; false when the menu

@@ -1,6 +1,7 @@
 #include "tests/support/PopupMenuReader.h"
 
 #include "framework/WinThread.h"
+#include "tests/support/WindowSearch.h"
 
 #include <atomic>
 
@@ -29,6 +30,29 @@ std::vector<PopupItem> ItemsOf(HMENU menu)
     return items;
 }
 
+// The position of the menu's highlighted item, or -1 for none.
+int HighlightedItem(HMENU menu)
+{
+    for (int position = 0; position < GetMenuItemCount(menu); ++position)
+        if (GetMenuState(menu, position, MF_BYPOSITION) & MF_HILITE)
+            return position;
+    return -1;
+}
+
+// Presses Down once on the menu's own loop and waits, within about two seconds, until the highlight
+// has moved: the next key then finds the loop running. False when it never moved.
+bool PressDown(HWND popup, HMENU menu)
+{
+    const int before = HighlightedItem(menu);
+    PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
+    for (int i = 0; i < 200; ++i) {
+        if (HighlightedItem(menu) != before)
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
 } // namespace
 
 PopupSeen ReadPopupMenu(const std::function<void()>& open, int downPresses)
@@ -40,6 +64,9 @@ PopupSeen ReadPopupMenu(const std::function<void()>& open, int downPresses)
             DispatchMessage(&msg);
         Sleep(10);
     }
+    // A menu that a late focus change closes would choose nothing.
+    if (downPresses > 0)
+        WaitForSteadyForeground();
     PopupSeen result;
     std::atomic<bool> done{false};
     WinThread reader([&] {
@@ -57,7 +84,8 @@ PopupSeen ReadPopupMenu(const std::function<void()>& open, int downPresses)
             result.seen = true;
             done = true;
             for (int press = 0; press < downPresses; ++press)
-                PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
+                if (!PressDown(popup, menu))
+                    break;
             PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
         }
     });

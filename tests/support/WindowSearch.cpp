@@ -42,3 +42,20 @@ DWORD ProcessOf(HWND window)
     GetWindowThreadProcessId(window, &process);
     return process;
 }
+
+void WaitForSteadyForeground()
+{
+    HWND last = GetForegroundWindow();
+    DWORD since = GetTickCount();
+    for (const DWORD start = since; GetTickCount() - start < 5000 && GetTickCount() - since < 300; Sleep(10)) {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        if (HWND now = GetForegroundWindow(); now != last) {
+            last = now;
+            since = GetTickCount();
+        }
+    }
+}

@@ -12,3 +12,8 @@ HWND FindTopLevelWindow(const std::function<bool(HWND)>& match, DWORD thread = 0
 DWORD ProcessOf(HWND window);
 // The class name of a window ("#32770" for a dialog).
 std::u16string ClassOf(HWND window);
+
+// Waits, within about five seconds, until the foreground window has stayed the same for 300 ms,
+// dispatching this thread's messages meanwhile: a focus change still on its way from the display would
+// close the menu opened next.
+void WaitForSteadyForeground();
