@@ -6,6 +6,7 @@
 #include "framework/TextConvert.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -89,7 +90,83 @@ PostParams EveryFieldChanged()
     return p;
 }
 
+// The integers of a clean registry, written out as the options dialog's first run shows them.
+struct IntegerDefault
+{
+    const char* name;
+    int PostParams::*field;
+    int value;
+};
+constexpr IntegerDefault kIntegerDefaults[] = {
+    {"BorderEnable", &PostParams::BorderEnable, 1},
+    {"BorderColor", &PostParams::BorderColor, 0x000000},
+    {"BorderThickness", &PostParams::BorderThickness, 10},
+    {"BorderRelative", &PostParams::BorderRelative, 1},
+    {"ShadowEnable", &PostParams::ShadowEnable, 0},
+    {"ShadowColor", &PostParams::ShadowColor, 0xC0C0C0},
+    {"ShadowDistance", &PostParams::ShadowDistance, 50},
+    {"ShadowRelative", &PostParams::ShadowRelative, 1},
+    {"ShadowTransparency", &PostParams::ShadowTransparency, 0},
+    {"ShadowBlur", &PostParams::ShadowBlur, 2},
+    {"ShadowAngle", &PostParams::ShadowAngle, 7},
+    {"CanevasEnable", &PostParams::CanevasEnable, 1},
+    {"CanevasColor", &PostParams::CanevasColor, 0xFFFFFF},
+    {"CanevasSameSize", &PostParams::CanevasSameSize, 1},
+    {"CanevasTop", &PostParams::CanevasTop, 500},
+    {"CanevasBottom", &PostParams::CanevasBottom, 500},
+    {"CanevasLeft", &PostParams::CanevasLeft, 500},
+    {"CanevasRight", &PostParams::CanevasRight, 500},
+    {"FrameEnable", &PostParams::FrameEnable, 1},
+    {"FrameColor", &PostParams::FrameColor, 0x400040},
+    {"FrameSize", &PostParams::FrameSize, 10},
+    {"FrameInnerSize", &PostParams::FrameInnerSize, 60},
+    {"FrameOuterSize", &PostParams::FrameOuterSize, 60},
+    {"DateEnable", &PostParams::DateEnable, 1},
+    {"DateColor", &PostParams::DateColor, 0x808080},
+    {"DateFormat", &PostParams::DateFormat, 0},
+    {"DateOnPicture", &PostParams::DateOnPicture, 1},
+    {"DateOrientation", &PostParams::DateOrientation, 0},
+    {"DatePosition", &PostParams::DatePosition, 2},
+    {"DateShift", &PostParams::DateShift, 50},
+    {"LegendEnable", &PostParams::LegendEnable, 1},
+    {"LegendColor", &PostParams::LegendColor, 0x400040},
+    {"LegendOnPicture", &PostParams::LegendOnPicture, 1},
+    {"LegendOrientation", &PostParams::LegendOrientation, 0},
+    {"LegendPosition", &PostParams::LegendPosition, 3},
+    {"LegendShift", &PostParams::LegendShift, 150},
+    {"WatermarkEnable", &PostParams::WatermarkEnable, 0},
+    {"WatermarkShift", &PostParams::WatermarkShift, 30},
+    {"WatermarkOnPicture", &PostParams::WatermarkOnPicture, 0},
+    {"WatermarkOrientation", &PostParams::WatermarkOrientation, 0},
+    {"WatermarkPosition", &PostParams::WatermarkPosition, 4},
+    {"WatermarkSize", &PostParams::WatermarkSize, 1},
+    {"ResizeEnable", &PostParams::ResizeEnable, 1},
+    {"ResizeMethod", &PostParams::ResizeMethod, 12},
+    {"ResizeFirst", &PostParams::ResizeFirst, 1},
+    {"ResizeKeepRatio", &PostParams::ResizeKeepRatio, 1},
+    {"ResizeUnit", &PostParams::ResizeUnit, 0},
+    {"ResizeWidth", &PostParams::ResizeWidth, 800},
+    {"ResizeHeight", &PostParams::ResizeHeight, 0},
+    {"ResizeSharpeningLevel", &PostParams::ResizeSharpeningLevel, 5},
+};
+// Every field but the two fonts and the two texts.
+static_assert(std::size(kIntegerDefaults) ==
+              (sizeof(PostParams) - 2 * sizeof(LOGFONTA) - 2 * PostParams::TextCapacity) / sizeof(int));
+
 } // namespace
+
+TEST_F(PostParamsProfile, CleanRegistryGivesTheDefaultOfEveryField)
+{
+    const PostParams loaded;
+    for (const IntegerDefault& d : kIntegerDefaults)
+        EXPECT_EQ(loaded.*d.field, d.value) << d.name;
+    EXPECT_STREQ(loaded.LegendString, "Legend/L\xE9gende");
+    EXPECT_STREQ(loaded.WatermarkFilename, "");
+    EXPECT_STREQ(loaded.DateFont.lfFaceName, "Tahoma");
+    EXPECT_EQ(loaded.DateFont.lfHeight, -11);
+    EXPECT_STREQ(loaded.LegendFont.lfFaceName, "Tahoma");
+    EXPECT_EQ(loaded.LegendFont.lfHeight, -22);
+}
 
 TEST_F(PostParamsProfile, CleanRegistryGivesTheDefaults)
 {
