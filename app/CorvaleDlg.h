@@ -2,9 +2,13 @@
 #include "app/ContextMenuControl.h"
 #include "app/ToolBlock.h"
 #include "app/TrayDialog.h"
+#include "edittools/channels/ChannelToggles.h"
+#include "edittools/colourbalance/ColourBalance.h"
+#include "edittools/handles/LevelHandles.h"
 #include "edittools/histogram/HistogramPanel.h"
 #include "edittools/levels/LevelSearch.h"
 #include "edittools/levels/SearchMessages.h"
+#include "edittools/loupe/Loupe.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
@@ -29,10 +33,6 @@
 extern bool g_bHostMenuRead;
 // The heartbeat's tick counter, cycling through 0 to 5.
 extern int g_nTimerTicks;
-// The loupe's state as ShowLoupe and DrawLoupe last handled it, and whether its grid is off the screen.
-extern bool g_bLoupeShown;
-extern bool g_bLoupeActive;
-extern bool g_bLoupeErased;
 
 // Timers of the main window.
 inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
@@ -226,16 +226,12 @@ public:
     Batch m_batch;
     // Loaded from the registry when the window object is built.
     PostParams m_postParams;
-    CPoint m_ptLoupeOffset;
-    CPoint m_ptLoupeLast;
-    bool m_bLoupe = false;
+    LoupeState m_loupe;
     HistogramPanel m_histogram;
     int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
     int m_nFocusMode = FOCUS_NONE;
-    bool m_bShowStats = false;
-    bool m_bXToggle = false;
     int m_nWheelSnapshot = 0;
     int m_nStyleComboVisibleItems = 0;
     int m_nOrientationRadio = -1;
@@ -254,16 +250,14 @@ public:
     CButton m_btnAddPictureStyle, m_btnDelPictureStyle;
     CButton m_btnRule, m_btnAddRatio, m_btnDelRatio;
     CButton m_chkDiags, m_chkThirds, m_chkGolden, m_btnGuideSpiral, m_btnGuideTriangle, m_btnGuideRect;
-    CButton m_chkRed, m_chkGreen, m_chkBlue, m_chkLuminance, m_chkO, m_chkU, m_chkRgb, m_chkStats, m_chkX;
+    // The histogram panel's toggles and their boxes.
+    ChannelToggles m_channels;
     CButton m_btnUndoLevels;
     CButton m_btnWhitePointLeft, m_btnBlackPointRight, m_btnBlackPointLeft, m_btnWhitePointRight, m_btnLevelsFullRange,
         m_btnCopy, m_btnPaste;
     CButton m_btnSavingBlacks, m_btnBestWhitePoint, m_btnBestBlackPoint, m_btnAeGray, m_btnAeWhite, m_btnAeCg;
     CButton m_chkGray, m_chkAlertPlus, m_chkAlertMinus, m_radAllChannels, m_chkLoupe;
-    CSliderCtrl m_sliderCyanRed, m_sliderMagentaGreen, m_sliderYellowBlue;
-    CEdit m_editCyanRed, m_editMagentaGreen, m_editYellowBlue;
-    CScrollBar m_spinCyanRed, m_spinMagentaGreen, m_spinYellowBlue;
-    CButton m_btnResetCyanRed, m_btnResetMagentaGreen, m_btnResetYellowBlue;
+    ColourBalance m_colourBalance;
     CStatic m_lblCyan, m_lblMagenta, m_lblYellow, m_lblRed, m_lblGreen, m_lblBlue;
     CStatic m_lblEditRed, m_lblEditGreen, m_lblEditBlue;
     CButton m_btnCancel;
@@ -280,7 +274,7 @@ public:
     int m_nHandleSize = 0;
     int m_nMarkerOffset = 0;
     int m_nRuleThickness = 0;
-    std::array<bool, 4> m_bDragLevelHandle{};
+    LevelHandles m_levelHandles;
     bool m_bDragRuleA = false, m_bDragRuleB = false, m_bDragRule = false;
     bool m_bRuleShown = false;
     bool m_bGuideDiags = false, m_bGuideGolden = false, m_bGuideThirds = false;
@@ -293,9 +287,6 @@ public:
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
-    bool m_bRgb = true;
-    bool m_bRed = true, m_bGreen = true, m_bBlue = true, m_bLuminance = false;
-    bool m_bO = false, m_bU = false;
     CString m_strCaptionPrefix;
     std::array<RecipeSlot, RecipeSlot::kSlotCount> m_recipeSlots;
     // The bitmaps of the image buttons, by resource id; they live as long as the window.
@@ -397,19 +388,6 @@ private:
     void OnBnClickedExecuteBatch();
     void OnBnClickedOptions();
     LRESULT OnBatchHookReport(WPARAM, LPARAM);
-    void SetRedOn();
-    void SetRedOff();
-    void SetGreenOn();
-    void SetGreenOff();
-    void SetBlueOn();
-    void SetBlueOff();
-    void SetLuminanceOn();
-    void SetLuminanceOff();
-    void SetOOn();
-    void SetOOff();
-    void SetUOn();
-    void SetUOff();
-    void SetChannel(bool& member, CButton& box, bool on);
 
     // The automatic searches' pieces.
     void DrawSearchProgress(CDC* dc, SearchKind kind);
@@ -419,12 +397,7 @@ private:
     void RunPointSearch(bool whiteHandle);
     double SavingBlacksFigure() const;
     // The mouse's pieces.
-    void OnPanelLButtonDown(CPoint point);
-    void FollowLevelHandleDrag(int handle, CPoint click, const EditPaletteLookup& palette);
-    CPoint HandleCentre(int handle) const;
-    CPoint ArrowCentre(int arrow) const;
-    bool ChangeKeptLevel(int level, int delta);
-    void StepAt(int arrow);
+    void StepAt(LevelArrow arrow);
     void CycleSnapshots(bool up);
     // Snapshot button n of each kind.
     void SaveSnapshotButton(int n);
@@ -452,8 +425,7 @@ private:
     void ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
     void ToggleShapeGuide(bool& flag, CButton& box);
     void SetGuideOrientation(int orientation);
-    void ResetColourAxis(CEdit& edit, CSliderCtrl& slider);
-    void EraseLoupeGrid();
+    void ResetColourAxis(ColourAxis axis);
 
     std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
     // The histogram panel's box as the template lays out its buttons.

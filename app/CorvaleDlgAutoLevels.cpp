@@ -114,7 +114,7 @@ void CCorvaleDlg::RunPointSearch(bool whiteHandle)
         EndSearch(SearchStop::NoHandles);
         return;
     }
-    if (!m_bLuminance)
+    if (!m_channels.m_bLuminance)
         return;
     const SearchProbe probe = WithTimeLimit(LevelsHandleProbe(control, view, whiteHandle));
     EndSearch(whiteHandle ? SearchBestWhitePoint(scan.blackX, scan.rightEnd, probe)
@@ -133,12 +133,14 @@ void CCorvaleDlg::OnBnClickedBestBlackPoint()
 double CCorvaleDlg::SavingBlacksFigure() const
 {
     const auto& clip = m_histogram.m_dClipPercent;
-    if (m_bLuminance)
+    if (m_channels.m_bLuminance)
         return clip[HistogramPanel::LuminanceAt0];
-    const int on = int(m_bRed) + int(m_bGreen) + int(m_bBlue);
+    const int on = int(m_channels.m_bRed) + int(m_channels.m_bGreen) + int(m_channels.m_bBlue);
     if (on != 1)
         return clip[HistogramPanel::PureBlack];
-    return clip[m_bRed ? HistogramPanel::RedAt0 : m_bGreen ? HistogramPanel::GreenAt0 : HistogramPanel::BlueAt0];
+    return clip[m_channels.m_bRed     ? HistogramPanel::RedAt0
+                : m_channels.m_bGreen ? HistogramPanel::GreenAt0
+                                      : HistogramPanel::BlueAt0];
 }
 
 void CCorvaleDlg::OnBnClickedSavingBlacks()

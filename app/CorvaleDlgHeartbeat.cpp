@@ -127,7 +127,7 @@ void CCorvaleDlg::OnRefresh()
         return;
     dc->FillSolidRect(&area, kOverlayColourKey);
     m_histogram.Show(this, false);
-    if (m_bRgb && m_bPanelArmed && m_bPanelPinned)
+    if (m_channels.m_bRgb && m_bPanelArmed && m_bPanelPinned)
         m_histogram.Show(this, true);
     ReleaseDC(dc);
 }

@@ -137,16 +137,18 @@ BOOL CCorvaleDlg::OnInitDialog()
 
     m_radAllChannels.SetCheck(BST_CHECKED);
 
-    m_ptLoupeOffset = CPoint(104, 104);
-    m_bLoupe = false;
+    m_loupe.m_ptLoupeOffset = CPoint(104, 104);
+    m_loupe.m_bLoupe = false;
     for (CButton* preview : {&m_chkLoupe, &m_chkGray, &m_chkAlertPlus, &m_chkAlertMinus})
         preview->SetCheck(BST_UNCHECKED);
 
-    for (CScrollBar* bar : {&m_spinCyanRed, &m_spinMagentaGreen, &m_spinYellowBlue}) {
+    for (CScrollBar* bar :
+         {&m_colourBalance.m_spinCyanRed, &m_colourBalance.m_spinMagentaGreen, &m_colourBalance.m_spinYellowBlue}) {
         bar->SetScrollRange(-255, 255, TRUE);
         bar->SetScrollPos(0, TRUE);
     }
-    for (CSliderCtrl* slider : {&m_sliderCyanRed, &m_sliderMagentaGreen, &m_sliderYellowBlue}) {
+    for (CSliderCtrl* slider : {&m_colourBalance.m_sliderCyanRed, &m_colourBalance.m_sliderMagentaGreen,
+                                &m_colourBalance.m_sliderYellowBlue}) {
         slider->SetRange(-255, 255, TRUE);
         slider->SetPos(0);
     }
@@ -200,7 +202,7 @@ BOOL CCorvaleDlg::OnInitDialog()
     m_nRuleThickness = LoadRuleThickness();
     m_nHandleSize = 2 * m_nHandleHalfSize + 1;
     m_nMarkerOffset = 2 * m_nHandleHalfSize + 1;
-    m_bDragLevelHandle.fill(false);
+    m_levelHandles.m_bDragLevelHandle.fill(false);
     m_bDragRuleA = m_bDragRuleB = m_bDragRule = false;
 
     m_strCaptionPrefix = CString(TEXT(" "));
@@ -220,26 +222,26 @@ BOOL CCorvaleDlg::OnInitDialog()
         m_recipeSlots[n - 1].Load(n);
 
     const int showStats = LoadShowStats();
-    m_bShowStats = showStats == 1;
-    m_chkStats.SetCheck(showStats);
+    m_channels.m_bShowStats = showStats == 1;
+    m_channels.m_chkStats.SetCheck(showStats);
 
-    m_bXToggle = false;
+    m_channels.m_bXToggle = false;
     OnBnClickedX();
 
     m_bRuleShown = false;
     m_bGuideDiags = m_bGuideThirds = m_bGuideGolden = false;
     m_bGuideSpiral = m_bGuideTriangle = m_bGuideRect = false;
-    m_bO = m_bU = false;
+    m_channels.m_bO = m_channels.m_bU = false;
     m_bPanelArmed = m_bPanelPinned = false;
 
     m_cbPictureStyle.SetCurSel(0);
 
-    m_bRgb = true;
-    m_chkRgb.SetCheck(BST_CHECKED);
-    SetBlueOn();
-    SetGreenOn();
-    SetRedOn();
-    SetLuminanceOff();
+    m_channels.m_bRgb = true;
+    m_channels.m_chkRgb.SetCheck(BST_CHECKED);
+    m_channels.SetBlueOn();
+    m_channels.SetGreenOn();
+    m_channels.SetRedOn();
+    m_channels.SetLuminanceOff();
 
     SetButtonImages();
     ArmHeartbeat();

@@ -225,7 +225,7 @@ void CCorvaleDlg::PlaceEditTools()
     // repaint would wipe the panel.
     UpdateWindow();
     m_histogram.m_rcBox = m_editBlock.Placed(m_rcPanelTemplate);
-    if (m_bRgb && !m_histogram.m_bShown)
+    if (m_channels.m_bRgb && !m_histogram.m_bShown)
         ShowHistogramPanel();
 }
 

@@ -73,7 +73,7 @@ struct Beside
         SetForegroundWindow(FindHostEditWindow());
         if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
             return false;
-        window->m_bLuminance = true;
+        window->m_channels.m_bLuminance = true;
         return true;
     }
     void Click(int id)

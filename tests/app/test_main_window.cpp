@@ -316,19 +316,19 @@ TEST_F(MainWindow, StartStatesOfTheInitialisation)
     theApp.WriteProfileInt(TEXT("General"), TEXT("ShowStats"), 0);
     theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("SquareSize"), 5);
     CCorvaleDlg& dialog = Open();
-    EXPECT_FALSE(dialog.m_bShowStats);
-    EXPECT_EQ(dialog.m_chkStats.GetCheck(), BST_UNCHECKED);
-    EXPECT_TRUE(dialog.m_bXToggle);
-    EXPECT_EQ(dialog.m_chkX.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(dialog.m_channels.m_bShowStats);
+    EXPECT_EQ(dialog.m_channels.m_chkStats.GetCheck(), BST_UNCHECKED);
+    EXPECT_TRUE(dialog.m_channels.m_bXToggle);
+    EXPECT_EQ(dialog.m_channels.m_chkX.GetCheck(), BST_CHECKED);
     EXPECT_EQ(dialog.m_nHandleHalfSize, 5); // taken as stored
     EXPECT_EQ(dialog.m_nHandleSize, 11);
     EXPECT_EQ(dialog.m_nRuleThickness, 1);
     EXPECT_EQ(dialog.m_nUseCount, 1);
     const std::pair<CButton*, int> checks[] = {
-        {&dialog.m_chkRed, BST_CHECKED},     {&dialog.m_chkGreen, BST_CHECKED},
-        {&dialog.m_chkBlue, BST_CHECKED},    {&dialog.m_chkLuminance, BST_UNCHECKED},
-        {&dialog.m_chkRgb, BST_CHECKED},     {&dialog.m_radAllChannels, BST_CHECKED},
-        {&dialog.m_chkLoupe, BST_UNCHECKED}, {&dialog.m_chkGray, BST_UNCHECKED},
+        {&dialog.m_channels.m_chkRed, BST_CHECKED},  {&dialog.m_channels.m_chkGreen, BST_CHECKED},
+        {&dialog.m_channels.m_chkBlue, BST_CHECKED}, {&dialog.m_channels.m_chkLuminance, BST_UNCHECKED},
+        {&dialog.m_channels.m_chkRgb, BST_CHECKED},  {&dialog.m_radAllChannels, BST_CHECKED},
+        {&dialog.m_chkLoupe, BST_UNCHECKED},         {&dialog.m_chkGray, BST_UNCHECKED},
     };
     for (const auto& [box, state] : checks)
         EXPECT_EQ(box->GetCheck(), state) << box->GetDlgCtrlID();

@@ -186,8 +186,8 @@ enum class Target
 HWND WindowOf(CCorvaleDlg& window, Target target)
 {
     switch (target) {
-    case Target::LuminanceBox: return window.m_chkLuminance.m_hWnd;
-    case Target::ColourEdit: return window.m_editCyanRed.m_hWnd;
+    case Target::LuminanceBox: return window.m_channels.m_chkLuminance.m_hWnd;
+    case Target::ColourEdit: return window.m_colourBalance.m_editCyanRed.m_hWnd;
     case Target::TaskList: return g_pBatchDialog ? g_pBatchDialog->m_hWnd : nullptr;
     }
     return nullptr;
@@ -271,7 +271,7 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
         const HWND target = WindowOf(window, c.target);
         ASSERT_NE(target, nullptr);
         scene.Prepare(target, c.focusMode, 0);
-        const bool o = window.m_bO, u = window.m_bU;
+        const bool o = window.m_channels.m_bO, u = window.m_channels.m_bU;
         const std::string mark = "case " + std::to_string(index);
         scene.host.Mark(mark);
         ReachedMessages atTarget(target), atMainWindow(scene.window.Handle());
@@ -285,8 +285,8 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
         ExpectHostGot(scene.host, mark, c.command);
         EXPECT_EQ(atTarget.Reached(c.message, c.key), c.reachesTheTarget);
         EXPECT_FALSE(atMainWindow.CloseRequested());
-        EXPECT_EQ(window.m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
-        EXPECT_EQ(window.m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
+        EXPECT_EQ(window.m_channels.m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
+        EXPECT_EQ(window.m_channels.m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
         EXPECT_TRUE(IsWindowVisible(scene.window.Handle()));
     };
     int index = 0;
@@ -316,7 +316,7 @@ TEST(Shortcuts, ArrowsWithoutAHandleStepThroughTheSnapshotButtonsOrReachTheFocus
     ShortcutScene scene({});
     ASSERT_TRUE(scene.ready);
     CCorvaleDlg& window = *scene.window;
-    CEdit& edit = window.m_editCyanRed;
+    CEdit& edit = window.m_colourBalance.m_editCyanRed;
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(index);

@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     MainWindowUnderTest window;
     if (!ShowBeside(host, window))
         return 1;
-    window->m_bLuminance = true;
+    window->m_channels.m_bLuminance = true;
     Click(*window, IDC_BEST_WHITE_POINT);
     Shoot(ToolsArea(window), folder, "levels-after-best-white-point");
     return 0;

@@ -99,7 +99,7 @@ TEST(AutoLevels, BestWhitePointEndsWhereTheHostsModelSays)
 {
     Beside b(kSoftPicture);
     ASSERT_TRUE(b.Show());
-    b.window->m_bLuminance = true;
+    b.window->m_channels.m_bLuminance = true;
     // The leftmost input white whose luminance at 255 is under the limit, the figures falling to the right.
     const std::vector<double> white = Figures(b.host, "white");
     int expected = 255;
@@ -116,7 +116,7 @@ TEST(AutoLevels, BestBlackPointEndsWhereTheHostsModelSays)
 {
     Beside b(kSoftPicture);
     ASSERT_TRUE(b.Show());
-    b.window->m_bLuminance = true;
+    b.window->m_channels.m_bLuminance = true;
     const std::vector<double> black = Figures(b.host, "black");
     int expected = 0;
     while (expected < 252 && black[size_t(expected + 1)] >= 0 && black[size_t(expected + 1)] < kBlackPointClipLimit)
@@ -158,7 +158,7 @@ TEST(AutoLevels, ASearchThatCannotSeeTheHandlesStopsAtOnceAndSaysSo)
     for (const Case& c : cases) {
         Beside b(c.scenario);
         ASSERT_TRUE(b.Show()) << c.what;
-        b.window->m_bLuminance = true;
+        b.window->m_channels.m_bLuminance = true;
         ASSERT_TRUE(b.host.Command("set levels 10,240,0,255").ok);
         b.window->m_histogram.m_nLevels = {1, 2, 3, 4};
         const DWORD took = Timed([&] { b.Click(c.button); });

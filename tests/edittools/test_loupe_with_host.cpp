@@ -36,13 +36,14 @@ protected:
     }
     void TearDown() override
     {
-        if (window->m_bLoupe)
+        if (window->m_loupe.m_bLoupe)
             window->m_chkLoupe.SendMessage(BM_CLICK);
     }
 
     CPoint CellOnScreen(int n)
     {
-        CPoint origin = LoupeCellOrigin(window->m_ptLoupeLast, window->m_ptLoupeOffset, n) + kCellSample;
+        CPoint origin =
+            LoupeCellOrigin(window->m_loupe.m_ptLoupeLast, window->m_loupe.m_ptLoupeOffset, n) + kCellSample;
         window->ClientToScreen(&origin);
         return origin;
     }
@@ -66,7 +67,7 @@ protected:
         SetCursorPos(to.x, to.y);
         CPoint client = to;
         window->ScreenToClient(&client);
-        return PumpUntil([&] { return window->m_ptLoupeLast == client && CellsShowTheHostAbout(to); });
+        return PumpUntil([&] { return window->m_loupe.m_ptLoupeLast == client && CellsShowTheHostAbout(to); });
     }
 
     hostsim::Session host{"[edit]\nopen=1\n"};
@@ -81,7 +82,7 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
     const CPoint corner = ViewToScreen(CPoint((view.right - 600) / 2, (view.bottom - 400) / 2));
     SetCursorPos(corner.x, corner.y);
     window->m_chkLoupe.SendMessage(BM_CLICK);
-    ASSERT_TRUE(window->m_bLoupe);
+    ASSERT_TRUE(window->m_loupe.m_bLoupe);
     EXPECT_TRUE(PumpUntil([&] { return CellsShowTheHostAbout(corner); }));
     std::set<COLORREF> shown;
     for (int n = 0; n < 9; ++n)
@@ -100,9 +101,9 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
 
     // Near the right edge the grid goes to the cursor's left, and stays there.
     ASSERT_TRUE(MoveCursorAndWait(ViewToScreen(CPoint(view.right - 60, view.bottom / 2))));
-    EXPECT_EQ(window->m_ptLoupeOffset, CPoint(-104, 104));
+    EXPECT_EQ(window->m_loupe.m_ptLoupeOffset, CPoint(-104, 104));
     ASSERT_TRUE(MoveCursorAndWait(ViewToScreen(CPoint(view.right / 2, view.bottom / 3))));
-    EXPECT_EQ(window->m_ptLoupeOffset, CPoint(-104, 104));
+    EXPECT_EQ(window->m_loupe.m_ptLoupeOffset, CPoint(-104, 104));
 
     // The view's outermost column counts as outside: the grid is erased.
     const CPoint frame = CellOnScreen(4) - kCellSample;
@@ -113,7 +114,7 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
     // Off: the grid goes.
     ASSERT_TRUE(MoveCursorAndWait(inside));
     window->m_chkLoupe.SendMessage(BM_CLICK);
-    EXPECT_FALSE(window->m_bLoupe);
+    EXPECT_FALSE(window->m_loupe.m_bLoupe);
     const CPoint lastFrame = CellOnScreen(4) - kCellSample;
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(lastFrame) != kLoupeWhite; }));
 }

@@ -286,12 +286,12 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
     ASSERT_TRUE(ShowBesideEditWindow(shown));
     CCorvaleDlg& window = *shown.window;
     auto setChannels = [&](bool r, bool g, bool b) {
-        window.m_chkRed.SetCheck(r);
-        window.m_bRed = r;
-        window.m_chkGreen.SetCheck(g);
-        window.m_bGreen = g;
-        window.m_chkBlue.SetCheck(b);
-        window.m_bBlue = b;
+        window.m_channels.m_chkRed.SetCheck(r);
+        window.m_channels.m_bRed = r;
+        window.m_channels.m_chkGreen.SetCheck(g);
+        window.m_channels.m_bGreen = g;
+        window.m_channels.m_chkBlue.SetCheck(b);
+        window.m_channels.m_bBlue = b;
     };
     auto pressShift = [](bool down) {
         INPUT input{};
@@ -322,26 +322,26 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
         Click(window, c.button);
         if (c.shift)
             pressShift(false);
-        EXPECT_EQ(window.m_bRed, c.er) << index;
-        EXPECT_EQ(window.m_bGreen, c.eg) << index;
-        EXPECT_EQ(window.m_bBlue, c.eb) << index;
-        EXPECT_EQ(window.m_chkRed.GetCheck() == BST_CHECKED, c.er) << index;
+        EXPECT_EQ(window.m_channels.m_bRed, c.er) << index;
+        EXPECT_EQ(window.m_channels.m_bGreen, c.eg) << index;
+        EXPECT_EQ(window.m_channels.m_bBlue, c.eb) << index;
+        EXPECT_EQ(window.m_channels.m_chkRed.GetCheck() == BST_CHECKED, c.er) << index;
         ++index;
     }
     // Red off: its curve leaves no trace in merge mode.
     setChannels(false, true, true);
     Click(window, IDC_LUMINANCE);
-    EXPECT_TRUE(window.m_bLuminance);
+    EXPECT_TRUE(window.m_channels.m_bLuminance);
     Click(window, IDC_LUMINANCE);
     EXPECT_EQ(window.m_nFocusMode, 35);
 
     // "S" is remembered, "RGB" hides and shows the panel.
-    const bool stats = window.m_bShowStats;
+    const bool stats = window.m_channels.m_bShowStats;
     Click(window, IDC_STATS);
-    EXPECT_EQ(window.m_bShowStats, !stats);
+    EXPECT_EQ(window.m_channels.m_bShowStats, !stats);
     EXPECT_EQ(window.LoadShowStats(), stats ? 0 : 1);
     Click(window, IDC_RGB);
-    EXPECT_FALSE(window.m_bRgb);
+    EXPECT_FALSE(window.m_channels.m_bRgb);
     EXPECT_FALSE(window.m_histogram.m_bShown);
     Click(window, IDC_RGB);
     EXPECT_TRUE(window.m_histogram.m_bShown);
@@ -349,10 +349,10 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
     // "O" and "U" reach the host as its own alert commands.
     const std::string alerts = shown.host.Dump("alerts");
     Click(window, IDC_O);
-    EXPECT_TRUE(window.m_bO);
+    EXPECT_TRUE(window.m_channels.m_bO);
     EXPECT_EQ(shown.host.Dump("alerts"), alerts + "O");
     Click(window, IDC_O);
-    EXPECT_FALSE(window.m_bO);
+    EXPECT_FALSE(window.m_channels.m_bO);
     EXPECT_EQ(shown.host.Dump("alerts"), alerts);
 }
 
