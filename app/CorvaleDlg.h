@@ -1,6 +1,6 @@
 #pragma once
 #include "app/ContextMenuControl.h"
-#include "app/ToolBlock.h"
+#include "edittools/placement/ToolBlock.h"
 #include "app/TrayDialog.h"
 #include "edittools/channels/ChannelToggles.h"
 #include "edittools/colourbalance/ColourBalance.h"

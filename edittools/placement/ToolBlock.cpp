@@ -1,4 +1,4 @@
-#include "app/ToolBlock.h"
+#include "edittools/placement/ToolBlock.h"
 
 void ToolBlock::RecordLayout(CWnd* overlay, const std::vector<int>& controls, const std::vector<int>& passengers,
                              const CRect& extra)
