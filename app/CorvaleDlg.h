@@ -1,6 +1,5 @@
 #pragma once
 #include "app/ContextMenuControl.h"
-#include "edittools/placement/ToolBlock.h"
 #include "app/TrayDialog.h"
 #include "edittools/channels/ChannelToggles.h"
 #include "edittools/colourbalance/ColourBalance.h"
@@ -9,6 +8,7 @@
 #include "edittools/levels/LevelSearch.h"
 #include "edittools/levels/SearchMessages.h"
 #include "edittools/loupe/Loupe.h"
+#include "edittools/placement/ToolBlocks.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
@@ -185,8 +185,7 @@ public:
     void PlaceEditTools();
     // The edit window's block carries the histogram panel's box; the crop window's holds the rule,
     // ratio and guide controls.
-    ToolBlock m_editBlock;
-    ToolBlock m_cropBlock;
+    ToolBlocks m_toolBlocks;
     // The host's levels control and level edits (CorvaleDlgLevels.cpp).
     bool FindLevelsHandles(HWND control, int& whiteX, int& whiteY, int& blackX, int& blackY, int& leftEnd,
                            int& rightEnd);
@@ -426,10 +425,6 @@ private:
     void ToggleShapeGuide(bool& flag, CButton& box);
     void SetGuideOrientation(int orientation);
     void ResetColourAxis(ColourAxis axis);
-
-    std::optional<CPoint> PlaceToolBlock(const ToolBlock& block, HWND beside, const std::vector<RECT>& keepClear);
-    // The histogram panel's box as the template lays out its buttons.
-    CRect m_rcPanelTemplate;
 
     // Every template control with its member, for the data exchange and the tables that go by id.
     std::vector<std::pair<int, CWnd*>> ControlMembers();

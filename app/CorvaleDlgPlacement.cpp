@@ -1,18 +1,10 @@
 #include "app/CorvaleDlg.h"
 
-#include "edittools/placement/BlockPlacement.h"
-#include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
 
-#include <initializer_list>
-#include <optional>
-
-// Where and when the edit window's and the crop window's blocks of controls appear: beside their host
-// window while it is in front, or while one of the program's own windows is in front right after it
-// (the user is working with the controls); hidden otherwise. The heartbeat decides, like the batch
-// buttons. A block never covers the host's image view or tool palette, so captures of the view read
-// the picture alone, and stays on the virtual screen; the edit window's block carries the histogram
-// panel's box.
+// Which of the main window's controls make the edit window's and the crop window's blocks, and the
+// histogram panel's box among them. Where and when the blocks appear is the placement's
+// (WantedBlockPlaces); the heartbeat decides, like the batch buttons.
 
 namespace {
 
@@ -141,101 +133,37 @@ CRect PanelPaintedArea(const CRect& box)
     return CRect(box.left - 7, box.top, box.right + 5, box.bottom + 5);
 }
 
-bool IsWindowOfThisProcess(HWND window)
-{
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    return process == ::GetCurrentProcessId();
-}
-
-CRect ScreenRectOf(HWND window)
-{
-    CRect rect;
-    ::GetWindowRect(window, &rect);
-    return rect;
-}
-
-// A host window that a block goes beside, and what of it the block must leave uncovered.
-struct BlockHost
-{
-    HWND window = nullptr;
-    std::vector<RECT> keepClear;
-};
-
-// Nothing when the window, or one of the areas that show it is usable, is missing or minimised. A
-// floating tool palette is kept clear as well.
-BlockHost BesideHostWindow(HWND window, std::initializer_list<HWND> keepClear)
-{
-    if (!window || ::IsIconic(window))
-        return {};
-    BlockHost host{window, {}};
-    for (HWND area : keepClear) {
-        if (!area)
-            return {};
-        host.keepClear.push_back(ScreenRectOf(area));
-    }
-    if (const ToolPaletteLookup floating = FindToolPalette(); floating.found)
-        host.keepClear.push_back(ScreenRectOf(floating.palette));
-    return host;
-}
-
-RECT VirtualScreen()
-{
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-}
-
 } // namespace
 
 void CCorvaleDlg::PlaceEditTools()
 {
-    if (!m_editBlock.IsRecorded()) {
-        m_rcPanelTemplate = PanelBoxOfTemplate(m_hWnd);
-        m_editBlock.RecordLayout(this, kEditBlock, kPanelButtons, PanelPaintedArea(m_rcPanelTemplate));
-        m_cropBlock.RecordLayout(this, kCropBlock, {});
+    ToolBlock& editBlock = m_toolBlocks.m_editBlock;
+    ToolBlock& cropBlock = m_toolBlocks.m_cropBlock;
+    if (!editBlock.IsRecorded()) {
+        m_toolBlocks.m_rcPanelTemplate = PanelBoxOfTemplate(m_hWnd);
+        editBlock.RecordLayout(this, kEditBlock, kPanelButtons, PanelPaintedArea(m_toolBlocks.m_rcPanelTemplate));
+        cropBlock.RecordLayout(this, kCropBlock, {});
     }
-    const HWND front = ::GetForegroundWindow();
-    const bool ownInFront = front && IsWindowOfThisProcess(front);
-    const BlockHost crop = BesideHostWindow(FindHostCropWindow(), {FindHostCropView()});
-    const BlockHost edit = BesideHostWindow(FindHostEditWindow(), {FindHostImageView(), FindHostEditPalette().palette});
-    const bool cropWanted = crop.window && (front == crop.window || (ownInFront && m_cropBlock.IsShown()));
-    const bool editWanted =
-        !cropWanted && edit.window && (front == edit.window || (ownInFront && m_editBlock.IsShown()));
+    const BlockPlaces places = WantedBlockPlaces(m_toolBlocks, *this);
+    if (places.crop)
+        cropBlock.ShowAt(this, *places.crop);
+    else if (cropBlock.IsShown())
+        cropBlock.Hide(this);
 
-    const std::optional<CPoint> cropPlace =
-        cropWanted ? PlaceToolBlock(m_cropBlock, crop.window, crop.keepClear) : std::nullopt;
-    if (cropPlace)
-        m_cropBlock.ShowAt(this, *cropPlace);
-    else if (m_cropBlock.IsShown())
-        m_cropBlock.Hide(this);
-
-    const std::optional<CPoint> editPlace =
-        editWanted ? PlaceToolBlock(m_editBlock, edit.window, edit.keepClear) : std::nullopt;
-    if (!editPlace) {
-        if (m_editBlock.IsShown()) {
-            m_editBlock.Hide(this);
+    if (!places.edit) {
+        if (editBlock.IsShown()) {
+            editBlock.Hide(this);
             HideHistogramPanel();
         }
         return;
     }
-    if (m_histogram.m_bShown && (!m_editBlock.IsShown() || *editPlace != m_editBlock.TopLeft()))
+    if (m_histogram.m_bShown && (!editBlock.IsShown() || *places.edit != editBlock.TopLeft()))
         m_histogram.Show(this, false); // wipes the box at its old place
-    m_editBlock.ShowAt(this, *editPlace);
+    editBlock.ShowAt(this, *places.edit);
     // The overlay repaints what the controls uncovered before the panel is drawn over it, or that
     // repaint would wipe the panel.
     UpdateWindow();
-    m_histogram.m_rcBox = m_editBlock.Placed(m_rcPanelTemplate);
+    m_histogram.m_rcBox = editBlock.Placed(m_toolBlocks.m_rcPanelTemplate);
     if (m_channels.m_bRgb && !m_histogram.m_bShown)
         ShowHistogramPanel();
-}
-
-std::optional<CPoint> CCorvaleDlg::PlaceToolBlock(const ToolBlock& block, HWND beside,
-                                                  const std::vector<RECT>& keepClear)
-{
-    const std::optional<POINT> place = PlaceBlockBeside(block.Size(), ScreenRectOf(beside), keepClear, VirtualScreen());
-    if (!place)
-        return std::nullopt;
-    CPoint client = *place;
-    ScreenToClient(&client);
-    return client;
 }

@@ -71,7 +71,7 @@ struct Beside
         if (!host.Started() || !OpenHostView(host).window)
             return false;
         SetForegroundWindow(FindHostEditWindow());
-        if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
+        if (!PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
             return false;
         window->m_channels.m_bLuminance = true;
         return true;

@@ -80,8 +80,8 @@ MainWindowUnderTest::MainWindowUnderTest()
     g_bFrench = false;
     g_bHostMenuRead = false;
     // What the previous window showed is gone with it.
-    TheMainWindow().m_editBlock = ToolBlock();
-    TheMainWindow().m_cropBlock = ToolBlock();
+    TheMainWindow().m_toolBlocks.m_editBlock = ToolBlock();
+    TheMainWindow().m_toolBlocks.m_cropBlock = ToolBlock();
     TheMainWindow().m_histogram.m_bShown = false;
     TheMainWindow().Create(IDD_CORVALE_DIALOG, nullptr);
     theApp.m_pMainWnd = &TheMainWindow();

@@ -41,7 +41,7 @@ bool ShowBeside(hostsim::Session& host, MainWindowUnderTest& window)
         return false;
     }
     SetForegroundWindow(FindHostEditWindow());
-    if (!PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; })) {
+    if (!PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; })) {
         std::fprintf(stderr, "edit_tools_screenshots: the edit block did not appear\n");
         return false;
     }

@@ -50,7 +50,7 @@ struct Beside
         if (!view.window)
             return false;
         SetForegroundWindow(FindHostEditWindow());
-        return PumpUntil([&] { return window->m_editBlock.IsShown() && window->m_histogram.m_bShown; });
+        return PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; });
     }
     void Click(int id)
     {

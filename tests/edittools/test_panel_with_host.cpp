@@ -32,7 +32,8 @@ bool ShowBesideEditWindow(Shown& shown)
     if (!shown.view.window)
         return false;
     SetForegroundWindow(FindHostEditWindow());
-    return PumpUntil([&] { return shown.window->m_editBlock.IsShown() && shown.window->m_histogram.m_bShown; });
+    return PumpUntil(
+        [&] { return shown.window->m_toolBlocks.m_editBlock.IsShown() && shown.window->m_histogram.m_bShown; });
 }
 
 CRect ScreenRectOfControl(HWND overlay, int id)
@@ -114,18 +115,19 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.m_hWnd, id))) << id;
     }
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.m_hWnd, IDC_O)));
-    EXPECT_FALSE(window.m_cropBlock.IsShown());
+    EXPECT_FALSE(window.m_toolBlocks.m_cropBlock.IsShown());
 
     // The program's own window in front right after the edit window keeps the block.
     SetForegroundWindow(window.m_hWnd);
     for (int tick = g_nTimerTicks; g_nTimerTicks == tick;)
         PumpUntil([&] { return g_nTimerTicks != tick; });
-    EXPECT_TRUE(window.m_editBlock.IsShown());
+    EXPECT_TRUE(window.m_toolBlocks.m_editBlock.IsShown());
 
     // The crop window in front takes the crop block and hides the edit block with its panel.
     ASSERT_TRUE(shown.host.Command("open crop").ok);
     SetForegroundWindow(FindHostCropWindow());
-    EXPECT_TRUE(PumpUntil([&] { return window.m_cropBlock.IsShown() && !window.m_editBlock.IsShown(); }));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return window.m_toolBlocks.m_cropBlock.IsShown() && !window.m_toolBlocks.m_editBlock.IsShown(); }));
     EXPECT_FALSE(window.m_histogram.m_bShown);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.m_hWnd, IDC_RED)));
     CRect cropView;
@@ -138,7 +140,8 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
     // Another host window in front hides both.
     ASSERT_TRUE(shown.host.Command("close crop").ok);
     SetForegroundWindow(FindHostMainWindow().window);
-    EXPECT_TRUE(PumpUntil([&] { return !window.m_cropBlock.IsShown() && !window.m_editBlock.IsShown(); }));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !window.m_toolBlocks.m_cropBlock.IsShown() && !window.m_toolBlocks.m_editBlock.IsShown(); }));
 }
 
 TEST(PanelWithHost, TheCaptureCountsTheHostsPictureExactly)
