@@ -5,8 +5,7 @@
 #include "edittools/colourbalance/ColourBalance.h"
 #include "edittools/handles/LevelHandles.h"
 #include "edittools/histogram/HistogramPanel.h"
-#include "edittools/levels/LevelSearch.h"
-#include "edittools/levels/SearchMessages.h"
+#include "edittools/levels/AutomaticSearches.h"
 #include "edittools/loupe/Loupe.h"
 #include "edittools/placement/ToolBlocks.h"
 #include "edittools/rule/RuleGeometry.h"
@@ -389,12 +388,8 @@ private:
     LRESULT OnBatchHookReport(WPARAM, LPARAM);
 
     // The automatic searches' pieces.
-    void DrawSearchProgress(CDC* dc, SearchKind kind);
-    void ShowSearchStep(SearchKind kind);
     void EndSearch(SearchStop stop);
-    SearchProbe LevelsHandleProbe(HWND control, HWND view, bool whiteHandle);
-    void RunPointSearch(bool whiteHandle);
-    double SavingBlacksFigure() const;
+    SearchSurface SearchSurfaceOfPanel();
     // The mouse's pieces.
     void StepAt(LevelArrow arrow);
     void CycleSnapshots(bool up);

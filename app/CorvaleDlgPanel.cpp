@@ -2,9 +2,6 @@
 
 #include "resources/MainWindowIds.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // The levels and copy buttons that give way to the panel in the copy-buttons mode 1.
@@ -17,7 +14,6 @@ constexpr int kCopyButtons[] = {
     IDC_BLACK_POINT_RIGHT,
     IDC_WHITE_POINT_LEFT,
 };
-constexpr DWORD kHistogramChangeWait = 3000;
 
 } // namespace
 
@@ -42,17 +38,5 @@ void CCorvaleDlg::HideHistogramPanel()
 
 bool CCorvaleDlg::WaitForHistogramChange(HWND view)
 {
-    if (!view)
-        return true;
-    int before[3][256];
-    std::copy(&m_histogram.m_nNorm[0][0], &m_histogram.m_nNorm[0][0] + 3 * 256, &before[0][0]);
-    const DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < kHistogramChangeWait) {
-        // Without a capture the curves are not the view's: the caller must not go on from them.
-        if (!m_histogram.Capture(view))
-            return false;
-        if (!std::equal(&before[0][0], &before[0][0] + 3 * 256, &m_histogram.m_nNorm[0][0]))
-            return true;
-    }
-    return true;
+    return m_histogram.WaitForChange(view);
 }

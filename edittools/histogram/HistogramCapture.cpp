@@ -5,7 +5,14 @@
 #include "edittools/pixels/PreviewState.h"
 #include "hostlink/HostWindows.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+constexpr DWORD kHistogramChangeWait = 3000;
+
+} // namespace
 
 bool HistogramPanel::Capture(HWND view)
 {
@@ -38,4 +45,21 @@ void HistogramPanel::Update(CWnd* mainWindow)
         return;
     if (Capture(view))
         Paint(mainWindow);
+}
+
+bool HistogramPanel::WaitForChange(HWND view)
+{
+    if (!view)
+        return true;
+    int before[3][256];
+    std::copy(&m_nNorm[0][0], &m_nNorm[0][0] + 3 * 256, &before[0][0]);
+    const DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < kHistogramChangeWait) {
+        // Without a capture the curves are not the view's: the caller must not go on from them.
+        if (!Capture(view))
+            return false;
+        if (!std::equal(&before[0][0], &before[0][0] + 3 * 256, &m_nNorm[0][0]))
+            return true;
+    }
+    return true;
 }

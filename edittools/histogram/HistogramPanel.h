@@ -60,6 +60,9 @@ struct HistogramPanel
     // the counts are then cleared and every other result is the previous capture's, so a caller must
     // not take them for the view's.
     bool Capture(HWND view);
+    // Captures the view until its red, green or blue curve changes, for at most 3000 ms. False when a
+    // capture failed: the figures are then not the view's.
+    bool WaitForChange(HWND view);
     // Captures and paints when the host's edit window shows its image view and docked palette.
     void Update(CWnd* mainWindow);
     // Draws the panel from the last capture into its box on the overlay, and stores the handles' places;
