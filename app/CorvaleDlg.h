@@ -7,6 +7,7 @@
 #include "edittools/histogram/HistogramPanel.h"
 #include "edittools/levels/AutomaticSearches.h"
 #include "edittools/loupe/Loupe.h"
+#include "edittools/pixels/OverlayColours.h"
 #include "edittools/placement/ToolBlocks.h"
 #include "edittools/rule/RuleGeometry.h"
 #include "framework/Button.h"
@@ -41,11 +42,6 @@ inline constexpr UINT_PTR IDT_LOUPE = 3;
 inline constexpr UINT kHeartbeatPeriod = 500;
 // The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
 inline constexpr int kHostCheckTick = 5;
-
-// The overlay's colour key: pixels of this colour are holes through which the desktop shows. White
-// that must stay visible is drawn one step off it.
-inline constexpr COLORREF kOverlayColourKey = RGB(255, 255, 255);
-inline constexpr COLORREF kVisibleWhite = RGB(254, 255, 255);
 
 // Popups of the menu IDR_TRAY_MENU, by position.
 enum TrayMenuPopup : int

@@ -127,12 +127,6 @@ CRect PanelBoxOfTemplate(HWND overlay)
     return CRect(left, top, left + kPanelBoxWidth, bottom);
 }
 
-// The panel with everything it paints around its box.
-CRect PanelPaintedArea(const CRect& box)
-{
-    return CRect(box.left - 7, box.top, box.right + 5, box.bottom + 5);
-}
-
 } // namespace
 
 void CCorvaleDlg::PlaceEditTools()
@@ -141,7 +135,8 @@ void CCorvaleDlg::PlaceEditTools()
     ToolBlock& cropBlock = m_toolBlocks.m_cropBlock;
     if (!editBlock.IsRecorded()) {
         m_toolBlocks.m_rcPanelTemplate = PanelBoxOfTemplate(m_hWnd);
-        editBlock.RecordLayout(this, kEditBlock, kPanelButtons, PanelPaintedArea(m_toolBlocks.m_rcPanelTemplate));
+        editBlock.RecordLayout(this, kEditBlock, kPanelButtons,
+                               HistogramPanel::PaintedArea(m_toolBlocks.m_rcPanelTemplate));
         cropBlock.RecordLayout(this, kCropBlock, {});
     }
     const BlockPlaces places = WantedBlockPlaces(m_toolBlocks, *this);

@@ -126,6 +126,19 @@ void Handle(CDC& dc, POINT centre, int half, COLORREF colour)
 
 } // namespace
 
+CRect HistogramPanel::PaintedArea(const CRect& box)
+{
+    return CRect(box.left - kBackgroundLeftMargin, box.top, box.right + kBackgroundMargin,
+                 box.bottom + kBackgroundMargin);
+}
+
+CRect HistogramPanel::CurvesArea(const CRect& box)
+{
+    CRect area = PaintedArea(box);
+    area.top = box.bottom - kBackgroundTop;
+    return area;
+}
+
 void HistogramPanel::Paint(CWnd* mainWindow)
 {
     if (!m_bShown)
@@ -145,9 +158,7 @@ void HistogramPanel::Paint(CWnd* mainWindow)
     const int o = bottom - kBaselineRise;
     const int gridTop = bottom - kGridTop;
 
-    const RECT background{left - kBackgroundLeftMargin, bottom - kBackgroundTop, right + kBackgroundMargin,
-                          bottom + kBackgroundMargin};
-    dc.FillSolidRect(&background, kBackground);
+    dc.FillSolidRect(CurvesArea(m_rcBox), kBackground);
     {
         const CPen pen(PS_SOLID, 1, kGrid);
         const CSelection grid(dc, pen);

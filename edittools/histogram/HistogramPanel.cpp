@@ -19,15 +19,15 @@ void HistogramPanel::Show(CWnd* mainWindow, bool show)
         for (Button shown : {R, G, B, L, Undo, S})
             m_pButtons[shown]->ShowWindow(SW_SHOW);
         // The button strip above the curves, in a near-white that stays visible on the overlay.
-        const CRect strip(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom - 115);
-        dc->FillSolidRect(&strip, RGB(254, 255, 255));
+        CRect strip = PaintedArea(m_rcBox);
+        strip.bottom = CurvesArea(m_rcBox).top;
+        dc->FillSolidRect(&strip, kVisibleWhite);
         dc->FrameRect(&strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         Update(mainWindow);
     } else {
         for (CButton* button : m_pButtons)
             button->ShowWindow(SW_HIDE);
-        const CRect box(m_rcBox.left - 7, m_rcBox.top, m_rcBox.right + 5, m_rcBox.bottom + 5);
-        dc->FillSolidRect(&box, RGB(255, 255, 255));
+        dc->FillSolidRect(PaintedArea(m_rcBox), kOverlayColourKey);
     }
     mainWindow->ReleaseDC(dc);
 }

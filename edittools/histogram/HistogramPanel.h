@@ -1,5 +1,6 @@
 #pragma once
 #include "edittools/histogram/Histogramme.h"
+#include "edittools/pixels/OverlayColours.h"
 #include "framework/Button.h"
 #include "framework/Gdi.h"
 #include "framework/Geometry.h"
@@ -68,6 +69,11 @@ struct HistogramPanel
     // Draws the panel from the last capture into its box on the overlay, and stores the handles' places;
     // nothing while the panel is hidden.
     void Paint(CWnd* mainWindow);
+
+    // What the panel paints about a box: its strip of buttons on top, its curves' background at the
+    // bottom, each a little wider than the box and the curves a little lower.
+    static CRect PaintedArea(const CRect& box);
+    static CRect CurvesArea(const CRect& box);
 
     // Counts the pixels of the view's capture inside the bounds (inclusive) after filtering each, then
     // derives the percentages, the normalised curves and the statistics.

@@ -3,6 +3,7 @@
 #include "edittools/levels/LevelsDrag.h"
 #include "edittools/levels/LevelsScan.h"
 #include "edittools/levels/SearchMessages.h"
+#include "edittools/pixels/OverlayColours.h"
 #include "hostlink/HostPaletteControls.h"
 #include "hostlink/HostTrackbar.h"
 #include "hostlink/HostWindows.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The near-white the progress texts are written in, and their background.
-constexpr COLORREF kProgressText = RGB(255, 255, 254);
+constexpr COLORREF kProgressText = kVisibleWhiteText;
 constexpr COLORREF kProgressBack = RGB(0, 0, 0);
 
 int FloorHalf(int value)
@@ -101,9 +102,7 @@ std::optional<SearchStop> RunPointSearch(const SearchSurface& surface, bool whit
     if (!control || !view)
         return std::nullopt;
     if (CDC* dc = surface.overlay.GetDC()) {
-        const CRect& box = surface.panel.m_rcBox;
-        const CRect area(box.left - 7, box.top, box.right + 5, box.bottom + 5);
-        dc->FillSolidRect(&area, kProgressBack);
+        dc->FillSolidRect(HistogramPanel::PaintedArea(surface.panel.m_rcBox), kProgressBack);
         DrawSearchProgress(surface, dc, whiteHandle ? SearchKind::WhitePoint : SearchKind::BlackPoint);
         surface.overlay.ReleaseDC(dc);
     }
@@ -125,9 +124,7 @@ SearchStop RunSavingBlacks(const SearchSurface& surface)
     if (view && page1) {
         CDC* dc = surface.overlay.GetDC();
         if (dc) {
-            const CRect& box = surface.panel.m_rcBox;
-            const CRect area(box.left - 7, box.bottom - 115, box.right + 5, box.bottom + 5);
-            dc->FillSolidRect(&area, kProgressBack);
+            dc->FillSolidRect(HistogramPanel::CurvesArea(surface.panel.m_rcBox), kProgressBack);
             DrawSearchProgress(surface, dc, SearchKind::SavingBlacks);
         }
         const DWORD start = GetTickCount();

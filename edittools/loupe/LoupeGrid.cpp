@@ -49,7 +49,7 @@ CPoint FlipLoupeOffset(CPoint offset, CPoint pixel, const CRect& viewBounds)
 void PaintLoupeCell(CDC& dc, CPoint origin, COLORREF colour, int n, CFont* font)
 {
     CRect cell(origin, CSize(kLoupeCell, kLoupeCell));
-    dc.FillSolidRect(&cell, colour == RGB(255, 255, 255) ? kLoupeWhite : colour);
+    dc.FillSolidRect(&cell, colour == kOverlayColourKey ? kLoupeWhite : colour);
     CBrush white(kLoupeWhite), black(RGB(0, 0, 0));
     dc.FrameRect(&cell, &white);
     CRect inner(cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "edittools/pixels/OverlayColours.h"
 #include "framework/Gdi.h"
 
 #include <array>
@@ -7,9 +8,9 @@
 // beside the cursor.
 
 inline constexpr int kLoupeCell = 40;
-inline constexpr COLORREF kLoupeErased = RGB(255, 255, 255);
+inline constexpr COLORREF kLoupeErased = kOverlayColourKey;
 // Pure white would be the overlay's colour key; the loupe's visible white is a hair off it.
-inline constexpr COLORREF kLoupeWhite = RGB(255, 255, 254);
+inline constexpr COLORREF kLoupeWhite = kVisibleWhiteText;
 
 // The nine colours in reading order: rows top to bottom, each left to right.
 using LoupePixels = std::array<COLORREF, 9>;
