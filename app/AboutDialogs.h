@@ -1,5 +1,5 @@
 #pragma once
-#include "app/HyperLink.h"
+#include "app/controls/HyperLink.h"
 #include "framework/Framework.h"
 
 #include <array>

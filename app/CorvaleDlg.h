@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ContextMenuControl.h"
+#include "app/controls/ContextMenuControl.h"
 #include "app/TrayDialog.h"
 #include "edittools/channels/ChannelToggles.h"
 #include "edittools/colourbalance/ColourBalance.h"

@@ -1,4 +1,4 @@
-#include "app/HyperLink.h"
+#include "app/controls/HyperLink.h"
 
 #include <shellapi.h>
 
