@@ -4,6 +4,9 @@
 #include "hostlink/HostEditCommands.h"
 #include "hostlink/HostWindows.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 void SetToggle(bool& state, CButton& box, bool on)
@@ -16,6 +19,60 @@ void SetToggle(bool& state, CButton& box, bool on)
 void SendToEditWindow(WORD command)
 {
     DeliverHostCommand(FindHostEditWindow(), AcceleratorCommand(command), Delivery::Sent);
+}
+
+using Setter = void (ChannelToggles::*)();
+
+// A colour channel's click: its state and setters, the other two channels, the setters that turn
+// them off, in order, and the ones that turn channels on when it was shown alone already.
+struct ColourChannelClick
+{
+    bool ChannelToggles::*state;
+    Setter on, off;
+    std::array<bool ChannelToggles::*, 2> others;
+    std::vector<Setter> othersOff;
+    std::vector<Setter> alsoOn;
+};
+
+using T = ChannelToggles;
+// Red, green and blue.
+const ColourChannelClick kColourClicks[] = {
+    {
+        &T::m_bRed,
+        &T::SetRedOn,
+        &T::SetRedOff,
+        {&T::m_bGreen, &T::m_bBlue},
+        {&T::SetGreenOff, &T::SetBlueOff},
+        {&T::SetGreenOn, &T::SetBlueOn},
+    },
+    {
+        &T::m_bGreen,
+        &T::SetGreenOn,
+        &T::SetGreenOff,
+        {&T::m_bBlue, &T::m_bRed},
+        {&T::SetRedOff, &T::SetBlueOff},
+        {&T::SetBlueOn},
+    },
+    {
+        &T::m_bBlue,
+        &T::SetBlueOn,
+        &T::SetBlueOff,
+        {&T::m_bGreen, &T::m_bRed},
+        {&T::SetRedOff, &T::SetGreenOff},
+        {&T::SetGreenOn},
+    },
+};
+
+void ClickColourChannel(ChannelToggles& toggles, bool modifierHeld, const ColourChannelClick& click)
+{
+    if (!modifierHeld) {
+        (toggles.*(toggles.*click.state ? click.off : click.on))();
+        return;
+    }
+    (toggles.*click.on)();
+    const bool otherShown = toggles.*click.others[0] || toggles.*click.others[1];
+    for (Setter setter : otherShown ? click.othersOff : click.alsoOn)
+        (toggles.*setter)();
 }
 
 } // namespace
@@ -79,45 +136,17 @@ void ChannelToggles::SetUOff()
 
 void ChannelToggles::ClickRed(bool modifierHeld)
 {
-    if (!modifierHeld)
-        m_bRed ? SetRedOff() : SetRedOn();
-    else if (m_bGreen || m_bBlue) {
-        SetRedOn();
-        SetGreenOff();
-        SetBlueOff();
-    } else {
-        SetRedOn();
-        SetGreenOn();
-        SetBlueOn();
-    }
+    ClickColourChannel(*this, modifierHeld, kColourClicks[0]);
 }
 
 void ChannelToggles::ClickGreen(bool modifierHeld)
 {
-    if (!modifierHeld)
-        m_bGreen ? SetGreenOff() : SetGreenOn();
-    else if (m_bBlue || m_bRed) {
-        SetGreenOn();
-        SetRedOff();
-        SetBlueOff();
-    } else {
-        SetGreenOn();
-        SetBlueOn();
-    }
+    ClickColourChannel(*this, modifierHeld, kColourClicks[1]);
 }
 
 void ChannelToggles::ClickBlue(bool modifierHeld)
 {
-    if (!modifierHeld)
-        m_bBlue ? SetBlueOff() : SetBlueOn();
-    else if (m_bGreen || m_bRed) {
-        SetBlueOn();
-        SetRedOff();
-        SetGreenOff();
-    } else {
-        SetBlueOn();
-        SetGreenOn();
-    }
+    ClickColourChannel(*this, modifierHeld, kColourClicks[2]);
 }
 
 void ChannelToggles::ToggleLuminance()
