@@ -1,4 +1,32 @@
 #pragma once
+// The main window, CCorvaleDlg. Its definitions, by part file (app/CorvaleDlg*.cpp); where a tool's
+// state and logic live in a room of edittools/, the part forwards to it in one line.
+//
+//   CorvaleDlg.cpp               message map, construction, the template's controls and their exchange,
+//                                Enter and Esc, the lists' focus, the tray's left click and "Show Batch"
+//   CorvaleDlgInit.cpp           initialisation: start states, the overlay, the host's start, the heartbeat
+//   CorvaleDlgHeartbeat.cpp      heartbeat, painting, control colours, refresh, Quit and shut-down
+//   CorvaleDlgTray.cpp           the tray menu and the overlay's right-click popup
+//   CorvaleDlgCommands.cpp       system menu, About and Help, the Orvik button
+//   CorvaleDlgLanguage.cpp       host-language detection and the French captions
+//   CorvaleDlgSettings.cpp       the settings accessors, ratios and picture-style lists
+//   CorvaleDlgHostCommands.cpp   host commands of the shortcuts, CAM->/FILE->/->FILE, recipe copy and paste
+//   CorvaleDlgBatch.cpp          the buttons over the host's batch dialog (postprocess/queue)
+//   CorvaleDlgPlacement.cpp      the edit and crop blocks of controls (edittools/placement)
+//   CorvaleDlgPanel.cpp          showing and hiding the histogram panel (edittools/histogram)
+//   CorvaleDlgChannels.cpp       the panel's toggles R, G, B, L, O, U, S, X, RGB (edittools/channels)
+//   CorvaleDlgPreview.cpp        the preview filters (edittools/pixels)
+//   CorvaleDlgMouse.cpp          left button and wheel: level handles (edittools/handles), snapshot cycling
+//   CorvaleDlgLevels.cpp         the host's levels control and level edits (edittools/levels)
+//   CorvaleDlgAutoLevels.cpp     the automatic searches (edittools/levels)
+//   CorvaleDlgLoupe.cpp          the loupe (edittools/loupe)
+//   CorvaleDlgColourBalance.cpp  the colour balance (edittools/colourbalance)
+//   CorvaleDlgRule.cpp           the straightening rule (edittools/rule)
+//   CorvaleDlgGuides.cpp         composition guides and custom ratios (edittools/guides)
+//   CorvaleDlgRecipes.cpp        the recipe list and its commands (recipes/)
+//   CorvaleDlgRecipeMenu.cpp     the recipe list's context menu
+//   CorvaleDlgSnapshots.cpp      the snapshot buttons (recipes/)
+//   CorvaleDlgPictureStyles.cpp  the picture-style list and its buttons (recipes/)
 #include "app/controls/ContextMenuControl.h"
 #include "app/TrayDialog.h"
 #include "edittools/channels/ChannelToggles.h"
