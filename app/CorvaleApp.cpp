@@ -1,6 +1,7 @@
 #include "app/CorvaleApp.h"
 
 #include "app/CorvaleDlg.h"
+#include "postprocess/finishing/ImagePolicy.h"
 
 #include <iterator>
 
@@ -141,6 +142,8 @@ BOOL CCorvaleApp::InitInstance()
 {
     m_hwndKeyFilter = nullptr;
     SetupRegistryKey();
+    // The image library starts here, on this thread, before a worker can use it.
+    LoadImagePolicy();
     CCorvaleDlg mainWindow(nullptr);
     m_pMainWnd = &mainWindow;
     mainWindow.DoModal();

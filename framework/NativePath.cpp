@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifdef __WINE__
+#include <climits>
+#include <cstdlib>
 
 std::string ToNativePath(TStringView windowsPath)
 {
@@ -30,6 +33,28 @@ TString FromNativePath(std::string_view nativePath)
     return result;
 }
 
+std::string ToNativeFontPath(TStringView windowsPath)
+{
+    return ToNativePath(windowsPath);
+}
+
+std::string ResolvedNativeFolder(TStringView windowsFolder)
+{
+    std::string native;
+    try {
+        native = ToNativePath(windowsFolder);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    char resolved[PATH_MAX];
+    return realpath(native.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+char NativeFolderListSeparator()
+{
+    return ':';
+}
+
 #else
 
 std::string ToNativePath(TStringView windowsPath)
@@ -39,6 +64,34 @@ std::string ToNativePath(TStringView windowsPath)
 TString FromNativePath(std::string_view nativePath)
 {
     return FromUtf8(nativePath);
+}
+
+std::string ToNativeFontPath(TStringView windowsPath)
+{
+    const TString path(windowsPath);
+    if (std::all_of(path.begin(), path.end(), [](TCHAR c) { return c < 0x80; }))
+        return ToUtf8(path);
+    TCHAR shortPath[MAX_PATH];
+    const DWORD length = GetShortPathName(path.c_str(), shortPath, MAX_PATH);
+    return ToUtf8(length > 0 && length < MAX_PATH ? TStringView(shortPath, length) : TStringView(path));
+}
+
+std::string ResolvedNativeFolder(TStringView windowsFolder)
+{
+    const TString terminated(windowsFolder);
+    TCHAR full[MAX_PATH];
+    const DWORD length = GetFullPathName(terminated.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    const DWORD attributes = GetFileAttributes(full);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    return ToUtf8(TStringView(full, length));
+}
+
+char NativeFolderListSeparator()
+{
+    return ';';
 }
 
 #endif

@@ -9,5 +9,17 @@
 // Throws std::runtime_error when the path cannot be mapped (e.g. its folder does not exist).
 std::string ToNativePath(TStringView windowsPath);
 
+// The path of a font file for the image library's font library. On Windows that library opens the
+// UTF-8 name it is given as a name in the ANSI code page, the same only in ASCII: a path with any other
+// letter goes by its short form (8.3).
+std::string ToNativeFontPath(TStringView windowsPath);
+
 // The reverse, for paths that native code hands back to Windows code.
 TString FromNativePath(std::string_view nativePath);
+
+// An existing folder's native path with every link resolved (under Wine the prefix's drive links lead
+// to folders whose names carry a colon); empty when the folder does not exist.
+std::string ResolvedNativeFolder(TStringView windowsFolder);
+
+// The separator of the native side's lists of folders (the image library's configuration path).
+char NativeFolderListSeparator();

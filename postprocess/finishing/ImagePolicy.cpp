@@ -1,12 +1,11 @@
 #include "postprocess/finishing/ImagePolicy.h"
 
+#include "framework/NativeEnvironment.h"
 #include "framework/NativePath.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <windows.h>
 
-#include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -41,7 +40,7 @@ void KeepTemporaryFilesInOwnFolder()
         return;
     EmptyFolder(folder);
     try {
-        setenv("MAGICK_TEMPORARY_PATH", ToNativePath(folder).c_str(), 1);
+        SetNativeEnvironmentVariable("MAGICK_TEMPORARY_PATH", ToNativePath(folder));
     } catch (const std::runtime_error&) {
         // No native form: the library keeps the system's temporary folder.
     }
@@ -49,6 +48,9 @@ void KeepTemporaryFilesInOwnFolder()
 
 bool Load()
 {
+    // Before anything else of the library: a resource limit set first takes the policy's lock twice
+    // (the library built for Windows then waits forever in the first image).
+    Magick::InitializeMagick(nullptr);
     KeepTemporaryFilesInOwnFolder();
     const TString folder = PolicyFolder();
     if (GetFileAttributes((folder + TEXT("\\policy.xml")).c_str()) == INVALID_FILE_ATTRIBUTES)
@@ -58,7 +60,7 @@ bool Load()
         return false;
     // The library reads its policy once, on first use, from the folders of this variable first;
     // dropping the policy read so far makes the next use read ours.
-    setenv("MAGICK_CONFIGURE_PATH", nativeFolder.c_str(), 1);
+    SetNativeEnvironmentVariable("MAGICK_CONFIGURE_PATH", nativeFolder);
     MagickCore::PolicyComponentTerminus();
     // Asking for no limit gets the policy's value, the smaller of the two.
     constexpr MagickCore::MagickSizeType unlimited = ~MagickCore::MagickSizeType{0} >> 1;
@@ -73,17 +75,8 @@ bool Load()
 
 std::string ConfigurationFolderPath(const TString& windowsFolder)
 {
-    std::string native;
-    try {
-        native = ToNativePath(windowsFolder);
-    } catch (const std::runtime_error&) {
-        return {};
-    }
-    char resolved[PATH_MAX];
-    if (!realpath(native.c_str(), resolved))
-        return {};
-    const std::string path(resolved);
-    return path.find(':') == std::string::npos ? path : std::string();
+    const std::string path = ResolvedNativeFolder(windowsFolder);
+    return path.find(NativeFolderListSeparator()) == std::string::npos ? path : std::string();
 }
 
 TString ImageTemporaryFolder()

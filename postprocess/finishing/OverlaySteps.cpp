@@ -56,9 +56,9 @@ std::string FontFileFor(const LOGFONTA& font, const FinishMessage& notFound, boo
 {
     TString name, file;
     if (FindFontFile(FaceName(font), name, file))
-        return ToNativePath(FontFilePath(file));
+        return ToNativeFontPath(FontFilePath(file));
     ShowFinishMessage(notFound.Text(french));
-    return ToNativePath(FallbackFontPath());
+    return ToNativeFontPath(FallbackFontPath());
 }
 
 struct TextElement

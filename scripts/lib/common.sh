@@ -2,15 +2,45 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
+# The Windows program's build folder, beside the winelib build's own.
+windows_build=$build/windows
+
 # Configures the build folder and builds the targets named (every target when none is); the
-# configuration's log stays in the build folder.
+# configuration's log stays in the build folder. configure_options go to the configuration.
+configure_options=()
 configure_and_build() {
-  local targets=()
+  configure_folder_and_build "$build" winelib-toolchain.cmake "${configure_options[@]}" -- "$@"
+}
+
+# The same for the Windows program (a PE): its libraries' folder, then the targets. Its tests run under
+# the winelib build's wine-run, in the winelib build's test run.
+configure_and_build_windows() {
+  local libs=$1
+  shift
+  configure_folder_and_build "$windows_build" mingw-toolchain.cmake -DWINDOWS_LIBS="$libs" \
+    -DWINE_RUN="$build/wine-run" -- "$@"
+}
+
+# configure_folder_and_build FOLDER TOOLCHAIN [OPTION...] -- [TARGET...]
+configure_folder_and_build() {
+  local folder=$1 toolchain=$2 options=() targets=()
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  shift
   [ $# -eq 0 ] || targets=(--target "$@")
-  mkdir -p "$build"
-  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/winelib-toolchain.cmake" >"$build/configure.log" 2>&1 \
-    || { cat "$build/configure.log" >&2; return 1; }
-  cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
+  mkdir -p "$folder"
+  cmake -S "$root" -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" "${options[@]}" \
+    >"$folder/configure.log" 2>&1 || { cat "$folder/configure.log" >&2; return 1; }
+  cmake --build "$folder" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
+}
+
+# The Windows libraries' folder, from scripts/windows-libs (which builds them into a cache outside the
+# clone when it lacks them, with its progress on stderr).
+windows_libs() {
+  "$root/scripts/windows-libs" | tail -n 1
 }
 
 # Starts Xvfb at depth 24 on a free display and exports DISPLAY; stop_xvfb ends it.

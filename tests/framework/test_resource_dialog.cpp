@@ -1,13 +1,14 @@
 #include "tests/support/gtest_native.h"
 
 #include "fixture_resource.h"
+#include "framework/TString.h"
 
 #include <windows.h>
 
 #include <string>
 
 namespace {
-std::u16string TextOf(HWND window)
+TString TextOf(HWND window)
 {
     TCHAR buffer[256] = {};
     GetWindowText(window, buffer, 256);
@@ -21,8 +22,8 @@ INT_PTR CALLBACK FixtureProc(HWND dialog, UINT message, WPARAM, LPARAM)
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        *reinterpret_cast<std::u16string*>(GetWindowLongPtr(dialog, DWLP_USER)) =
-            TextOf(dialog) + u"|" + TextOf(GetDlgItem(dialog, IDC_FIXTURE_TEXT));
+        *reinterpret_cast<TString*>(GetWindowLongPtr(dialog, DWLP_USER)) =
+            TextOf(dialog) + TEXT("|") + TextOf(GetDlgItem(dialog, IDC_FIXTURE_TEXT));
         EndDialog(dialog, IDOK);
         return TRUE;
     }
@@ -39,13 +40,13 @@ INT_PTR CALLBACK CapturingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 TEST(ResourceDialog, AccentedTemplateTextArrivesIntact)
 {
-    std::u16string seen;
+    TString seen;
     const INT_PTR result = DialogBoxParam(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDD_FIXTURE), nullptr,
                                           CapturingProc, reinterpret_cast<LPARAM>(&seen));
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(seen, u"Réglages – épreuve|Qualité de l’image : élevée");
+    EXPECT_EQ(seen, TEXT("Réglages – épreuve|Qualité de l’image : élevée"));
 
     TCHAR text[64] = {};
     LoadString(GetModuleHandle(nullptr), IDS_FIXTURE, text, 64);
-    EXPECT_EQ(std::u16string(text), u"Montrer Liste des tâches");
+    EXPECT_EQ(TString(text), TEXT("Montrer Liste des tâches"));
 }

@@ -12,15 +12,15 @@ TEST(TextConvert, RoundTripsAccentsAndSurrogatePairs)
 {
     const struct
     {
-        std::u16string utf16;
+        TString utf16;
         std::string utf8;
     } cases[] = {
-        {u"", ""},
-        {u"plain", "plain"},
-        {u"Réglages – tâches", "R\xC3\xA9glages \xE2\x80\x93 t\xC3\xA2"
-                               "ches"},
-        {u"|§*§|", "|\xC2\xA7*\xC2\xA7|"},
-        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {TEXT(""), ""},
+        {TEXT("plain"), "plain"},
+        {TEXT("Réglages – tâches"), "R\xC3\xA9glages \xE2\x80\x93 t\xC3\xA2"
+                                    "ches"},
+        {TEXT("|§*§|"), "|\xC2\xA7*\xC2\xA7|"},
+        {TEXT("\U0001F600"), "\xF0\x9F\x98\x80"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToUtf8(c.utf16), c.utf8);
@@ -38,11 +38,11 @@ TEST(TextConvert, AnsiCodePageBothWays)
 {
     const struct
     {
-        std::u16string text;
+        TString text;
         std::string ansi;
     } cases[] = {
-        {u"", ""},
-        {u"Noël – été", "No\xEBl \x96 \xE9t\xE9"},
+        {TEXT(""), ""},
+        {TEXT("Noël – été"), "No\xEBl \x96 \xE9t\xE9"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FromAnsi(c.ansi), c.text);
@@ -57,9 +57,9 @@ TEST(TextConvert, AnsiBufferIsCutAndTerminated)
 {
     char buffer[8];
     std::fill(std::begin(buffer), std::end(buffer), 'x');
-    ToAnsiBuffer(u"Noël – été", buffer, sizeof buffer);
+    ToAnsiBuffer(TEXT("Noël – été"), buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("No\xEBl \x96 \0", 8));
-    ToAnsiBuffer(u"a\u4E2Db", buffer, sizeof buffer);
+    ToAnsiBuffer(TEXT("a\u4E2Db"), buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("a?b\0\0\0\0\0", 8));
 }
 
@@ -68,15 +68,15 @@ TEST(TextConvert, AnsiTextIsTextThatReadsBackUnchanged)
 {
     const struct
     {
-        std::u16string text;
+        TString text;
         bool ansi;
     } cases[] = {
-        {u"", true},
-        {u"C:\\Signatures\\Noël – été.png", true},
-        {u"C:\\подпись.png", false},
-        {u"Łódź", false},
-        {u"a\u4E2Db", false},
-        {u"?", true},
+        {TEXT(""), true},
+        {TEXT("C:\\Signatures\\Noël – été.png"), true},
+        {TEXT("C:\\подпись.png"), false},
+        {TEXT("Łódź"), false},
+        {TEXT("a\u4E2Db"), false},
+        {TEXT("?"), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsAnsiText(c.text), c.ansi) << ToUtf8(c.text);

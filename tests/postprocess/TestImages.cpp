@@ -161,7 +161,7 @@ TempFolder::TempFolder()
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string unique =
             "lks_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
-        m_path = std::u16string(base, length) + std::u16string(unique.begin(), unique.end());
+        m_path = TString(base, length) + TString(unique.begin(), unique.end());
         if (CreateDirectory(m_path.c_str(), nullptr))
             return;
         if (GetLastError() != ERROR_ALREADY_EXISTS)
@@ -170,21 +170,21 @@ TempFolder::TempFolder()
     throw std::runtime_error("cannot create the test folder");
 }
 
-std::vector<std::u16string> TempFolder::FileNames() const
+std::vector<TString> TempFolder::FileNames() const
 {
     return FileNamesIn(m_path);
 }
 
-std::vector<std::u16string> FileNamesIn(const std::u16string& folder)
+std::vector<TString> FileNamesIn(const TString& folder)
 {
-    std::vector<std::u16string> names;
+    std::vector<TString> names;
     WIN32_FIND_DATA found;
-    HANDLE search = FindFirstFile((folder + u"\\*").c_str(), &found);
+    HANDLE search = FindFirstFile((folder + TEXT("\\*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
-        const std::u16string name(found.cFileName);
-        if (name != u"." && name != u"..")
+        const TString name(found.cFileName);
+        if (name != TEXT(".") && name != TEXT(".."))
             names.push_back(name);
     } while (FindNextFile(search, &found));
     FindClose(search);
@@ -194,12 +194,12 @@ std::vector<std::u16string> FileNamesIn(const std::u16string& folder)
 
 TempFolder::~TempFolder()
 {
-    for (const std::u16string& name : FileNames())
+    for (const TString& name : FileNames())
         DeleteFile(File(name).c_str());
     RemoveDirectory(m_path.c_str());
 }
 
-void WriteFileBytes(const std::u16string& path, std::string_view bytes)
+void WriteFileBytes(const TString& path, std::string_view bytes)
 {
     HANDLE file = CreateFile(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -212,7 +212,7 @@ void WriteFileBytes(const std::u16string& path, std::string_view bytes)
         throw std::runtime_error("cannot write a test file");
 }
 
-std::string ReadFileBytes(const std::u16string& path)
+std::string ReadFileBytes(const TString& path)
 {
     return ReadWholeFile(path);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/TString.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <string>
@@ -35,17 +36,17 @@ public:
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    const std::u16string& Path() const { return m_path; }
-    std::u16string File(std::u16string_view name) const { return m_path + u"\\" + std::u16string(name); }
+    const TString& Path() const { return m_path; }
+    TString File(TStringView name) const { return m_path + TEXT("\\") + TString(name); }
     // The names of the files in the folder, sorted.
-    std::vector<std::u16string> FileNames() const;
+    std::vector<TString> FileNames() const;
 
 private:
-    std::u16string m_path;
+    TString m_path;
 };
 
 // The names of the files in a folder, sorted.
-std::vector<std::u16string> FileNamesIn(const std::u16string& folder);
+std::vector<TString> FileNamesIn(const TString& folder);
 
-void WriteFileBytes(const std::u16string& path, std::string_view bytes);
-std::string ReadFileBytes(const std::u16string& path);
+void WriteFileBytes(const TString& path, std::string_view bytes);
+std::string ReadFileBytes(const TString& path);

@@ -3,6 +3,7 @@
 #include "postprocess/queue/ExternalEditor.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/FontFile.h"
+#include "tests/postprocess/ListedFont.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
@@ -17,27 +18,10 @@
 
 namespace {
 
-constexpr LPCTSTR kFontsKey = TEXT("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
-
 bool SameTextIgnoringCase(const std::u16string& a, const std::u16string& b)
 {
     return CompareString(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_EQUAL;
 }
-
-// Font list entries of the test's own, removed again at the end.
-class ListedFont
-{
-public:
-    ListedFont(LPCTSTR name, const std::u16string& file) : m_name(name)
-    {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kFontsKey, name, REG_SZ, file.c_str(),
-                        static_cast<DWORD>((file.size() + 1) * 2));
-    }
-    ~ListedFont() { RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kFontsKey, m_name); }
-
-private:
-    LPCTSTR m_name;
-};
 
 std::vector<std::u16string> ArgumentsOf(const std::u16string& commandLine)
 {

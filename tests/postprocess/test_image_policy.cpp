@@ -4,6 +4,7 @@
 #include "postprocess/finishing/ImagePolicy.h"
 #include "tests/postprocess/TestImages.h"
 
+#include "framework/NativePath.h"
 #include "framework/TextConvert.h"
 
 #include <windows.h>
@@ -11,26 +12,45 @@
 #include <iterator>
 #include <vector>
 
-TEST(ImagePolicy, ConfigurationFoldersAreNativePathsWithoutTheDriveLinks)
+namespace {
+// The folder of the test program, where its own policy lies.
+TString ModuleFolder()
 {
-    EXPECT_EQ(ConfigurationFolderPath(u"Z:\\tmp"), "/tmp");
-    const std::string windows = ConfigurationFolderPath(u"C:\\windows");
-    ASSERT_FALSE(windows.empty());
-    EXPECT_EQ(windows.find(':'), std::string::npos) << windows;
-    EXPECT_EQ(windows.substr(windows.size() - 8), "/windows");
-    EXPECT_EQ(ConfigurationFolderPath(u"C:\\no\\such\\folder"), "");
+    TCHAR module[MAX_PATH];
+    const TString path(module, GetModuleFileName(nullptr, module, MAX_PATH));
+    return path.substr(0, path.find_last_of(TEXT('\\')));
+}
+} // namespace
+
+TEST(ImagePolicy, ConfigurationFoldersAreNativePathsWithoutTheListSeparator)
+{
+#ifdef __WINE__
+    // The prefix's drive links are resolved away.
+    EXPECT_EQ(ConfigurationFolderPath(TEXT("Z:\\tmp")), "/tmp");
+#endif
+    // On Windows every folder has its drive's colon, which is no separator there.
+    for (const TString& folder :
+         {TString(TEXT("C:\\windows")), TString(TEXT("C:\\windows\\system32\\..")), ModuleFolder()}) {
+        const std::string path = ConfigurationFolderPath(folder);
+        ASSERT_FALSE(path.empty()) << ToUtf8(folder);
+        EXPECT_EQ(path.find(NativeFolderListSeparator()), std::string::npos) << path;
+        EXPECT_TRUE(GetFileAttributes(FromNativePath(path).c_str()) & FILE_ATTRIBUTE_DIRECTORY) << path;
+    }
+    const std::string windows = ConfigurationFolderPath(TEXT("C:\\windows\\system32\\.."));
+    EXPECT_EQ(windows.substr(windows.size() - 7), "windows") << windows;
+    EXPECT_EQ(ConfigurationFolderPath(TEXT("C:\\no\\such\\folder")), "");
 }
 
 TEST(ImagePolicy, OwnPolicyAdmitsOnlyTheNeededFormatsAndRaisesTheLimits)
 {
     // What an earlier run left when it was ended during a large image.
-    const std::u16string temporary = ImageTemporaryFolder();
+    const TString temporary = ImageTemporaryFolder();
     CreateDirectory(temporary.c_str(), nullptr);
-    WriteFileBytes(temporary + u"\\magick-leftover", "pixels");
+    WriteFileBytes(temporary + TEXT("\\magick-leftover"), "pixels");
 
     ASSERT_TRUE(LoadImagePolicy());
     EXPECT_TRUE(LoadImagePolicy()); // a second call changes nothing
-    EXPECT_EQ(GetFileAttributes((temporary + u"\\magick-leftover").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributes((temporary + TEXT("\\magick-leftover")).c_str()), INVALID_FILE_ATTRIBUTES);
 
     EXPECT_EQ(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource), 4ull << 30);
     EXPECT_EQ(MagickCore::GetMagickResourceLimit(MagickCore::AreaResource), 1000000000ull);
@@ -47,11 +67,11 @@ TEST(ImagePolicy, OwnPolicyAdmitsOnlyTheNeededFormatsAndRaisesTheLimits)
 TEST(ImagePolicy, PixelsThatDoNotFitInMemoryGoToTheProgramsOwnFolder)
 {
     ASSERT_TRUE(LoadImagePolicy());
-    const std::u16string temporary = ImageTemporaryFolder();
+    const TString temporary = ImageTemporaryFolder();
     auto files = [&] {
-        std::vector<std::u16string> names;
+        std::vector<TString> names;
         WIN32_FIND_DATA found;
-        HANDLE search = FindFirstFile((temporary + u"\\*").c_str(), &found);
+        HANDLE search = FindFirstFile((temporary + TEXT("\\*")).c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
                 if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -69,9 +89,9 @@ TEST(ImagePolicy, PixelsThatDoNotFitInMemoryGoToTheProgramsOwnFolder)
     }
     {
         const Magick::Image large = MakePhoto(400, 300);
-        const std::vector<std::u16string> spilled = files();
+        const std::vector<TString> spilled = files();
         ASSERT_EQ(spilled.size(), 1u);
-        EXPECT_EQ(spilled[0].substr(0, 7), u"magick-");
+        EXPECT_EQ(spilled[0].substr(0, 7), TEXT("magick-"));
     }
     for (size_t i = 0; i < std::size(kInMemory); ++i)
         MagickCore::SetMagickResourceLimit(kInMemory[i], limits[i]);

@@ -4,21 +4,31 @@
 #include "resources/MainWindowIds.h"
 #include "tests/support/WindowSearch.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The build's executable, copied once under the name the user sees.
+// The executable under test: the Windows build's when LARKSPUR_PROGRAM names it, else this build's.
+const char* ProgramImage()
+{
+    const char* named = std::getenv("LARKSPUR_PROGRAM");
+    return named && *named ? named : LARKSPUR_IMAGE;
+}
+
+// The executable under test, copied once under the name the user sees.
 CString InstalledProgram()
 {
     static const CString path = [] {
-        WCHAR* image = wine_get_dos_file_name(LARKSPUR_IMAGE);
+        WCHAR* image = wine_get_dos_file_name(ProgramImage());
         TCHAR temp[MAX_PATH];
         GetTempPath(MAX_PATH, temp);
         CString folder = CString(temp) + TEXT("LarkspurTest");
         CreateDirectory(folder, nullptr);
         CString target = folder + TEXT("\\Larkspur.exe");
-        CopyFile(image, target, FALSE);
+        // Never a copy left by an earlier run of the other build.
+        if (!CopyFile(image, target, FALSE))
+            target.Empty();
         // The image-library policy goes beside it, as in the build folder: without it the program
         // would work with the system's policy and its smaller resource limits.
         CString policy(image);
@@ -49,6 +59,8 @@ ProgramUnderTest::~ProgramUnderTest()
 
 bool ProgramUnderTest::Start()
 {
+    if (InstalledProgram().IsEmpty())
+        return false;
     CString commandLine = CString(TEXT("\"")) + InstalledProgram() + TEXT("\"");
     STARTUPINFO startup{};
     startup.cb = sizeof(startup);

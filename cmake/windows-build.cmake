@@ -1,0 +1,37 @@
+# The Windows build: the program as a stand-alone PE (Larkspur.exe and its magick/policy.xml) and the
+# tests of what differs from the winelib build, run under Wine here.
+
+# The Windows libraries (scripts/windows-libs prints their folder): ImageMagick's Magick++ and its
+# delegates, static. pkg-config must see their .pc files alone, or it takes this machine's Linux
+# freetype and libpng; the toolchain file cannot set this for a new build folder's first configure.
+set(WINDOWS_LIBS "" CACHE PATH "folder of the static Windows libraries (scripts/windows-libs)")
+if(NOT IS_DIRECTORY "${WINDOWS_LIBS}/lib/pkgconfig")
+  message(FATAL_ERROR "Set WINDOWS_LIBS to the folder that scripts/windows-libs prints (scripts/test does)")
+endif()
+set(ENV{PKG_CONFIG_LIBDIR} "${WINDOWS_LIBS}/lib/pkgconfig")
+unset(ENV{PKG_CONFIG_PATH})
+find_package(PkgConfig REQUIRED)
+# The imported targets of pkg_check_modules carry the shared link flags only: the static ones by hand.
+pkg_check_modules(MAGICK REQUIRED Magick++ MagickWand)
+add_library(image_library INTERFACE)
+target_include_directories(image_library SYSTEM INTERFACE ${MAGICK_STATIC_INCLUDE_DIRS})
+target_compile_options(image_library INTERFACE ${MAGICK_STATIC_CFLAGS_OTHER})
+target_link_libraries(image_library INTERFACE ${MAGICK_STATIC_LDFLAGS})
+
+# GoogleTest from Debian's source, built for Windows inside this build.
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# The tests run under Wine: inside the winelib build's test run, with its launcher and its prefix
+# (WINE_RUN names that launcher), or on their own with a launcher and a prefix of this build folder.
+set(WINE_RUN "" CACHE FILEPATH "wine-run of the winelib build whose test run includes these tests")
+enable_testing()
+if(NOT WINE_RUN)
+  set(WINE_PREFIX_DIR ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "private WINEPREFIX of this build folder")
+  configure_wine_run(${CMAKE_BINARY_DIR}/wine-run)
+  add_wine_fixture()
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
+
+set(build_areas framework utilities settings hostlink postprocess edittools recipes resources app tests/windows)
