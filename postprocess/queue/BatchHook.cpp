@@ -100,6 +100,19 @@ bool WaitForHostBatchDialogToClose()
     return true;
 }
 
+// Puts the overlay at the top of the topmost windows again, shown, without taking the focus from the
+// host. Under Wine without a window manager, a window that takes the focus is raised above every other
+// on the X server, topmost ones included, while the system's order still keeps it below the overlay:
+// the host's dialog then covers the buttons on screen and takes the clicks meant for them. The X
+// server raises the overlay again only when its place in the system's order changes, so it leaves
+// the topmost windows and comes back at their top; on Windows the two moves end where they began.
+void PutOverlayOnTop(HWND overlay)
+{
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(overlay, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    ::SetWindowPos(overlay, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_SHOWWINDOW);
+}
+
 void RefuseInHostDialog(HWND hostDialog, const TCHAR* english, const TCHAR* french)
 {
     ::MessageBoxW(hostDialog, Localized(english, french), TEXT("Larkspur"), MB_OK);
@@ -143,11 +156,15 @@ void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
             buttons.executeBatch->EnableWindow(FALSE);
             buttons.executeBatch->ShowWindow(SW_SHOW);
             buttons.options->ShowWindow(SW_SHOW);
-            buttons.overlay->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+            PutOverlayOnTop(buttons.overlay->m_hWnd);
         } else {
             buttons.executeBatch->ShowWindow(SW_HIDE);
             buttons.options->ShowWindow(SW_HIDE);
         }
+    } else if (g_bBatchButtonsShown && ::GetForegroundWindow() == host.dialog) {
+        // The host's dialog rises over the overlay whenever it takes the focus, as a click into it
+        // does: while it is in front, the buttons are put back over it.
+        PutOverlayOnTop(buttons.overlay->m_hWnd);
     }
 
     if (g_bBatchButtonsShown && start && list && folder && label)

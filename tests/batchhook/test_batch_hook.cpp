@@ -151,6 +151,28 @@ TEST_F(BatchHook, ButtonsComeUpDisabledThenFollowTheHostStartButton)
     EXPECT_TRUE(overlay.options.IsWindowEnabled()) << "Options is never disabled";
 }
 
+// The user may be typing in the host's dialog as the buttons come up and while they stay: they go over
+// it, topmost, and its focus stays where it was.
+TEST_F(BatchHook, ButtonsGoOverTheHostDialogWithoutTakingItsFocus)
+{
+    Overlay overlay;
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}});
+    host.Show();
+    ASSERT_EQ(GetForegroundWindow(), host.Handle());
+
+    for (int run = 0; run < 2; ++run) {
+        overlay.Run();
+        ASSERT_TRUE(overlay.executeBatch.IsWindowVisible());
+        EXPECT_EQ(GetForegroundWindow(), host.Handle()) << "run " << run;
+        EXPECT_NE(overlay.window.GetExStyle() & WS_EX_TOPMOST, 0u) << "run " << run;
+        bool hostBelow = false;
+        for (HWND below = GetWindow(overlay.window, GW_HWNDNEXT); below && !hostBelow;
+             below = GetWindow(below, GW_HWNDNEXT))
+            hostBelow = below == host.Handle();
+        EXPECT_TRUE(hostBelow) << "run " << run;
+    }
+}
+
 TEST_F(BatchHook, ButtonsHideWhileAnotherWindowIsInFront)
 {
     Overlay overlay;
