@@ -1,6 +1,7 @@
 #include "app/CorvaleDlg.h"
 #include "framework/Menu.h"
 #include "hostlink/HostClasses.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
 #include "settings/FrenchCaptions.h"
@@ -45,8 +46,8 @@ bool HostRecipeItemEnabled()
     HMENU bar = GetMenu(host.window);
     if (!bar)
         return true;
-    SendMessage(host.window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
-    SendMessage(host.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bar), 0);
+    if (SendToHost(host.window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0))
+        SendToHost(host.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bar), 0);
     HMENU submenu = GetSubMenu(bar, kHostRecipeMenu);
     if (!submenu)
         return true;

@@ -1,13 +1,16 @@
 #include "hostlink/HostCommand.h"
 
+#include "hostlink/HostSend.h"
+
 namespace {
 
-void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Delivery delivery)
+// False only when a sent message went unanswered.
+bool Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Delivery delivery)
 {
     if (delivery == Delivery::Sent)
-        SendMessageW(window, message, wParam, lParam);
-    else
-        PostMessageW(window, message, wParam, lParam);
+        return SendToHost(window, message, wParam, lParam).has_value();
+    PostMessageW(window, message, wParam, lParam);
+    return true;
 }
 
 } // namespace
@@ -18,10 +21,8 @@ void DeliverHostCommand(HWND window, HostCommand command, Delivery delivery)
         Deliver(window, WM_COMMAND, CommandWParam(command), 0, delivery);
 }
 
-void DeliverHostClick(HWND window, int x, int y, Delivery delivery)
+bool DeliverHostClick(HWND window, int x, int y, Delivery delivery)
 {
-    if (!window)
-        return;
-    Deliver(window, WM_LBUTTONDOWN, 0, MAKELPARAM(x, y), delivery);
-    Deliver(window, WM_LBUTTONUP, 0, 0, delivery);
+    return !window || (Deliver(window, WM_LBUTTONDOWN, 0, MAKELPARAM(x, y), delivery) &&
+                       Deliver(window, WM_LBUTTONUP, 0, 0, delivery));
 }

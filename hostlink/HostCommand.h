@@ -31,7 +31,8 @@ constexpr WPARAM CommandWParam(HostCommand command)
     return MAKEWPARAM(command.id, command.form == CommandForm::Accelerator ? 1 : 0);
 }
 
-// Sent commands block until the host has run them; posted ones return at once.
+// Sent commands block until the host has run them, at most kHostAnswerMs each (HostSend.h); posted
+// ones return at once.
 enum class Delivery
 {
     Sent,
@@ -42,4 +43,5 @@ enum class Delivery
 void DeliverHostCommand(HWND window, HostCommand command, Delivery delivery);
 
 // A click is WM_LBUTTONDOWN at (x, y) in the window's client area, then WM_LBUTTONUP at (0, 0).
-void DeliverHostClick(HWND window, int x, int y, Delivery delivery);
+// False when the window did not answer a sent press; its release is then not sent.
+bool DeliverHostClick(HWND window, int x, int y, Delivery delivery);

@@ -2,6 +2,7 @@
 
 #include "framework/MessageLoop.h"
 #include "framework/WinThread.h"
+#include "hostlink/HostSend.h"
 
 #include <algorithm>
 #include <array>
@@ -22,24 +23,16 @@ TString Prefix(const std::vector<TCHAR>& buffer, LRESULT length)
     return TString(buffer.data(), static_cast<size_t>(count));
 }
 
-// Wine 8 can drop the answer to an item read sent to another process's control that is destroyed
-// before it handles the read (the host closing its file dialog while the program waits for it to go),
-// and a plain send then waits for ever. The host answers at once when it can; past this bound the read
-// counts as failed.
-constexpr UINT kItemAnswerMs = 5000;
-
-// The control's answer, or CB_ERR (LB_ERR) when it gives none in time.
-LRESULT AskItem(HWND control, UINT message, int index, LPARAM lParam)
+// The control's answer, or CB_ERR (LB_ERR) when it gives none before the deadline.
+LRESULT AskItem(HWND control, UINT message, int index, LPARAM lParam, const HostDeadline& deadline)
 {
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), lParam, SMTO_NORMAL, kItemAnswerMs, &answer))
-        return CB_ERR;
-    return static_cast<LRESULT>(answer);
+    return SendToHost(control, message, static_cast<WPARAM>(index), lParam, deadline.RemainingMs()).value_or(CB_ERR);
 }
 
-TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
+TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index, DWORD boundMs)
 {
-    const LRESULT length = AskItem(control, lengthMessage, index, 0);
+    const HostDeadline deadline(boundMs);
+    const LRESULT length = AskItem(control, lengthMessage, index, 0, deadline);
     if (length < 0 || length > kLongestItemText)
         return {};
     // Wine carries a foreign entry's text back in a buffer it sizes by asking the control the length
@@ -51,7 +44,7 @@ TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index)
     for (int read = 0; read < kReads; ++read) {
         // Room for the terminator the control writes after the text.
         std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
-        const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()));
+        const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()), deadline);
         text = Prefix(buffer, std::min(copied, length));
         if (text.find(TEXT('\0')) == TString::npos)
             break;
@@ -66,7 +59,8 @@ TString ReadHostWindowText(HWND window, int maxChars)
     if (maxChars <= 0)
         return {};
     std::vector<TCHAR> buffer(static_cast<size_t>(maxChars) + 1, TEXT('\0'));
-    const LRESULT copied = SendMessageW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    const LRESULT copied =
+        SendToHost(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())).value_or(0);
     return Prefix(buffer, std::min<LRESULT>(copied, maxChars));
 }
 
@@ -83,18 +77,18 @@ TString ReadHostEditLine(HWND edit, int maxChars)
 
 void WriteHostEdit(HWND edit, const TString& text)
 {
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    if (SendToHost(edit, EM_SETSEL, 0, -1))
+        SendToHost(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-TString ReadHostComboItem(HWND combo, int index)
+TString ReadHostComboItem(HWND combo, int index, DWORD boundMs)
 {
-    return ReadItem(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
+    return ReadItem(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, boundMs);
 }
 
 TString ReadHostListItem(HWND list, int index)
 {
-    return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index);
+    return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index, kHostAnswerMs);
 }
 
 std::vector<TString> ReadHostListItems(HWND list, int count)

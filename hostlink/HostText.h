@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/TString.h"
+#include "hostlink/HostSend.h"
 
 #include <windows.h>
 
@@ -10,18 +11,19 @@
 // foreign edit answers GetWindowText with nothing, so every read goes through a message; each result
 // ends at the length the control reports, never at a terminator it may not have written.
 
-// WM_GETTEXT, at most maxChars characters.
+// WM_GETTEXT, at most maxChars characters; empty when the window gives no answer in time.
 TString ReadHostWindowText(HWND window, int maxChars);
 
 // Line 0 of an edit, at most maxChars characters.
 TString ReadHostEditLine(HWND edit, int maxChars);
 
-// Replaces the whole text of an edit (EM_SETSEL 0, -1, then EM_REPLACESEL).
+// Replaces the whole text of an edit (EM_SETSEL 0, -1, then EM_REPLACESEL); nothing is replaced when
+// the selection goes unanswered.
 void WriteHostEdit(HWND edit, const TString& text);
 
 // The text of entry `index` of a combo box or list box (CB_GETLBTEXT / LB_GETTEXT); empty when
-// there is no such entry, or when the control gives no answer within a few seconds.
-TString ReadHostComboItem(HWND combo, int index);
+// there is no such entry, or when the control has not answered all of the read within boundMs.
+TString ReadHostComboItem(HWND combo, int index, DWORD boundMs = kHostAnswerMs);
 TString ReadHostListItem(HWND list, int index);
 
 // The texts of the first `count` entries of a list box, in order, each read as ReadHostListItem does.

@@ -3,6 +3,7 @@
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostProcess.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 
 #include <initializer_list>
@@ -102,15 +103,25 @@ bool IsToolPaletteSize(HWND window)
            rect.bottom - rect.top == kToolPaletteHeight;
 }
 
-bool SelectedFilterContains(HWND dialog, TStringView pattern)
+bool SelectedFilterContains(HWND dialog, TStringView pattern, const HostDeadline& deadline)
 {
     HWND combo = GetDlgItem(dialog, kFileTypeCombo);
     if (!combo)
         return false;
-    const LRESULT selection = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    const LRESULT selection = SendToHost(combo, CB_GETCURSEL, 0, 0, deadline.RemainingMs()).value_or(CB_ERR);
     if (selection < 0)
         return false;
-    return ReadHostComboItem(combo, static_cast<int>(selection)).find(pattern) != TString::npos;
+    return ReadHostComboItem(combo, static_cast<int>(selection), deadline.RemainingMs()).find(pattern) != TString::npos;
+}
+
+// A box of the dialog's own, such as the host's report that it could not write the file, is a visible
+// dialog that it owns.
+bool HasOpenBox(HWND dialog)
+{
+    for (HWND window : TopLevelWindows())
+        if (GetWindow(window, GW_OWNER) == dialog && IsWindowVisible(window) && HasClass(window, HostClass::Dialog))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -227,13 +238,15 @@ BatchDialogLookup FindHostBatchDialog()
     return result;
 }
 
-FileDialogLookup FindHostFileDialog(TStringView filterPattern)
+FileDialogLookup FindHostFileDialog(TStringView filterPattern, DWORD boundMs)
 {
     FileDialogLookup result;
-    result.dialog =
-        FindFirstTopLevel(HostClass::Dialog, [&](HWND w) { return SelectedFilterContains(w, filterPattern); });
+    const HostDeadline deadline(boundMs);
+    result.dialog = FindFirstTopLevel(HostClass::Dialog,
+                                      [&](HWND w) { return SelectedFilterContains(w, filterPattern, deadline); });
     if (result.dialog) {
         result.found = true;
+        result.boxOpen = HasOpenBox(result.dialog);
         HWND comboEx = FindChild(result.dialog, TEXT("ComboBoxEx32"));
         result.fileNameEdit = FindChild(FindChild(comboEx, TEXT("ComboBox")), TEXT("Edit"));
         result.okButton = GetDlgItem(result.dialog, IDOK);

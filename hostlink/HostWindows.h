@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/TString.h"
+#include "hostlink/HostSend.h"
 
 #include <windows.h>
 
@@ -83,7 +84,8 @@ struct FileDialogLookup
     HWND dialog = nullptr;
     HWND fileNameEdit = nullptr; // nullptr when the dialog lacks it
     HWND okButton = nullptr; // control 1; nullptr when missing
+    bool boxOpen = false; // a box of its own is open over it: it is not taking a file name now
 };
 // The first top-level dialog whose file-type combo (1136) shows a selected entry containing
-// filterPattern, e.g. "(*.vrd)".
-FileDialogLookup FindHostFileDialog(TStringView filterPattern);
+// filterPattern, e.g. "(*.vrd)". A dialog that does not answer within boundMs in all is passed over.
+FileDialogLookup FindHostFileDialog(TStringView filterPattern, DWORD boundMs = kHostAnswerMs);

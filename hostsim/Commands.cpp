@@ -87,6 +87,20 @@ CommandResult Run(std::string rest)
         host.Quit(int(ParseInt(rest).value_or(0)), "command");
         return Done();
     }
+    if (verb == "freeze") {
+        // The host's window thread busy for a while (a large file read on it): nothing it shows answers.
+        const auto ms = ParseInt(rest);
+        if (!ms || *ms <= 0)
+            return Failed("freeze wants a time in ms");
+        CommandResult result = Done();
+        result.after = [ms = DWORD(*ms)] {
+            ReplyMessage(1);
+            Host::Get().log.Write("host", "freeze", {{"ms", std::to_string(ms)}});
+            Sleep(ms);
+            Host::Get().log.Write("host", "thaw", {});
+        };
+        return result;
+    }
     if (verb == "crash") {
         CommandResult result = Done();
         result.after = [] {

@@ -32,6 +32,19 @@ std::u16string StyleNameAt(int index)
     return {};
 }
 
+// The messages another process sends the dialog's controls that `filedlg.stall_on` can name.
+struct NamedMessage
+{
+    const char* name;
+    UINT message;
+};
+constexpr NamedMessage kStallableMessages[] = {
+    {"CB_GETCURSEL", CB_GETCURSEL},
+    {"EM_SETSEL", EM_SETSEL},
+    {"EM_GETSEL", EM_GETSEL},
+    {"EM_REPLACESEL", EM_REPLACESEL},
+};
+
 } // namespace
 
 std::u16string CleanTypedPath(const std::u16string& typed)
@@ -45,6 +58,11 @@ std::u16string CleanTypedPath(const std::u16string& typed)
 void FileDialog::Request(Kind kind, HWND owner, const std::string& decoyFilter)
 {
     Host& host = Host::Get();
+    if (IsOpen() && m_question.IsOpen()) {
+        // Inside its box the host takes no command that would open another dialog.
+        host.log.Write("filedlg", "request-ignored", {{"reason", "question"}});
+        return;
+    }
     if (IsOpen())
         Close("replaced");
     m_kind = kind;
@@ -65,6 +83,23 @@ void FileDialog::OnAppearTimer()
         return;
     m_pending = false;
     Create();
+}
+
+void FileDialog::StallOnce(UINT message)
+{
+    Host& host = Host::Get();
+    const std::string stallOn = host.scenario.Get("filedlg.stall_on", "");
+    for (const NamedMessage& named : kStallableMessages) {
+        if (m_stalled || named.message != message || stallOn != named.name)
+            continue;
+        const long ms = ParseInt(host.scenario.Get("filedlg.stall_ms", "0")).value_or(0);
+        if (ms <= 0)
+            return;
+        m_stalled = true;
+        host.log.Write("filedlg", "stall", {{"message", named.name}, {"ms", std::to_string(ms)}});
+        Sleep(DWORD(ms));
+        host.log.Write("filedlg", "stall-over", {{"message", named.name}});
+    }
 }
 
 std::string FileDialog::KindName() const
@@ -90,6 +125,7 @@ bool FileDialog::Create()
     if (!hwnd)
         return false;
     m_done = false;
+    m_stalled = false;
     std::string defaultName = m_kind == Kind::Style ? "Style.pf2" : "IMG_0001.vrd";
     AddControl(hwnd, u"Static", HostText(Text::FileName, french), 0, 12, 214, 110, 20, -1);
     if (!host.scenario.GetFlag("filedlg.omit_edit", false)) {
@@ -165,12 +201,20 @@ void FileDialog::OnOk()
 void FileDialog::Finish(const std::u16string& path)
 {
     Host& host = Host::Get();
+    const std::string saveFails = host.scenario.Get("filedlg.save_fails", "");
+    if (m_kind == Kind::RecipeSave && saveFails == "box") {
+        host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}, {"box", "1"}});
+        m_question.Show(m_hwnd, HostText(Text::WriteFailed, host.French()), false, {});
+        return;
+    }
     m_done = true;
     std::string text;
     switch (m_kind) {
     case Kind::RecipeSave:
-        if (WriteWholeFile(
-                path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style), host.editWindow.ImagePath())))
+        if (saveFails == "silent")
+            host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}});
+        else if (WriteWholeFile(path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style),
+                                                   host.editWindow.ImagePath())))
             host.log.Write("filedlg", "recipe-saved", {{"path", Utf8(path)}});
         else
             host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}});
@@ -223,7 +267,8 @@ void FileDialog::Close(std::string_view reason)
     DestroyWindow(m_hwnd);
 }
 
-LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR dialog)
 {
     // Nothing may leave a window procedure: Wine cannot unwind through it.
     try {
@@ -243,6 +288,8 @@ LRESULT CALLBACK FileDialog::ChildProc(HWND child, UINT message, WPARAM wParam, 
                 host.log.Write("filedlg", "filter-answered", {{"late_ms", std::to_string(late)}});
             }
         }
+        if ((id == kFileType || id == kFileName) && InSendMessage())
+            reinterpret_cast<FileDialog*>(dialog)->StallOnce(message);
         if (id == kFileName && message == EM_REPLACESEL && lParam)
             host.log.Write("filedlg", "edit-write", {{"text", Utf8(reinterpret_cast<const char16_t*>(lParam))}});
         if (message == WM_NCDESTROY)

@@ -45,6 +45,9 @@ private:
     void OnOk();
     void Finish(const std::u16string& path);
     void ScheduleClose();
+    // The first of the messages that `filedlg.stall_on` names, sent by another process after the
+    // dialog opened, takes `filedlg.stall_ms`: a window procedure busy elsewhere.
+    void StallOnce(UINT message);
     HWND NameEdit() const;
     std::string KindName() const;
 
@@ -53,6 +56,7 @@ private:
     std::string m_decoyFilter;
     bool m_pending = false;
     bool m_done = false;
+    bool m_stalled = false;
     HostQuestion m_question;
 };
 

@@ -41,6 +41,7 @@ const std::array<Pair, size_t(Text::Count)>& Table()
         {u"The file exists already. Replace it?", u"Le fichier existe déjà. Le remplacer ?"},
         {u"The folder does not exist.", u"Le dossier n'existe pas."},
         {u"The file cannot be read.", u"Impossible de lire le fichier."},
+        {u"The file cannot be written.", u"Impossible d'écrire le fichier."},
     }};
     return table;
 }

@@ -33,6 +33,7 @@ enum class Text
     OverwritePrompt,
     MissingFolder,
     MissingFile,
+    WriteFailed,
     Count,
 };
 

@@ -1,16 +1,13 @@
 #include "recipes/HostFileDialogs.h"
 
-bool HasElapsed(DWORD start, DWORD limitMs)
-{
-    return GetTickCount() - start >= limitMs;
-}
+#include "hostlink/HostSend.h"
 
 FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 {
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, limitMs)) {
-        const FileDialogLookup dialog = FindHostFileDialog(filterPattern);
-        if (dialog.found)
+    const HostDeadline deadline(limitMs);
+    while (!deadline.Passed()) {
+        const FileDialogLookup dialog = FindHostFileDialog(filterPattern, deadline.RemainingMs());
+        if (dialog.found && !dialog.boxOpen)
             return dialog;
     }
     return {};
@@ -18,19 +15,19 @@ FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 
 void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs)
 {
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, limitMs) && FindHostFileDialog(filterPattern).found) {
+    const HostDeadline deadline(limitMs);
+    while (!deadline.Passed() && FindHostFileDialog(filterPattern, deadline.RemainingMs()).found) {
     }
 }
 
-void SelectWholeFileName(HWND fileNameEdit)
+bool SelectWholeFileName(HWND fileNameEdit)
 {
-    SendMessage(fileNameEdit, EM_SETSEL, 0, -1);
-    SendMessage(fileNameEdit, EM_SCROLLCARET, 0, 0);
+    return SendToHost(fileNameEdit, EM_SETSEL, 0, -1) && SendToHost(fileNameEdit, EM_SCROLLCARET, 0, 0);
 }
 
-void TypeQuotedPath(HWND fileNameEdit, const CString& path)
+bool TypeQuotedPath(HWND fileNameEdit, const CString& path)
 {
     const CString quoted = CString(TEXT("\"")) + path + TEXT("\"");
-    SendMessage(fileNameEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted)));
+    return SendToHost(fileNameEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted)))
+        .has_value();
 }

@@ -1,8 +1,11 @@
 #include "recipes/HostRecipeExchange.h"
 
 #include "hostlink/HostCommand.h"
+#include "hostlink/HostSend.h"
 #include "recipes/HostFileDialogs.h"
 #include "recipes/RecipeMessages.h"
+
+#include <optional>
 
 namespace {
 
@@ -14,8 +17,9 @@ struct VariantRules
     WORD mainWindowCommand;
     bool bringTargetToFront;
     bool awaitPrefilledName; // the saves: the host fills the box with a proposed name first
-    const TCHAR* notAppearedEnglish; // nullptr: no message
-    const TCHAR* notAppearedFrench;
+    // The dialog did not come or stopped answering; nullptr: no message.
+    const TCHAR* failedEnglish;
+    const TCHAR* failedFrench;
 };
 
 const VariantRules& RulesOf(RecipeExchangeVariant variant)
@@ -32,26 +36,52 @@ const VariantRules& RulesOf(RecipeExchangeVariant variant)
     return rules[static_cast<int>(variant)];
 }
 
-bool SelectionIsEmpty(HWND edit)
+// Whether the selection is empty; nothing when the box does not answer.
+std::optional<bool> SelectionIsEmpty(HWND edit)
 {
-    const DWORD selection = static_cast<DWORD>(SendMessage(edit, EM_GETSEL, 0, 0));
-    return LOWORD(selection) == HIWORD(selection);
+    const std::optional<LRESULT> selection = SendToHost(edit, EM_GETSEL, 0, 0);
+    if (!selection)
+        return std::nullopt;
+    return LOWORD(static_cast<DWORD>(*selection)) == HIWORD(static_cast<DWORD>(*selection));
 }
 
-void FillAndConfirm(const FileDialogLookup& dialog, const CString& path, bool awaitPrefilledName)
+// False when the file-name box stopped answering: then nothing more is typed or pressed, so that
+// nothing reaches the dialog after the exchange has given up.
+bool FillAndConfirm(const FileDialogLookup& dialog, const CString& path, bool awaitPrefilledName)
 {
     HWND edit = dialog.fileNameEdit;
-    SelectWholeFileName(edit);
+    if (!SelectWholeFileName(edit))
+        return false;
     if (awaitPrefilledName) {
-        const DWORD start = GetTickCount();
-        while (SelectionIsEmpty(edit) && !HasElapsed(start, kPrefilledNameMs))
-            SelectWholeFileName(edit);
+        const HostDeadline named(kPrefilledNameMs);
+        for (;;) {
+            const std::optional<bool> empty = SelectionIsEmpty(edit);
+            if (!empty)
+                return false;
+            if (!*empty || named.Passed())
+                break;
+            if (!SelectWholeFileName(edit))
+                return false;
+        }
     }
-    TypeQuotedPath(edit, path);
+    if (!TypeQuotedPath(edit, path))
+        return false;
     DeliverHostClick(dialog.okButton, 4, 4, Delivery::Posted);
+    return true;
+}
+
+void SayFailed(const VariantRules& rules)
+{
+    if (rules.failedEnglish)
+        ShowRecipeMessage(rules.failedEnglish, rules.failedFrench);
 }
 
 } // namespace
+
+void ShowRecipeExchangeFailure(RecipeExchangeVariant variant)
+{
+    SayFailed(RulesOf(variant));
+}
 
 RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const CString& path)
 {
@@ -73,16 +103,20 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
 
     const FileDialogLookup dialog = WaitForHostFileDialog(kRecipeFilter, kHostDialogAppearMs);
     if (!dialog.found) {
-        if (rules.notAppearedEnglish)
-            ShowRecipeMessage(rules.notAppearedEnglish, rules.notAppearedFrench);
+        SayFailed(rules);
         return outcome;
     }
     outcome.dialogAppeared = true;
 
-    if (dialog.fileNameEdit)
-        FillAndConfirm(dialog, path, rules.awaitPrefilledName);
-    else if (rules.awaitPrefilledName)
+    if (dialog.fileNameEdit) {
+        if (!FillAndConfirm(dialog, path, rules.awaitPrefilledName)) {
+            outcome.dialogAnswered = false;
+            SayFailed(rules);
+            return outcome;
+        }
+    } else if (rules.awaitPrefilledName) {
         ShowRecipeMessage(TEXT("edit non trouvé"));
+    }
 
     WaitForHostFileDialogToClose(kRecipeFilter, kHostDialogCloseMs);
     return outcome;

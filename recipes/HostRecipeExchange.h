@@ -18,6 +18,9 @@ enum class RecipeExchangeVariant
 struct RecipeExchangeOutcome
 {
     bool dialogAppeared = false;
+    // False when the dialog stopped answering while its file name was being typed: the exchange gave
+    // up there, with its message, and sent the dialog nothing more.
+    bool dialogAnswered = true;
     // The edit window's palette as it was when the exchange began (restoring a snapshot reads the
     // host's levels from it afterwards); nullptr without an edit window.
     HWND editPalette = nullptr;
@@ -28,6 +31,9 @@ inline constexpr DWORD kHostDialogCloseMs = 5000;
 inline constexpr DWORD kPrefilledNameMs = 1000;
 
 // Runs the exchange for the file at `path` up to and including the wait for the dialog to close. The
-// messages of a dialog that never came (apply, snapshots) and of a dialog without file-name box (the
-// saves) are shown here; what follows the exchange is the caller's.
+// messages of a dialog that never came or stopped answering (apply, snapshots) and of a dialog without
+// file-name box (the saves) are shown here; what follows the exchange is the caller's.
 RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const CString& path);
+
+// The variant's message of an exchange that failed (nothing for a named recipe, whose callers say it).
+void ShowRecipeExchangeFailure(RecipeExchangeVariant variant);

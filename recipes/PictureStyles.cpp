@@ -4,6 +4,7 @@
 #include "framework/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostCommand.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
 #include "recipes/HostFileDialogs.h"
@@ -14,6 +15,7 @@
 #include "settings/NumberedList.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +28,13 @@ constexpr int kAddBufferChars = 2048;
 int Selection(HWND list)
 {
     return static_cast<int>(SendMessage(list, CB_GETCURSEL, 0, 0));
+}
+
+// The selected index of a host list; nothing when it gives no answer within boundMs.
+std::optional<int> HostSelection(HWND hostList, DWORD boundMs)
+{
+    const std::optional<LRESULT> selection = SendToHost(hostList, CB_GETCURSEL, 0, 0, boundMs);
+    return selection ? std::optional<int>(static_cast<int>(*selection)) : std::nullopt;
 }
 
 int Count(HWND list)
@@ -48,19 +57,34 @@ std::vector<HWND> HostStyleLists(HWND page1)
 }
 
 // Steps the host's list toward index t, first to the left, then to the right; each direction ends at
-// the first press after which the selection has not moved.
-void KeyHostStyleList(HWND hostList, int t)
+// the first press after which the selection has not moved. False when the list stops answering before
+// the deadline: then no further key is pressed.
+bool KeyHostStyleList(HWND hostList, int t, const HostDeadline& deadline)
 {
     for (WPARAM key : {WPARAM(VK_LEFT), WPARAM(VK_RIGHT)}) {
         int previous = -10;
         for (;;) {
-            const int s = Selection(hostList);
-            if (s == t || s == previous)
+            const std::optional<int> s = HostSelection(hostList, deadline.RemainingMs());
+            if (!s)
+                return false;
+            if (*s == t || *s == previous)
                 break;
-            previous = s;
-            SendMessage(hostList, WM_KEYDOWN, key, 0);
+            previous = *s;
+            if (!SendToHost(hostList, WM_KEYDOWN, key, 0, deadline.RemainingMs()))
+                return false;
         }
     }
+    return true;
+}
+
+// Keys each host list to t, giving up at the first that stops answering within kStyleKeysMs in all.
+bool KeyHostStyleLists(const std::vector<HWND>& hostLists, int t)
+{
+    const HostDeadline deadline(kStyleKeysMs);
+    for (HWND hostList : hostLists)
+        if (!KeyHostStyleList(hostList, t, deadline))
+            return false;
+    return true;
 }
 
 // Style paths are typed into the host's file dialog: only a plain absolute path of an existing file.
@@ -94,12 +118,13 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
     const FileDialogLookup dialog = WaitForHostFileDialog(kStyleFilter, kStyleDialogAppearMs);
     if (!dialog.found) {
         SayNotApplied();
+    } else if (dialog.fileNameEdit &&
+               !(SelectWholeFileName(dialog.fileNameEdit) && TypeQuotedPath(dialog.fileNameEdit, path))) {
+        // The box stopped answering: nothing more is typed or pressed.
+        SayNotApplied();
     } else {
-        if (dialog.fileNameEdit) {
-            SelectWholeFileName(dialog.fileNameEdit);
-            TypeQuotedPath(dialog.fileNameEdit, path);
+        if (dialog.fileNameEdit)
             DeliverHostClick(dialog.okButton, 3, 3, Delivery::Posted);
-        }
         WaitForHostFileDialogToClose(kStyleFilter, kStyleDialogCloseMs);
     }
     SetForegroundWindow(mainWindow);
@@ -109,9 +134,8 @@ void ApplyStyleAt(const PictureStyleControls& controls, int i)
 {
     HWND page1 = EditPalettePage1();
     if (i < kBuiltInPictureStyles) {
-        if (page1)
-            for (HWND hostList : HostStyleLists(page1))
-                KeyHostStyleList(hostList, i);
+        if (page1 && !KeyHostStyleLists(HostStyleLists(page1), i))
+            SayNotApplied();
         SetForegroundWindow(controls.mainWindow);
         return;
     }
@@ -131,11 +155,11 @@ void ApplyStyleAt(const PictureStyleControls& controls, int i)
 // The host's name for the style it has just loaded, or nothing when it shows none in time.
 CString WaitForHostStyleName(HWND hostList)
 {
-    const DWORD start = GetTickCount();
-    while (!HasElapsed(start, kStyleNameWaitMs)) {
-        const int selection = Selection(hostList);
-        if (selection >= 0) {
-            const TString name = ReadHostComboItem(hostList, selection);
+    const HostDeadline deadline(kStyleNameWaitMs);
+    while (!deadline.Passed()) {
+        const std::optional<int> selection = HostSelection(hostList, deadline.RemainingMs());
+        if (selection && *selection >= 0) {
+            const TString name = ReadHostComboItem(hostList, *selection, deadline.RemainingMs());
             if (!name.empty())
                 return CString(name.c_str());
         }
@@ -188,13 +212,13 @@ void AddPictureStyles(const PictureStyleControls& controls)
     HWND edit = FindHostEditWindow();
     HWND page1 = EditPalettePage1();
     const std::vector<HWND> hostLists = page1 ? HostStyleLists(page1) : std::vector<HWND>{};
-    const int hostStyleBefore = hostLists.empty() ? -1 : Selection(hostLists.back());
+    const int hostStyleBefore = hostLists.empty() ? -1 : HostSelection(hostLists.back(), kHostAnswerMs).value_or(-1);
     for (POSITION at = dialog.GetStartPosition(); at;) {
         const CString path = dialog.GetNextPathName(at);
         CString name = GetFileTitleNoExt(path);
         AppendCustomPictureStyle(controls.list, name, path, 0);
         for (HWND hostList : hostLists) {
-            SendMessage(hostList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+            SendToHost(hostList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
             const int last = Count(controls.list) - 1;
             SendMessage(controls.list, CB_SETCURSEL, last, 0);
             ApplyStyleAt(controls, last);
@@ -214,8 +238,7 @@ void AddPictureStyles(const PictureStyleControls& controls)
         DestroyWindow(box);
     if (edit && IsWindow(edit))
         SetForegroundWindow(edit);
-    for (HWND hostList : hostLists)
-        KeyHostStyleList(hostList, hostStyleBefore);
+    KeyHostStyleLists(hostLists, hostStyleBefore);
 }
 
 void DeleteSelectedPictureStyle(const PictureStyleControls& controls)

@@ -24,3 +24,5 @@ inline constexpr DWORD kStyleDialogCloseMs = 5000;
 // How long Add waits for the host to show the name of a style it has loaded; after that the style
 // keeps its file's title.
 inline constexpr DWORD kStyleNameWaitMs = 5000;
+// How long the host's style lists may take, in all, to be keyed to a style.
+inline constexpr DWORD kStyleKeysMs = 5000;

@@ -80,11 +80,6 @@ void Unlist(CComboBox& list, const CString& name)
     list.SetCurSel(-1);
 }
 
-bool WasWritten(const std::optional<FILETIME>& before, const std::optional<FILETIME>& after)
-{
-    return after && (!before || CompareFileTime(&*before, &*after) != 0);
-}
-
 enum class NameTest
 {
     Accepted,
@@ -145,7 +140,7 @@ RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
     const std::optional<FILETIME> before = LastWriteTime(path);
     if (!RunHostRecipeExchange(RecipeExchangeVariant::SaveRecipe, path).dialogAppeared)
         return RecipeSave::DialogMissing;
-    if (!WasWritten(before, LastWriteTime(path)))
+    if (!WasWrittenSince(path, before))
         return RecipeSave::NotWritten;
     ListAndSelect(list, name);
     return RecipeSave::Saved;

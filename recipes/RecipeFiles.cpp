@@ -16,6 +16,12 @@ std::optional<FILETIME> LastWriteTime(const CString& path)
     return data.ftLastWriteTime;
 }
 
+bool WasWrittenSince(const CString& path, const std::optional<FILETIME>& before)
+{
+    const std::optional<FILETIME> after = LastWriteTime(path);
+    return after && (!before || CompareFileTime(&*before, &*after) != 0);
+}
+
 bool IsExistingRegularFile(const CString& path)
 {
     const DWORD attributes = GetFileAttributes(path);

@@ -10,6 +10,8 @@ CString RecipeFilePath(const CString& name);
 
 // The file's last write time; none when there is no such file.
 std::optional<FILETIME> LastWriteTime(const CString& path);
+// Whether the file exists now with another write time than `before` (taken by LastWriteTime).
+bool WasWrittenSince(const CString& path, const std::optional<FILETIME>& before);
 
 bool IsExistingRegularFile(const CString& path);
 

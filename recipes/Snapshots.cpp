@@ -116,7 +116,13 @@ void DeleteSnapshot(int n)
 
 RecipeExchangeOutcome SaveSnapshotThroughHost(const CString& path)
 {
-    return RunHostRecipeExchange(RecipeExchangeVariant::SaveSnapshot, path);
+    const std::optional<FILETIME> before = LastWriteTime(path);
+    const RecipeExchangeOutcome outcome = RunHostRecipeExchange(RecipeExchangeVariant::SaveSnapshot, path);
+    // The host reports a file it could not write in a box of its own, or not at all; without a new
+    // file the user would believe in a snapshot that a restore cannot find.
+    if (outcome.dialogAppeared && outcome.dialogAnswered && !WasWrittenSince(path, before))
+        ShowRecipeExchangeFailure(RecipeExchangeVariant::SaveSnapshot);
+    return outcome;
 }
 
 RecipeExchangeOutcome LoadSnapshotThroughHost(const CString& path)

@@ -26,6 +26,6 @@ std::optional<RecipeExchangeOutcome> RestoreSnapshot(int n);
 // Sends snapshot n of the image to the recycle bin when that file exists.
 void DeleteSnapshot(int n);
 
-// The host exchanges of the two operations.
+// The host exchanges of the two operations. A save that the host did not write says so.
 RecipeExchangeOutcome SaveSnapshotThroughHost(const CString& path);
 RecipeExchangeOutcome LoadSnapshotThroughHost(const CString& path);

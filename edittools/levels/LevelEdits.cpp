@@ -44,16 +44,20 @@ bool Visible(HWND window)
     return window && (GetWindowLongPtr(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void ReadPass(const EditPaletteLookup& palette, KeptLevels& levels)
+// False when the host stopped answering the clicks: the levels are then left as they were, and
+// nothing more is sent.
+bool ReadPass(const EditPaletteLookup& palette, KeptLevels& levels)
 {
     if (!HasAllLevelEdits(palette))
-        return;
+        return true;
     HWND page2 = palette.pages[1];
     for (int edit : kHostLevelEditCommitOrder)
-        DeliverHostClick(GetDlgItem(page2, edit), kHostEditClickX, kHostEditClickY, Delivery::Sent);
+        if (!DeliverHostClick(GetDlgItem(page2, edit), kHostEditClickX, kHostEditClickY, Delivery::Sent))
+            return false;
     for (int level = 0; level < 4; ++level)
         levels[size_t(level)] =
             KeptLevelFromHostText(level, ReadHostEditLine(GetDlgItem(page2, HostEditOfLevel(level)), kLevelTextChars));
+    return true;
 }
 
 // Posts the click that brings back the page that was showing, or none when page 2 was.
@@ -117,8 +121,10 @@ void ReadHostLevels(const EditPaletteLookup& palette, KeptLevels& levels)
     // The tab clicks are posted: they may come after the reads, which work on any page.
     for (int pass = 0; pass < 2; ++pass) {
         ClickPaletteTab(palette.tabs, 2, Delivery::Posted);
-        ReadPass(palette, levels);
+        const bool answered = ReadPass(palette, levels);
         RestorePage(palette.tabs, page1Visible, page2Visible);
+        if (!answered)
+            return;
     }
 }
 

@@ -30,7 +30,8 @@ TString HostTextOfKeptLevel(int level, int value);
 
 // Reads the four edits of page 2 into `levels` in two passes, each behind a posted click on page 2's
 // tab and a click back on the page that was showing. Does nothing without the tab control or the
-// pages; a pass without one of the edits reads nothing.
+// pages; a pass without one of the edits reads nothing. A host that stops answering the clicks ends
+// the reads there, the levels kept as they were.
 void ReadHostLevels(const EditPaletteLookup& palette, KeptLevels& levels);
 
 // Writes one kept level into its edit; nothing when page 2 or the edit is missing.

@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <optional>
+
+// Every message the program sends to a host window goes through SendToHost, with a bound. A host
+// busy on its window thread answers nothing for as long as it is busy, and Wine 8 can lose the answer
+// of a foreign window destroyed while it is being asked; a plain send would then hold the program's
+// user interface for as long, or for ever. Under Wine a sent message that the host has not yet taken
+// up when the bound passes is withdrawn, so it does not act late either.
+
+// The bound of one message that no wait limits more tightly.
+inline constexpr DWORD kHostAnswerMs = 5000;
+
+// The window's answer, or nothing when it gave none within boundMs; with a bound of 0 nothing is sent.
+std::optional<LRESULT> SendToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                  DWORD boundMs = kHostAnswerMs);
+
+// The end of a wait on the tick counter, limitMs after its start (an elapsed limitMs - 1 still waits),
+// and the time left of it as the bound of what is sent meanwhile.
+class HostDeadline
+{
+public:
+    explicit HostDeadline(DWORD limitMs) : m_start(GetTickCount()), m_limitMs(limitMs) {}
+
+    bool Passed() const { return Elapsed() >= m_limitMs; }
+    DWORD RemainingMs() const { return Passed() ? 0 : m_limitMs - Elapsed(); }
+
+private:
+    DWORD Elapsed() const { return GetTickCount() - m_start; }
+
+    DWORD m_start;
+    DWORD m_limitMs;
+};
