@@ -7,6 +7,7 @@
 #include "recipes/PictureStyleItems.h"
 #include "tests/commands/MainWindowUnderTest.h"
 #include "tests/support/HeldKeys.h"
+#include "tests/support/WindowSearch.h"
 
 #include <commctrl.h>
 
@@ -293,6 +294,9 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
     for (const Case& c : withEditWindow)
         run(c, index++);
     ASSERT_TRUE(scene.host.Command("close edit").ok);
+    // The closed window hands the X server's focus on; Wine then sets its keys from the X server's
+    // keyboard, which can let a modifier go under a case that has just pressed it.
+    WaitForSteadyForeground();
     for (const Case& c : withoutEditWindow)
         run(c, index++);
 }
