@@ -304,8 +304,8 @@ public:
     // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
     bool m_bHostGone = false;
     DWORD m_dwHostGoneTick = 0;
-    // Set once nothing is left to wait for: the task list shows its last states until the next heartbeat.
-    bool m_bHostGoneRowsFinal = false;
+    // Set by the first Quit: the exit runs once.
+    bool m_bQuitting = false;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
     bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
@@ -375,7 +375,8 @@ private:
     void StartOrActivateHost();
     void SetButtonImages();
     void ArmHeartbeat();
-    // After the host has gone: ends the program once the queue is idle, or after kHostGoneFinishMs.
+    // After the host has gone: ends the program once the queue is idle, or after kHostGoneFinishMs,
+    // when the exit abandons the image in progress.
     void EndWhenWrittenFilesAreFinished();
     // Edit-window start states the initialisation sets.
     void ScanRecipes();

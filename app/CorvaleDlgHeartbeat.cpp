@@ -58,14 +58,6 @@ void CCorvaleDlg::EndWhenWrittenFilesAreFinished()
         ArmHeartbeat();
         return;
     }
-    // The step that cancelled the last rows may have run in this very message: the task list would go
-    // with the program before it ever showed them. It shows them for one heartbeat first.
-    if (!m_bHostGoneRowsFinal) {
-        m_batch.CancelWaitingFiles();
-        m_bHostGoneRowsFinal = true;
-        ArmHeartbeat();
-        return;
-    }
     OnQuit();
 }
 
@@ -134,7 +126,13 @@ void CCorvaleDlg::OnRefresh()
 
 void CCorvaleDlg::OnQuit()
 {
+    // The last box's loop answers the tray as any other: a second Quit meanwhile has nothing to add.
+    if (m_bQuitting)
+        return;
+    m_bQuitting = true;
     KillTimer(m_nTimerId);
+    m_batch.StopForExit();
+    m_batch.ShowUnfinishedFiles(m_hWnd);
     CTrayDialog::OnOK();
 }
 

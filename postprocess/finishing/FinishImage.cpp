@@ -5,6 +5,7 @@
 #include "postprocess/finishing/FinishSteps.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"
+#include "postprocess/finishing/ImageWorkAbandon.h"
 
 #include "framework/TextConvert.h"
 
@@ -63,12 +64,23 @@ void ApplySteps(Magick::Image& image, PixelSize stored, const PostParams& p, con
         ResizeWithSharpening(image, p);
 }
 
+// Thrown where the work gives up because it was abandoned; the library's own give-ups come as its errors.
+struct Abandoned
+{};
+
+void ThrowIfAbandoned()
+{
+    if (ImageWorkAbandoned())
+        throw Abandoned{};
+}
+
 } // namespace
 
 FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french)
 {
     LoadImagePolicy();
     try {
+        ThrowIfAbandoned();
         RequireReplaceable(path);
         const std::string format = FormatFromExtension(path);
         if (format.empty())
@@ -78,11 +90,16 @@ FinishResult FinishImageFile(const TString& path, const PostParams& params, bool
             path, [&](PixelSize size) { return ReducedJpegReadSize(size, params); }, stored);
         ApplySteps(image, stored, params, format, french);
         const Magick::Blob encoded = EncodeImage(image, format);
+        // An operation that gave up may have left an empty or partial image without a word.
+        ThrowIfAbandoned();
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};
+    } catch (const Abandoned&) {
     } catch (const std::exception& failure) {
-        return {false, MessageText(failure.what()), path};
+        if (!ImageWorkAbandoned())
+            return {false, MessageText(failure.what()), path};
     }
+    return {false, {}, path, true};
 }
 
 TString FinishFailureText(const FinishResult& result, bool french)

@@ -1,5 +1,7 @@
 #include "postprocess/finishing/ImageFile.h"
 
+#include "postprocess/finishing/ImageWorkMonitor.h"
+
 #include "framework/TextConvert.h"
 
 #include <windows.h>
@@ -153,6 +155,7 @@ std::string ReadWholeFile(const TString& path)
 Magick::Image DecodeImage(const Magick::Blob& encoded, const std::string& format)
 {
     Magick::Image image;
+    StopWhenAbandoned(image);
     image.magick(format);
     image.read(encoded);
     return image;
@@ -190,6 +193,7 @@ Magick::Image ReadImageFile(const TString& path, const ReducedJpegSize& reducedS
     // The decoder scales the image down in its transform by the largest factor that keeps it at
     // least this large: most of the pixels of the whole image are never made.
     Magick::Image image;
+    StopWhenAbandoned(image);
     image.defineValue("jpeg", "size", std::to_string(atLeast->width) + "x" + std::to_string(atLeast->height));
     image.magick(encoded.format);
     image.read(encoded.bytes);

@@ -1,6 +1,7 @@
 #include "postprocess/finishing/FinishGeometry.h"
 #include "postprocess/finishing/FinishSteps.h"
 #include "postprocess/finishing/ImageFile.h"
+#include "postprocess/finishing/ImageWorkMonitor.h"
 
 #include "framework/native_begin.h"
 #include <wand/MagickWand.h>
@@ -75,6 +76,8 @@ void ApplyShadow(Magick::Image& image, const PostParams& params, const std::stri
     Magick::Blob encoded = EncodeImage(image, format);
 
     const Wand photo = Checked(MagickCore::NewMagickWand(), nullptr, "NewMagickWand");
+    // The shadow's layers are made from the photo read here, and take its monitor with them.
+    MagickCore::MagickSetProgressMonitor(photo.get(), GoOnUnlessAbandoned, nullptr);
     Check(MagickCore::MagickSetFormat(photo.get(), format.c_str()), photo.get(), "MagickSetFormat");
     Check(MagickCore::MagickReadImageBlob(photo.get(), encoded.data(), encoded.length()), photo.get(),
           "MagickReadImageBlob");

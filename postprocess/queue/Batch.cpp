@@ -1,7 +1,9 @@
 #include "postprocess/queue/Batch.h"
 
+#include "framework/CloseDialogs.h"
 #include "framework/CriticalSectionLock.h"
 #include "framework/MessageLoop.h"
+#include "postprocess/finishing/ImageWorkAbandon.h"
 #include "postprocess/queue/EditorCommand.h"
 #include "postprocess/queue/FileHold.h"
 #include "postprocess/queue/FinishFailureBoxes.h"
@@ -9,6 +11,7 @@
 #include "postprocess/options/FileSize.h"
 #include "postprocess/queue/ProcessImageThread.h"
 #include "postprocess/finishing/FinishImage.h"
+#include "postprocess/queue/UnfinishedFiles.h"
 #include "settings/Language.h"
 
 #include <algorithm>
@@ -66,16 +69,17 @@ Batch::~Batch()
 {
     if (g_bBatchDtorFirst) {
         g_bBatchDtorFirst = false;
-        m_bClosing = true;
-        WaitForWorkers();
-        {
-            CriticalSectionLock window(g_csBatchWindow);
-            if (g_pBatchDialog) {
-                g_pBatchDialog->DestroyWindow(); // deletes the object
-                g_pBatchDialog = nullptr;
+        StopForExit();
+        if (m_workers.empty()) {
+            {
+                CriticalSectionLock window(g_csBatchWindow);
+                if (g_pBatchDialog) {
+                    g_pBatchDialog->DestroyWindow(); // deletes the object
+                    g_pBatchDialog = nullptr;
+                }
             }
+            DeleteLocks();
         }
-        DeleteLocks();
     } else {
         ShowBox(TEXT("WARNING : Batch destructor should be called only one time !"));
     }
@@ -339,16 +343,43 @@ void Batch::ForgetEndedWorkers()
     });
 }
 
-void Batch::WaitForWorkers()
+void Batch::StopForExit()
 {
-    // A worker may be waiting in SendMessage to the task-list window, or showing a message box.
-    while (!m_workers.empty()) {
-        const int ended = AfxWaitForAnyWhilePumping(m_workers.data(), static_cast<DWORD>(m_workers.size()));
-        if (ended < 0)
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    CloseFinishFailureBoxes();
+    CancelWaitingFiles();
+    AbandonImageWork();
+    const CWnd* mainWindow = AfxGetMainWnd();
+    const DWORD start = GetTickCount();
+    for (;;) {
+        CloseDialogsOfProcess(
+            {mainWindow ? mainWindow->m_hWnd : nullptr, g_pBatchDialog ? g_pBatchDialog->m_hWnd : nullptr});
+        ForgetEndedWorkers();
+        if ((m_workers.empty() && !FinishFailureBoxesOpen()) || GetTickCount() - start >= kExitBoundMs)
             break;
-        CloseHandle(m_workers[ended]);
-        m_workers.erase(m_workers.begin() + ended);
+        // A worker may be waiting in SendMessage to the task-list window; a box closes on its thread.
+        constexpr DWORD kCloseAgainMs = 100;
+        AfxWaitForAnyWhilePumping(m_workers.data(), static_cast<DWORD>(m_workers.size()), kCloseAgainMs);
     }
+    CriticalSectionLock windowLock(g_csBatchWindow);
+    if (CBatchDialog* window = g_pBatchDialog) {
+        window->TakeStatusReports();
+        window->ReplaceStatus(BatchRowStatus::Processing, BatchRowStatus::Abandoned);
+    }
+}
+
+void Batch::ShowUnfinishedFiles(HWND owner)
+{
+    std::vector<std::pair<CString, CString>> rows;
+    {
+        CriticalSectionLock windowLock(g_csBatchWindow);
+        if (CBatchDialog* window = g_pBatchDialog)
+            rows = window->UnfinishedRows();
+    }
+    if (!rows.empty())
+        ::MessageBox(owner, UnfinishedFilesText(rows, g_bFrench), TEXT("Larkspur"), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Batch::TakeOnlyWrittenFiles()

@@ -37,8 +37,8 @@ public:
     Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
-    // Waits for the running workers, dispatching messages meanwhile (they report through the window
-    // with SendMessage), then destroys the task-list window and the locks.
+    // Stops for the exit (StopForExit), then destroys the task-list window and the locks, unless a
+    // worker that did not stop in time may still use them: they then go with the process.
     ~Batch();
 
     void AddTask(const BatchTask& task);
@@ -50,8 +50,19 @@ public:
     void TakeOnlyWrittenFiles();
     // No file is left to take and no worker runs: the program may end without losing a written file.
     bool IsIdle() const;
-    // Every file still waiting becomes "Cancelled" (the end of an exit that could not wait longer).
-    void CancelWaitingFiles();
+    // The time the work in progress has to end at the exit: the longest stretch of image work without
+    // a progress report of the library, measured well under a second for a camera-size image with every
+    // step on, several times over on a loaded machine, while the user still sees the exit as prompt.
+    static constexpr DWORD kExitBoundMs = 5000;
+    // The program is ending: every waiting file becomes "Cancelled", the image in progress is abandoned
+    // and no step runs any more. Within kExitBoundMs the workers end, processing messages meanwhile
+    // (they report through the window); every dialog and box of the process but the main window and the
+    // task list is closed, so that none keeps the program alive and a worker held by a box goes on to
+    // its end. A worker still running afterwards has its row "Abandoned"; it ends with the process.
+    void StopForExit();
+    // The program's last box, when rows tell of files not finished (failed, cancelled or abandoned):
+    // it names them and stays until the user closes it. Nothing when every file was finished.
+    void ShowUnfinishedFiles(HWND owner);
 
     void ShowBatchWindow();
     void ShowBatchWindowAtOrigin();
@@ -74,7 +85,7 @@ private:
     void GiveUp(BatchTask& task, int file, long long size, const FinishMessage& reason, CBatchDialog& window);
     void ForgetFollowedFiles();
     void ForgetEndedWorkers();
-    void WaitForWorkers();
+    void CancelWaitingFiles();
 
     Liste m_tasks;
     Liste::Node* savedCursor = nullptr;

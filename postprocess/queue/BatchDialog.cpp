@@ -143,6 +143,16 @@ int CBatchDialog::CountRows(BatchRowStatus status) const
         std::count_if(m_rows.begin(), m_rows.end(), [status](const Row& r) { return r.status == status; }));
 }
 
+std::vector<std::pair<CString, CString>> CBatchDialog::UnfinishedRows() const
+{
+    std::vector<std::pair<CString, CString>> rows;
+    for (const Row& row : m_rows) {
+        if (IsUnfinished(row.status))
+            rows.emplace_back(row.fileName, row.statusText);
+    }
+    return rows;
+}
+
 void CBatchDialog::ReplaceStatus(BatchRowStatus from, BatchRowStatus to)
 {
     bool changed = false;

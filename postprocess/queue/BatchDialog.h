@@ -9,6 +9,7 @@
 #include "resources/TaskListIds.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Sent by a worker, with SendMessage, once it has queued its report (CBatchDialog::QueueStatus): the
@@ -57,6 +58,8 @@ public:
     int FindRow(int row) const; // index, or -1 when the row is gone
     std::optional<BatchRowStatus> RowStatus(int row) const; // nothing when the row is gone
     int CountRows(BatchRowStatus status) const;
+    // The file name and status text of every row whose file is unfinished (IsUnfinished), in row order.
+    std::vector<std::pair<CString, CString>> UnfinishedRows() const;
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Rewrites every row of one status with another, in place, keeping the scroll position.
     void ReplaceStatus(BatchRowStatus from, BatchRowStatus to);

@@ -17,6 +17,7 @@ constexpr StatusTexts kStatusTexts[] = {
     {TEXT("OK"), TEXT("OK")},
     {TEXT("Cancelled"), TEXT("Annulé")},
     {TEXT("Failed"), TEXT("Échec")},
+    {TEXT("Abandoned"), TEXT("Abandonné")},
 };
 
 std::atomic<bool> g_bStatusFrench{false};
@@ -32,4 +33,10 @@ LPCTSTR BatchStatusText(BatchRowStatus status)
 {
     const StatusTexts& texts = kStatusTexts[static_cast<int>(status)];
     return g_bStatusFrench ? texts.french : texts.english;
+}
+
+bool IsUnfinished(BatchRowStatus status)
+{
+    return status == BatchRowStatus::Failed || status == BatchRowStatus::Cancelled ||
+           status == BatchRowStatus::Abandoned;
 }

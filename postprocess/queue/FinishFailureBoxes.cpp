@@ -37,11 +37,15 @@ std::map<int, OpenBox>& OpenBoxes()
     return boxes;
 }
 
+bool g_bClosed = false; // guarded by BoxesLock()
+
 // Counts the failure into the box of its task when one is open; otherwise opens one for it, which the
-// caller then shows.
+// caller then shows. Once the boxes are closed, the failure is left to the program's last box.
 bool JoinOpenBox(int task, const TString& text)
 {
     const CriticalSectionLock lock(BoxesLock());
+    if (g_bClosed)
+        return true;
     const auto [box, opened] = OpenBoxes().try_emplace(task);
     if (opened)
         return false;
@@ -57,7 +61,7 @@ void ShowBoxes(int task, TString shown, bool french)
         ShowFinishMessage(shown.c_str());
         const CriticalSectionLock lock(BoxesLock());
         OpenBox& box = OpenBoxes()[task];
-        if (box.unreported == 0) {
+        if (box.unreported == 0 || g_bClosed) {
             OpenBoxes().erase(task);
             return;
         }
@@ -87,6 +91,18 @@ DWORD WINAPI ShowApartBoxes(LPVOID box)
 }
 
 } // namespace
+
+void CloseFinishFailureBoxes()
+{
+    const CriticalSectionLock lock(BoxesLock());
+    g_bClosed = true;
+}
+
+bool FinishFailureBoxesOpen()
+{
+    const CriticalSectionLock lock(BoxesLock());
+    return !OpenBoxes().empty();
+}
 
 void ReportFinishFailure(int task, const TString& text, bool french)
 {

@@ -12,3 +12,9 @@ void ReportFinishFailure(int task, const TString& text, bool french);
 // The same from the user-interface thread, whose queue must go on while the box is open: the box is
 // shown on a thread of its own.
 void ReportFinishFailureApart(int task, const TString& text, bool french);
+
+// The program is ending: no failure box opens any more, and an open one shows no successor once it is
+// closed (the program's last box names every file that was not finished).
+void CloseFinishFailureBoxes();
+// A failure box is open, or about to open.
+bool FinishFailureBoxesOpen();

@@ -34,6 +34,11 @@ std::optional<TString> FinishFile(const BatchWorkItem& item)
                 StartExternalEditor(item.editorCommand, path);
             return std::nullopt;
         }
+        if (result.abandoned) {
+            // The program is ending: its last box tells every file that was not finished.
+            SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Abandoned);
+            return std::nullopt;
+        }
         failure = FinishFailureText(result, g_bFrench);
     } catch (const std::exception& error) {
         // Out of memory and the like: a failure of this file like any other.

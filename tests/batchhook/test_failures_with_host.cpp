@@ -132,21 +132,28 @@ TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCance
     const std::string hostBytes = ReadBytes(output + u"\\IMG_0002.JPG");
     TerminateProcess(run.host.Process(), 1);
 
-    // The rows are read until the program ends: the last ones seen are what it showed before it went.
+    // Once the files the host wrote are finished, the program's last box names the others. The rows are
+    // read until then ("Close when done" may hide the task list once nothing waits).
+    const std::u16string lastBoxStart = u"Larkspur is closing. These files were not finished:";
+    HWND last = nullptr;
     std::vector<std::u16string> states, seen;
-    const bool ended = WaitUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             if (!(states = run.TaskStates()).empty())
                 seen = states;
-            return !run.program.IsRunning();
+            return (last = FindMessageBoxStartingWith(run.program.ProcessId(), lastBoxStart)) != nullptr;
         },
-        90000);
-    EXPECT_TRUE(ended) << "the program ends once the files the host wrote are finished";
+        90000));
+    ASSERT_NE(last, nullptr) << "a file never written is not waited for, and the user learns which";
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], kOK);
     EXPECT_EQ(seen[1], kOK) << "a file written just before the host went is finished, not dropped";
-    EXPECT_EQ(seen[3], u"Cancelled") << "a file never written is not waited for";
+    EXPECT_EQ(seen[3], u"Cancelled");
+    EXPECT_NE(MessageBoxText(last).find(u"\nIMG_0004.JPG: Cancelled"), std::u16string::npos)
+        << ToUtf8(MessageBoxText(last));
     EXPECT_NE(ReadBytes(output + u"\\IMG_0002.JPG"), hostBytes) << "the second file was finished";
+    PostMessage(last, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(run.program.WaitForExit(5000)) << "the program ends once the box is closed";
 }
 
 TEST_F(FailuresWithHost, AnAbsurdStoredBorderIsTheDialogsLargestAndTheFilesAreFinished)

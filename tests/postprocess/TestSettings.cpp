@@ -28,3 +28,12 @@ PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst)
     p.ResizeSharpeningLevel = 3;
     return p;
 }
+
+PostParams SlowestSettings()
+{
+    PostParams p = PostParams::Defaults();
+    p.ShadowEnable = 1;
+    p.ResizeEnable = 1;
+    p.ResizeFirst = 0;
+    return p;
+}

@@ -9,3 +9,7 @@ PostParams NothingEnabled();
 // Every step on, with a watermark, the date on the photo and the legend on the canvas, and values
 // away from the defaults (filter, sharpening, directions, places, orientations, colours).
 PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst);
+
+// The slowest finishing there is for a camera-size image: the shadow over the whole image, then the
+// resize. A 24-megapixel image takes minutes to the end.
+PostParams SlowestSettings();

@@ -68,6 +68,14 @@ std::u16string MessageBoxText(HWND box)
     return text;
 }
 
+HWND FindMessageBoxStartingWith(DWORD process, const std::u16string& start)
+{
+    return FindTopLevelWindow([&](HWND window) {
+        return ProcessOf(window) == process && ClassOf(window) == u"#32770" && GetDlgItem(window, kBoxTextId) &&
+               IsWindowVisible(window) && MessageBoxText(window).starts_with(start);
+    });
+}
+
 HWND MessageBoxAnswerer::FindBox() const
 {
     return FindBoxOf(GetCurrentProcessId(), m_boxThread, m_title);

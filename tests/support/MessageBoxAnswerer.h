@@ -9,6 +9,8 @@
 
 // The visible message box of that process with that title (any title when empty), or null.
 HWND FindMessageBox(DWORD process, const std::u16string& title = {});
+// The visible message box of that process whose text starts so, or null.
+HWND FindMessageBoxStartingWith(DWORD process, const std::u16string& start);
 // The text a message box shows.
 std::u16string MessageBoxText(HWND box);
 

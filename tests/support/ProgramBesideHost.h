@@ -3,24 +3,13 @@
 
 #include "hostsim/HostSimSession.h"
 #include "tests/support/ProgramUnderTest.h"
+#include "tests/support/WaitUntil.h"
 
 #include <string>
 #include <vector>
 
 // The program started as its own process beside a simulated host that opens its batch dialog on the
 // given scenario, and what the user does and sees there.
-
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > milliseconds)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
 
 // A visible top-level window of the process with that title (and that owner, when one is given).
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner = nullptr);
