@@ -15,10 +15,9 @@ bool Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Delivery d
 
 } // namespace
 
-void DeliverHostCommand(HWND window, HostCommand command, Delivery delivery)
+bool DeliverHostCommand(HWND window, HostCommand command, Delivery delivery)
 {
-    if (window)
-        Deliver(window, WM_COMMAND, CommandWParam(command), 0, delivery);
+    return !window || Deliver(window, WM_COMMAND, CommandWParam(command), 0, delivery);
 }
 
 bool DeliverHostClick(HWND window, int x, int y, Delivery delivery)

@@ -39,8 +39,8 @@ enum class Delivery
     Posted
 };
 
-// Nothing happens for a null window.
-void DeliverHostCommand(HWND window, HostCommand command, Delivery delivery);
+// Nothing happens for a null window. False only when a sent command went unanswered.
+bool DeliverHostCommand(HWND window, HostCommand command, Delivery delivery);
 
 // A click is WM_LBUTTONDOWN at (x, y) in the window's client area, then WM_LBUTTONUP at (0, 0).
 // False when the window did not answer a sent press; its release is then not sent.

@@ -32,3 +32,25 @@ private:
     DWORD m_start;
     DWORD m_limitMs;
 };
+
+// Messages to the host that make one action together (a drag, the keys of one trackbar move, the
+// writes of one change). The first that goes unanswered ends the action: the host is not listening,
+// and what came after it would reach the host late, out of the state the action was built on.
+class HostSequence
+{
+public:
+    explicit HostSequence(DWORD boundMs = kHostAnswerMs) : m_boundMs(boundMs) {}
+
+    // The window's answer; nothing, and nothing sent, once a message of the sequence went unanswered.
+    std::optional<LRESULT> Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // With each message bounded by what is left of `deadline` too.
+    std::optional<LRESULT> Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const HostDeadline& deadline);
+
+    bool Broken() const { return m_broken; }
+
+private:
+    std::optional<LRESULT> SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD boundMs);
+
+    DWORD m_boundMs;
+    bool m_broken = false;
+};

@@ -59,6 +59,15 @@ Target Choose(const ShortcutRow& row)
     return {};
 }
 
+// The keys pressed while the host kept a forward waiting would each be forwarded after it, each
+// waiting as long again, and reach the host late if it answered by then: they are dropped with it.
+void DropKeysPressedMeanwhile()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+}
+
 } // namespace
 
 void ForwardHostShortcut(HostShortcut shortcut)
@@ -66,7 +75,8 @@ void ForwardHostShortcut(HostShortcut shortcut)
     for (const ShortcutRow& row : kShortcuts) {
         if (row.shortcut == shortcut) {
             const Target target = Choose(row);
-            DeliverHostCommand(target.window, target.command, Delivery::Sent);
+            if (!DeliverHostCommand(target.window, target.command, Delivery::Sent))
+                DropKeysPressedMeanwhile();
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,18 +24,17 @@ TString Prefix(const std::vector<TCHAR>& buffer, LRESULT length)
     return TString(buffer.data(), static_cast<size_t>(count));
 }
 
-// The control's answer, or CB_ERR (LB_ERR) when it gives none before the deadline.
-LRESULT AskItem(HWND control, UINT message, int index, LPARAM lParam, const HostDeadline& deadline)
-{
-    return SendToHost(control, message, static_cast<WPARAM>(index), lParam, deadline.RemainingMs()).value_or(CB_ERR);
-}
-
-TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index, DWORD boundMs)
+// The entry's text, empty when there is no such entry; nothing when the control did not answer all of
+// the read before the deadline.
+std::optional<TString> ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index, DWORD boundMs)
 {
     const HostDeadline deadline(boundMs);
-    const LRESULT length = AskItem(control, lengthMessage, index, 0, deadline);
-    if (length < 0 || length > kLongestItemText)
-        return {};
+    const auto entry = static_cast<WPARAM>(index);
+    const std::optional<LRESULT> length = SendToHost(control, lengthMessage, entry, 0, deadline.RemainingMs());
+    if (!length)
+        return std::nullopt;
+    if (*length < 0 || *length > kLongestItemText)
+        return TString{};
     // Wine carries a foreign entry's text back in a buffer it sizes by asking the control the length
     // once more; while the control's thread is busy that answer is now and then 0, and only the first
     // character arrives though the full length is returned. An entry never holds a terminator, so a
@@ -43,9 +43,12 @@ TString ReadItem(HWND control, UINT lengthMessage, UINT textMessage, int index, 
     TString text;
     for (int read = 0; read < kReads; ++read) {
         // Room for the terminator the control writes after the text.
-        std::vector<TCHAR> buffer(static_cast<size_t>(length) + 1, TEXT('\0'));
-        const LRESULT copied = AskItem(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()), deadline);
-        text = Prefix(buffer, std::min(copied, length));
+        std::vector<TCHAR> buffer(static_cast<size_t>(*length) + 1, TEXT('\0'));
+        const std::optional<LRESULT> copied =
+            SendToHost(control, textMessage, entry, reinterpret_cast<LPARAM>(buffer.data()), deadline.RemainingMs());
+        if (!copied)
+            return std::nullopt;
+        text = Prefix(buffer, std::min(*copied, *length));
         if (text.find(TEXT('\0')) == TString::npos)
             break;
     }
@@ -75,30 +78,39 @@ TString ReadHostEditLine(HWND edit, int maxChars)
     return text;
 }
 
-void WriteHostEdit(HWND edit, const TString& text)
+bool WriteHostEdit(HWND edit, const TString& text)
 {
-    if (SendToHost(edit, EM_SETSEL, 0, -1))
-        SendToHost(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    HostSequence sends;
+    sends.Send(edit, EM_SETSEL, 0, -1);
+    sends.Send(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    return !sends.Broken();
 }
 
 TString ReadHostComboItem(HWND combo, int index, DWORD boundMs)
 {
-    return ReadItem(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, boundMs);
+    return ReadItem(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, boundMs).value_or(TString{});
 }
 
 TString ReadHostListItem(HWND list, int index)
 {
-    return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index, kHostAnswerMs);
+    return ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, index, kHostAnswerMs).value_or(TString{});
 }
 
-std::vector<TString> ReadHostListItems(HWND list, int count)
+std::optional<std::vector<TString>> ReadHostListItems(HWND list, int count)
 {
     std::vector<TString> rows(static_cast<size_t>(std::max(count, 0)));
     std::atomic<size_t> next{0};
+    std::atomic<bool> unanswered{false};
     // Each row is written by the one reader that took its index; the joins below publish them all.
     auto read = [&] {
-        for (size_t row; (row = next++) < rows.size();)
-            rows[row] = ReadHostListItem(list, static_cast<int>(row));
+        for (size_t row; !unanswered && (row = next++) < rows.size();) {
+            std::optional<TString> text =
+                ReadItem(list, LB_GETTEXTLEN, LB_GETTEXT, static_cast<int>(row), kHostAnswerMs);
+            if (text)
+                rows[row] = std::move(*text);
+            else
+                unanswered = true;
+        }
     };
     std::array<WinThread, kListReaders - 1> helpers;
     if (rows.size() > 1)
@@ -110,5 +122,7 @@ std::vector<TString> ReadHostListItems(HWND list, int count)
             WaitAnsweringSentMessages(helper.Handle(), INFINITE);
         helper.Join();
     }
+    if (unanswered)
+        return std::nullopt;
     return rows;
 }

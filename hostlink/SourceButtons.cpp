@@ -52,10 +52,11 @@ constexpr SourceButtonRow kFileTo{FOCUS_FILE_TO,
 
 constexpr HostCommand kToFileCommand = AcceleratorCommand(31000);
 
-void SendInFront(HWND window, HostCommand command)
+// False when the host left the command unanswered.
+bool SendInFront(HWND window, HostCommand command)
 {
     SetForegroundWindow(window);
-    DeliverHostCommand(window, command, Delivery::Sent);
+    return DeliverHostCommand(window, command, Delivery::Sent);
 }
 
 // A click on the second tab and back to the page that was showing, so that the host repaints page 2.
@@ -82,17 +83,20 @@ void RunSourceButton(SourceButton button, HWND mainWindow, int& focusMode, int& 
     focusMode = row.focusMode;
     if (IsPaletteControlDisabled())
         return;
+    bool answered = true;
     if (HWND edit = FindHostEditWindow())
-        SendInFront(edit, row.editCommand);
-    // Normally only reached without an edit window: the edit window is in front after the send.
+        answered = SendInFront(edit, row.editCommand);
+    // Normally only reached without an edit window: the edit window is in front after the send. A host
+    // that left the first command unanswered is sent nothing more.
     const MainWindowLookup main = FindHostMainWindow();
-    if (main.found && main.isForeground && main.isVisible)
-        SendInFront(main.window, row.mainCommand);
+    if (answered && main.found && main.isForeground && main.isVisible)
+        answered = SendInFront(main.window, row.mainCommand);
     wheelSnapshot = row.wheelSnapshot;
     for (const ButtonImage& image : row.images)
         SendDlgItemMessageW(mainWindow, image.buttonId, BM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(bitmap(image.bitmapId)));
-    ClickSecondTabAndBack();
+    if (answered)
+        ClickSecondTabAndBack();
 }
 
 void RunToFileButton(int& focusMode, int& wheelSnapshot)

@@ -35,8 +35,9 @@ CPoint ColourWheelPoint(int hue, int chroma)
 
 void EnterColourCast(const ColorDialogLookup& dialog, int hue, int chroma)
 {
-    WriteHostEdit(dialog.controls[kHueEdit], Decimal(hue));
-    WriteHostEdit(dialog.controls[kStrengthEdit], Decimal(chroma));
+    if (!WriteHostEdit(dialog.controls[kHueEdit], Decimal(hue)) ||
+        !WriteHostEdit(dialog.controls[kStrengthEdit], Decimal(chroma)))
+        return;
     const CPoint point = ColourWheelPoint(hue, chroma);
     DeliverHostClick(dialog.dialog, point.x, point.y, Delivery::Sent);
 }

@@ -6,5 +6,6 @@
 // hue 0 to the right and angles counted counter-clockwise.
 CPoint ColourWheelPoint(int hue, int chroma);
 
-// Types the hue and the strength into the host's colour dialog, then clicks its wheel at their point.
+// Types the hue and the strength into the host's colour dialog, then clicks its wheel at their point;
+// stops at the first message the dialog leaves unanswered.
 void EnterColourCast(const ColorDialogLookup& dialog, int hue, int chroma);

@@ -1,6 +1,7 @@
 #include "edittools/guides/CropRatios.h"
 
 #include "hostlink/HostClasses.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
 
@@ -14,9 +15,10 @@ CString ReadPart(HWND edit)
     return CString(CString::View(ReadHostEditLine(edit, kRatioPartLength)));
 }
 
-LRESULT SendToCombo(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
+// CB_ERR for a message the list left unanswered, and for every one after it.
+LRESULT SendToCombo(HostSequence& sends, HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendMessageW(combo, message, wParam, lParam);
+    return sends.Send(combo, message, wParam, lParam).value_or(CB_ERR);
 }
 
 } // namespace
@@ -41,14 +43,19 @@ std::optional<CString> ReadTypedRatio(const RatioList& ratios)
 
 std::optional<CString> AddTypedRatio(const RatioList& ratios)
 {
-    if (SendToCombo(ratios.combo, CB_GETCURSEL, 0, 0) != HostCropControl::TypedRatioEntry)
+    HostSequence sends;
+    if (SendToCombo(sends, ratios.combo, CB_GETCURSEL, 0, 0) != HostCropControl::TypedRatioEntry)
         return std::nullopt;
     const std::optional<CString> text = ReadTypedRatio(ratios);
     if (!text)
         return std::nullopt;
-    SendToCombo(ratios.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
-    const LRESULT count = SendToCombo(ratios.combo, CB_GETCOUNT, 0, 0);
-    SendToCombo(ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+    const LRESULT added =
+        SendToCombo(sends, ratios.combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
+    if (added < 0)
+        return std::nullopt;
+    const LRESULT count = SendToCombo(sends, ratios.combo, CB_GETCOUNT, 0, 0);
+    if (count > 0)
+        SendToCombo(sends, ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
     return text;
 }
 
@@ -59,12 +66,15 @@ std::optional<CString> RemoveTypedRatio(const RatioList& ratios)
         return std::nullopt;
     // The search starts after the typed-ratio entry but wraps round to the top of the list: a find
     // there is one of the host's own entries.
-    const LRESULT found = SendToCombo(ratios.combo, CB_FINDSTRINGEXACT, HostCropControl::TypedRatioEntry,
+    HostSequence sends;
+    const LRESULT found = SendToCombo(sends, ratios.combo, CB_FINDSTRINGEXACT, HostCropControl::TypedRatioEntry,
                                       reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
     if (found == CB_ERR || found <= HostCropControl::TypedRatioEntry)
         return std::nullopt;
-    SendToCombo(ratios.combo, CB_DELETESTRING, static_cast<WPARAM>(found), 0);
-    const LRESULT last = SendToCombo(ratios.combo, CB_GETCOUNT, 0, 0) - 1;
-    SendToCombo(ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(found > last ? found - 1 : found), 0);
+    if (SendToCombo(sends, ratios.combo, CB_DELETESTRING, static_cast<WPARAM>(found), 0) < 0)
+        return std::nullopt;
+    const LRESULT count = SendToCombo(sends, ratios.combo, CB_GETCOUNT, 0, 0);
+    if (count > 0)
+        SendToCombo(sends, ratios.combo, CB_SETCURSEL, static_cast<WPARAM>(found >= count ? found - 1 : found), 0);
     return text;
 }

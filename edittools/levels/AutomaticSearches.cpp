@@ -9,8 +9,6 @@
 #include "hostlink/HostWindows.h"
 #include "settings/Language.h"
 
-#include <commctrl.h>
-
 namespace {
 
 // The near-white the progress texts are written in, and their background.
@@ -134,11 +132,13 @@ SearchStop RunSavingBlacks(const SearchSurface& surface)
                 continue;
             SearchProbe probe;
             probe.moveTo = [=, &surface](int position) {
-                const int before = int(::SendMessage(trackbar, TBM_GETPOS, 0, 0));
-                if (before == position)
+                const std::optional<int> before = ReadHostTrackbarPos(trackbar);
+                if (!before)
+                    return SearchStop::DidNotMove;
+                if (*before == position)
                     return surface.panel.Capture(view) ? SearchStop::None : SearchStop::CaptureFailed;
                 SetHostTrackbarPos(position, trackbar);
-                if (int(::SendMessage(trackbar, TBM_GETPOS, 0, 0)) != position)
+                if (ReadHostTrackbarPos(trackbar) != position)
                     return SearchStop::DidNotMove;
                 if (!surface.panel.WaitForChange(view))
                     return SearchStop::CaptureFailed;
@@ -151,10 +151,13 @@ SearchStop RunSavingBlacks(const SearchSurface& surface)
                 break;
             }
             const DWORD used = GetTickCount() - start;
-            stop = used >= kSearchTimeLimitMillis
-                       ? SearchStop::TimeLimit
-                       : SearchSavingBlacks(int(::SendMessage(trackbar, TBM_GETPOS, 0, 0)),
-                                            WithTimeLimit(probe, kSearchTimeLimitMillis - used));
+            std::optional<int> from;
+            if (used >= kSearchTimeLimitMillis)
+                stop = SearchStop::TimeLimit;
+            else if (!(from = ReadHostTrackbarPos(trackbar)))
+                stop = SearchStop::DidNotMove;
+            else
+                stop = SearchSavingBlacks(*from, WithTimeLimit(probe, kSearchTimeLimitMillis - used));
             if (stop != SearchStop::None)
                 break;
         }

@@ -1,6 +1,7 @@
 #include "edittools/levels/LevelsDrag.h"
 
 #include "edittools/levels/LevelsScan.h"
+#include "hostlink/HostSend.h"
 
 namespace {
 
@@ -12,26 +13,29 @@ LPARAM Point(int x, int y)
     return MAKELPARAM(x, y);
 }
 
-void Press(HWND control, int x, int y)
+void Press(HostSequence& sends, HWND control, int x, int y)
 {
-    SendMessageW(control, WM_LBUTTONDOWN, 0, Point(x, y));
+    sends.Send(control, WM_LBUTTONDOWN, 0, Point(x, y));
 }
 
-void MoveTo(HWND control, int x, int y)
+bool MoveTo(HostSequence& sends, HWND control, int x, int y)
 {
-    SendMessageW(control, WM_MOUSEMOVE, 0, Point(x, y));
+    return sends.Send(control, WM_MOUSEMOVE, 0, Point(x, y)).has_value();
 }
 
-void Release(HWND control)
+void Release(HostSequence& sends, HWND control)
 {
-    SendMessageW(control, WM_LBUTTONUP, 0, 0);
+    sends.Send(control, WM_LBUTTONUP, 0, 0);
 }
 
-void Drag(HWND control, int fromX, int y, int toX)
+// False when the host left one of its messages unanswered; what would have followed is not sent.
+bool Drag(HWND control, int fromX, int y, int toX)
 {
-    Press(control, fromX, y);
-    MoveTo(control, toX, y);
-    Release(control);
+    HostSequence sends;
+    Press(sends, control, fromX, y);
+    MoveTo(sends, control, toX, y);
+    Release(sends, control);
+    return !sends.Broken();
 }
 
 void ParkCursorOn(HWND button)
@@ -48,8 +52,7 @@ bool DragBlackPointTo(HWND control, int x)
     LevelsScan scan;
     if (!FindLevelsHandles(control, scan) || x < scan.leftEnd || x > scan.whiteX)
         return false;
-    Drag(control, scan.blackX, scan.blackY, x);
-    return true;
+    return Drag(control, scan.blackX, scan.blackY, x);
 }
 
 bool DragWhitePointTo(HWND control, int x)
@@ -57,8 +60,7 @@ bool DragWhitePointTo(HWND control, int x)
     LevelsScan scan;
     if (!FindLevelsHandles(control, scan) || x < scan.blackX || x > scan.rightEnd)
         return false;
-    Drag(control, scan.whiteX, scan.whiteY, x);
-    return true;
+    return Drag(control, scan.whiteX, scan.whiteY, x);
 }
 
 void OpenLevelsFullRange(HWND control)
@@ -70,10 +72,9 @@ void OpenLevelsFullRange(HWND control)
         LevelsScan scan;
         if (!FindLevelsHandles(control, scan))
             return;
-        Drag(control, scan.whiteX, scan.whiteY, client.right - 1);
-        if (!FindLevelsHandles(control, scan))
+        if (!Drag(control, scan.whiteX, scan.whiteY, client.right - 1) || !FindLevelsHandles(control, scan) ||
+            !Drag(control, scan.blackX, scan.blackY, client.left))
             return;
-        Drag(control, scan.blackX, scan.blackY, client.left);
     }
 }
 
@@ -104,13 +105,13 @@ void NudgeWhitePointRight(HWND control, HWND parkButton)
         return;
     ParkCursorOn(parkButton);
     const int start = scan.whiteX, row = scan.whiteY;
-    Press(control, start, row);
-    for (int n = 1; start + n < client.right - 1; ++n) {
-        MoveTo(control, start + n, row);
-        if (!FindLevelsHandles(control, scan) || scan.whiteX != start)
+    HostSequence sends;
+    Press(sends, control, start, row);
+    for (int n = 1; !sends.Broken() && start + n < client.right - 1; ++n) {
+        if (!MoveTo(sends, control, start + n, row) || !FindLevelsHandles(control, scan) || scan.whiteX != start)
             break;
     }
-    Release(control);
+    Release(sends, control);
 }
 
 void NudgeBlackPointRight(HWND control, HWND parkButton)
@@ -122,11 +123,11 @@ void NudgeBlackPointRight(HWND control, HWND parkButton)
     if (scan.whiteX - scan.blackX < kNudgeMinGap)
         return;
     const int start = scan.blackX, row = scan.blackY;
-    Press(control, start, row);
-    for (int n = 1; start + n < scan.whiteX; ++n) {
-        MoveTo(control, start + n, row);
-        if (!FindLevelsHandles(control, scan) || scan.blackX != start)
+    HostSequence sends;
+    Press(sends, control, start, row);
+    for (int n = 1; !sends.Broken() && start + n < scan.whiteX; ++n) {
+        if (!MoveTo(sends, control, start + n, row) || !FindLevelsHandles(control, scan) || scan.blackX != start)
             break;
     }
-    Release(control);
+    Release(sends, control);
 }

@@ -2,10 +2,11 @@
 #include <windows.h>
 
 // Moving the handles of the host's levels control with a sent press, move and release, as a user's
-// drag would. Every operation scans the control first and sends nothing when the scan fails.
+// drag would. Every operation scans the control first and sends nothing when the scan fails, and a
+// drag sends nothing more after a message the host left unanswered (HostSend.h).
 
 // Drags the black handle to x (client coordinate) when left end <= x <= white x. True when the drag
-// was sent.
+// was sent and answered.
 bool DragBlackPointTo(HWND control, int x);
 // Drags the white handle to x when black x <= x <= right end. True when the drag was sent.
 bool DragWhitePointTo(HWND control, int x);

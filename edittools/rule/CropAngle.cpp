@@ -1,6 +1,7 @@
 #include "edittools/rule/CropAngle.h"
 
 #include "hostlink/HostClasses.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
 
@@ -45,11 +46,12 @@ std::optional<double> ReadHostCropAngle(const CropAngleEdit& crop)
 
 void PasteHostCropAngle(const CropAngleEdit& crop)
 {
-    SendMessageW(crop.edit, EM_SETSEL, 0, -1);
-    SendMessageW(crop.edit, WM_PASTE, 0, 0);
+    HostSequence sends;
+    sends.Send(crop.edit, EM_SETSEL, 0, -1);
+    sends.Send(crop.edit, WM_PASTE, 0, 0);
     if (const HWND spin = GetDlgItem(crop.dialog, HostCropControl::AngleSpin)) {
-        SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0));
-        SendMessageW(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 15));
-        SendMessageW(spin, WM_LBUTTONUP, 0, 0);
+        sends.Send(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0));
+        sends.Send(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 15));
+        sends.Send(spin, WM_LBUTTONUP, 0, 0);
     }
 }

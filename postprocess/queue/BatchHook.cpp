@@ -1,8 +1,9 @@
 #include "postprocess/queue/BatchHook.h"
 
 #include "framework/MessageLoop.h"
-#include "hostlink/HostText.h"
 #include "hostlink/HostBatchControls.h"
+#include "hostlink/HostSend.h"
+#include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
 #include "postprocess/queue/BatchExecuteChecks.h"
 #include "postprocess/queue/BatchPrediction.h"
@@ -10,6 +11,7 @@
 #include "settings/Language.h"
 
 #include <algorithm>
+#include <optional>
 
 bool g_bBatchButtonsShown = false;
 bool g_bEditorHandOff = false;
@@ -46,8 +48,13 @@ void PlaceButtons(const BatchButtons& buttons, HWND hostDialog, HWND start, HWND
     CRect labelRect = ScreenRectIn(label, hostDialog);
     const CRect folderRect = ScreenRectIn(folder, hostDialog);
 
-    labelRect.left = folderRect.left;
-    ::MoveWindow(label, labelRect.left, labelRect.top, labelRect.Width(), labelRect.Height(), TRUE);
+    // Moving another process's window waits for that process unless the move is only asked for; a
+    // host busy on its window thread would otherwise hold every heartbeat while the buttons show.
+    if (labelRect.left != folderRect.left) {
+        labelRect.left = folderRect.left;
+        ::SetWindowPos(label, nullptr, labelRect.left, labelRect.top, labelRect.Width(), labelRect.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    }
     ::InvalidateRect(label, nullptr, TRUE);
 
     const int width = startRect.Width();
@@ -57,12 +64,16 @@ void PlaceButtons(const BatchButtons& buttons, HWND hostDialog, HWND start, HWND
 }
 
 // The editor the host was to hand its converted images to: the one program each finished image is
-// opened with. Empty, with the reason told, when the path cannot be started as it stands.
-void TakeOverEditor(HWND hostDialog, HWND handOff)
+// opened with. Empty, with the reason told, when the path cannot be started as it stands. False when
+// the host left its check box unanswered: it is not listening, and its conversion is not started.
+bool TakeOverEditor(HWND hostDialog, HWND handOff)
 {
     g_szEditorCommand[0] = TEXT('\0');
-    if (::SendMessageW(handOff, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        return;
+    const std::optional<LRESULT> handOffState = SendToHost(handOff, BM_GETCHECK, 0, 0);
+    if (!handOffState)
+        return false;
+    if (*handOffState != BST_CHECKED)
+        return true;
     const TString path = ReadHostEditLine(::GetDlgItem(hostDialog, IDC_HOST_EDITOR_PATH), kEditorPathChars);
     const CString editor{CString::View(path)};
     const EditorPathProblem problem = CheckEditorPath(editor);
@@ -74,8 +85,10 @@ void TakeOverEditor(HWND hostDialog, HWND handOff)
         AfxMessageBox(EditorPathProblemMessage(problem), MB_OK | MB_ICONEXCLAMATION);
     }
     // Unticked in every case: the host must not hand over its unfinished images itself.
-    ::SendMessageW(handOff, BM_SETCHECK, BST_UNCHECKED, 0);
+    if (!SendToHost(handOff, BM_SETCHECK, BST_UNCHECKED, 0))
+        return false;
     g_bEditorHandOff = true;
+    return true;
 }
 
 void PressHostButton(HWND button)
@@ -141,7 +154,7 @@ void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
             }
         } else {
             if (g_bEditorHandOff) {
-                ::SendMessageW(handOff, BM_SETCHECK, BST_CHECKED, 0);
+                SendToHost(handOff, BM_SETCHECK, BST_CHECKED, 0);
                 g_bEditorHandOff = false;
             }
             const HWND overlay = buttons.overlay->m_hWnd;
@@ -221,7 +234,8 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
         return std::nullopt;
     }
 
-    TakeOverEditor(host.dialog, handOff);
+    if (!TakeOverEditor(host.dialog, handOff))
+        return std::nullopt;
     PressHostButton(start);
     if (!WaitForHostBatchDialogToClose()) {
         // The host did not take the start: nothing of its conversion is coming, and the user says.

@@ -2,11 +2,13 @@
 
 #include "framework/LeadingInteger.h"
 #include "framework/WinApp.h"
-#include "hostlink/HostText.h"
 #include "hostlink/HostBatchControls.h"
+#include "hostlink/HostSend.h"
+#include "hostlink/HostText.h"
 #include "settings/Language.h"
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -59,14 +61,21 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     if (!list || !folderEdit || !formatCombo || !GetDlgItem(hostDialog, IDC_HOST_SAME_FOLDER) || !renameCheck ||
         !nameEdit || !startEdit)
         return {};
-    const bool renaming = SendMessageW(renameCheck, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    // A dialog that leaves one of these unanswered predicts nothing: the host is not listening.
+    const std::optional<LRESULT> renameCheckState = SendToHost(renameCheck, BM_GETCHECK, 0, 0);
+    if (!renameCheckState)
+        return {};
+    const bool renaming = *renameCheckState == BST_CHECKED;
     if (!renaming && !suffixEdit)
         return {};
 
-    const LRESULT sources = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    const LRESULT sources = SendToHost(list, LB_GETCOUNT, 0, 0).value_or(LB_ERR);
     if (sources == 0 || sources == LB_ERR)
         return {};
-    const LRESULT format = SendMessageW(formatCombo, CB_GETCURSEL, 0, 0);
+    const std::optional<LRESULT> selectedFormat = SendToHost(formatCombo, CB_GETCURSEL, 0, 0);
+    if (!selectedFormat)
+        return {};
+    const LRESULT format = *selectedFormat;
     const LRESULT total = (format == 3 || format == 4) ? 2 * sources : sources;
     if (total > kMaxBatchFiles) {
         AfxMessageBox(
@@ -94,7 +103,10 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     } else {
         // Read once: every read of another process's window waits for that process.
         const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
-        for (const TString& row : ReadHostListItems(list, static_cast<int>(sources))) {
+        const std::optional<std::vector<TString>> rows = ReadHostListItems(list, static_cast<int>(sources));
+        if (!rows)
+            return {};
+        for (const TString& row : *rows) {
             const CString text = ToCString(row);
             const int lastDot = text.ReverseFind(TEXT('.'));
             const CString base = lastDot < 0 ? CString() : text.Left(lastDot);

@@ -2,6 +2,7 @@
 
 #include "app/CorvaleApp.h"
 #include "framework/MessageLoop.h"
+#include "hostlink/HostSend.h"
 #include "hostsim/HostSimSession.h"
 #include "postprocess/queue/BatchDialog.h"
 #include "recipes/PictureStyleItems.h"
@@ -299,6 +300,36 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
     WaitForSteadyForeground();
     for (const Case& c : withoutEditWindow)
         run(c, index++);
+}
+
+// A host whose window thread is busy leaves the first Ctrl+T unanswered: the keys pressed meanwhile are
+// dropped with it, so that the user interface is back within the bound of one message instead of one
+// per key, and none of them reaches the host once it answers again.
+TEST(Shortcuts, KeysPressedWhileTheHostLeavesAShortcutUnansweredAreDropped)
+{
+    constexpr int kKeys = 3;
+    // Longer than the keys' bounds one after the other, so that none of them could be answered.
+    constexpr DWORD kFreezeMs = (kKeys + 1) * kHostAnswerMs;
+    ShortcutScene scene({"open edit"});
+    ASSERT_TRUE(scene.ready);
+    const HWND target = WindowOf(*scene.window, Target::LuminanceBox);
+    scene.Prepare(target, FOCUS_NONE, 0);
+    HeldKeys held({VK_LCONTROL});
+    ASSERT_TRUE(held.Pressed());
+    DrainQueue();
+    scene.host.Mark("frozen");
+    ASSERT_TRUE(scene.host.Command("freeze " + std::to_string(kFreezeMs)).ok);
+    ASSERT_TRUE(scene.host.WaitFor("host", "freeze"));
+    const DWORD start = GetTickCount();
+    for (int key = 0; key < kKeys; ++key)
+        PostMessage(target, WM_KEYDOWN, 'T', 1);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_LT(GetTickCount() - start, kHostAnswerMs + 2000);
+
+    ASSERT_TRUE(scene.host.WaitFor("host", "thaw", kFreezeMs + 5000));
+    ASSERT_TRUE(scene.host.Command("ping").ok);
+    for (const hostsim::LogEvent& e : HostReactions(scene.host, "frozen"))
+        EXPECT_NE(e.event, "command") << e.window << " " << e.Field("id");
 }
 
 // Without a level handle chosen, a plain arrow is a notch of the wheel: it presses the next or the
