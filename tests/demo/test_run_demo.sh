@@ -2,11 +2,16 @@
 # scripts/run --demo on a small batch against this build: it finishes every image, leaves the screenshots
 # and the images in its output folder, prints that folder and leaves no program or host running; and it
 # stops with the program's own message, non-zero, when the program refuses the batch.
-#   test_run_demo.sh <source folder> <build folder>
+#   test_run_demo.sh <source folder> <build folder> [windows]
+# With "windows" the program is the Windows build's, and its finished images must be those of the
+# winelib program's run (this test without it, run before).
 set -uo pipefail
 root=$1
 build=$2
-work="$build/tests/demo/run"
+program=${3:-winelib}
+winelib_work="$build/tests/demo/run"
+work="$build/tests/demo/run-$program"
+[ "$program" = windows ] || work=$winelib_work
 failures=0
 
 check() {
@@ -31,7 +36,7 @@ is_png() { [ "$(identify -format '%m' "$1" 2>/dev/null)" = PNG ]; }
 
 run_demo() {
   local output=$1
-  RUN_PREBUILT=1 BUILD_DIR="$build" RUN_SAMPLES=2 RUN_OUTPUT="$output" RUN_TIMEOUT=90 \
+  RUN_PREBUILT=1 BUILD_DIR="$build" RUN_PROGRAM="$program" RUN_SAMPLES=2 RUN_OUTPUT="$output" RUN_TIMEOUT=90 \
     "$root/scripts/run" --demo >"$output.stdout" 2>"$output.stderr"
 }
 
@@ -49,6 +54,7 @@ check "the demo run exits 0" [ "$status" -eq 0 ]
 check "its last line is the output folder" [ "$(tail -n 1 "$output.stdout")" = "$output" ]
 for image in IMG_0001.JPG IMG_0002.JPG; do
   check "$image is finished" larger_than_host_output "$output/$image"
+  [ "$program" = winelib ] || check "$image is the winelib program's" cmp "$output/$image" "$winelib_work/batch/$image"
 done
 for shot in 1-buttons-over-host-dialog.png 2-task-list.png 3-finished-image.png; do
   check "screenshot $shot" is_png "$output/$shot"
