@@ -159,13 +159,17 @@ TEST(ExecuteBatchWithHost, TheLargestBatchIsQueuedRowForRowInTheHostsOrder)
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->Field("outputs"), std::to_string(kSources));
     HWND files = nullptr;
+    LRESULT rowsSeen = -1;
     ASSERT_TRUE(WaitUntil(
         [&] {
             HWND window = FindTopLevel(run.program.ProcessId(), u"Larkspur Batch");
             files = window ? GetDlgItem(window, IDC_TASKLIST_FILES) : nullptr;
-            return files && SendMessageW(files, LB_GETCOUNT, 0, 0) == kSources;
+            rowsSeen = files ? SendMessageW(files, LB_GETCOUNT, 0, 0) : -1;
+            return rowsSeen == kSources;
         },
-        30000));
+        30000))
+        << "rows last seen: " << rowsSeen << " (-1: no task list shown); a box of the program over the host's dialog: "
+        << (FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog) != nullptr);
     const std::vector<std::u16string> rows = ListBoxRows(files);
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i)
