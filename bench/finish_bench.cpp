@@ -8,9 +8,12 @@
 // the image at least twice; its plain decode + encode is shown too. Then the peak memory of one
 // image: for the in-process variants, in a fresh process, the growth of its peak resident memory over
 // its resident memory before the image; for the command line the peak of its largest command.
-// --quick leaves out "all steps on, resize last", which takes minutes a round.
+// --quick leaves out "all steps on, resize last", which takes minutes a round. --inputs FOLDER takes
+// the fixture from that folder, making it there first when it is missing: the Windows build's
+// finish_bench_pe, which times the in-process variants alone, then finishes the same bytes.
 //
-//   wine-run finish_bench.exe.so [rounds] [--quick]
+//   wine-run finish_bench.exe.so [rounds] [--quick] [--inputs FOLDER]
+#include "bench/FinishRounds.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"
@@ -18,7 +21,6 @@
 #include "tests/postprocess/NativeProcess.h"
 #include "tests/postprocess/PixelCompare.h"
 #include "tests/postprocess/TestApplication.h"
-#include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
 #include "framework/NativePath.h"
@@ -36,31 +38,6 @@
 namespace {
 
 using Commands = std::vector<std::vector<std::string>>;
-
-double Seconds(const std::function<void()>& work)
-{
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Variant
-{
-    std::string name;
-    std::function<void()> prepare; // not timed
-    std::function<void()> run;
-    std::vector<double> seconds;
-};
 
 // Returns the peak resident memory of the largest command, in kilobytes.
 long RunCommands(const Commands& commands, const std::string& policyFolder)
@@ -87,15 +64,6 @@ long InProcessPeakKilobytes(const std::u16string& work, const std::string& sourc
     if (run.exitCode != 0)
         throw std::runtime_error("the peak-memory run failed");
     return std::atol(run.output.c_str());
-}
-
-PostParams SettingsNamed(const std::string& name, const std::u16string& watermark)
-{
-    if (name == "defaults")
-        return PostParams::Defaults();
-    if (name == "nothing")
-        return NothingEnabled();
-    return AllStepsOn(watermark, name == "all-first");
 }
 
 int MeasurePeakMemory(const std::string& settings, const std::u16string& work, const std::u16string& watermark)
@@ -141,31 +109,13 @@ void Benchmark(const char* title, const char* settings, const TempFolder& folder
     FinishWithConvert(IM_CONVERT, sourcePath, hinted, params, folder.Path(), &hintedCommands);
     const Commands floorCommands{{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}};
 
-    auto freshCopy = [&] { WriteFileBytes(work, source); };
-    auto finish = [&] {
-        if (!FinishImageFile(work, params, false).succeeded)
-            throw std::runtime_error("finishing failed");
-    };
-    auto decodeEncode = [&] {
-        if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
-            throw std::runtime_error("decode + encode failed");
-    };
-    std::vector<Variant> variants{
-        {"in-process", freshCopy, finish, {}},
-        {"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}},
-        {"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}},
-        {"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}},
-        {"decode + encode", freshCopy, decodeEncode, {}},
-        {"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}},
-    };
-    for (int round = 0; round < rounds; ++round) {
-        for (size_t i = 0; i < variants.size(); ++i) {
-            Variant& v = variants[(i + round) % variants.size()];
-            v.prepare();
-            v.seconds.push_back(Seconds(v.run));
-        }
-    }
-    const double inProcess = Median(variants[0].seconds);
+    std::vector<Variant> variants = InProcessVariants(work, source, params);
+    variants.push_back({"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}});
+    variants.push_back({"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}});
+    variants.push_back({"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}});
+    variants.push_back({"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}});
+    RunRounds(variants, rounds);
+    const double inProcess = MedianSeconds(variants[0].seconds);
     variants[0].prepare();
     variants[0].run();
     const Magick::Image ours = ReadImageFile(work);
@@ -174,14 +124,9 @@ void Benchmark(const char* title, const char* settings, const TempFolder& folder
                 "%zu pixels, PSNR against its whole read %.1f dB)\n",
                 title, commands.size(), rounds, difference.differingPixels,
                 PeakSignalToNoiseRatio(ours, ReadImageFile(theirs)));
-    for (const Variant& v : variants) {
-        std::printf("  %-24s median %7.3f s  (", v.name.c_str(), Median(v.seconds));
-        for (double s : v.seconds)
-            std::printf(" %.3f", s);
-        std::printf(" )  ratio to in-process %.2f\n", Median(v.seconds) / inProcess);
-    }
+    PrintVariants(variants);
     std::printf("  in-process / convert (whole read, same limits) = %.2f, / decode + encode = %.2f\n",
-                inProcess / Median(variants[2].seconds), inProcess / Median(variants[4].seconds));
+                inProcess / MedianSeconds(variants[3].seconds), inProcess / MedianSeconds(variants[1].seconds));
 
     const long inProcessPeak = InProcessPeakKilobytes(work, source, settings, folder.File(u"mark.png"));
     const long floorPeak = InProcessPeakKilobytes(work, source, "nothing", folder.File(u"mark.png"));
@@ -197,19 +142,16 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::string(argv[1]) == "--peak-memory")
         return MeasurePeakMemory(argv[2], FromUtf8(argv[3]), FromUtf8(argv[4]));
-    const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
-    const bool quick = argc > 2 && std::string(argv[2]) == "--quick";
+    const FinishBenchOptions options = ParseFinishBenchOptions(argc, argv);
     try {
+        LoadImagePolicy();
         TempFolder folder;
-        std::printf("making the 6000 x 4000 fixture...\n");
-        const std::string source = MakeJpeg(6000, 4000, "2011:12:31 10:00:00");
-        WriteFileBytes(folder.File(u"source.jpg"), source);
-        WriteFileBytes(folder.File(u"mark.png"), MakeWatermarkPng(1200, 800));
+        const std::string source = PrepareFinishInputs(folder, options.inputs);
         const std::string limits = WriteLimitsOnlyPolicy(folder);
-        Benchmark("Default settings", "defaults", folder, source, rounds, limits);
-        Benchmark("All steps on, resize first", "all-first", folder, source, rounds, limits);
-        if (!quick)
-            Benchmark("All steps on, resize last", "all-last", folder, source, rounds, limits);
+        Benchmark("Default settings", "defaults", folder, source, options.rounds, limits);
+        Benchmark("All steps on, resize first", "all-first", folder, source, options.rounds, limits);
+        if (!options.quick)
+            Benchmark("All steps on, resize last", "all-last", folder, source, options.rounds, limits);
         DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {

@@ -8,7 +8,7 @@ PostParams NothingEnabled()
     return p;
 }
 
-PostParams AllStepsOn(const std::u16string& watermark, bool resizeFirst)
+PostParams AllStepsOn(const TString& watermark, bool resizeFirst)
 {
     PostParams p = PostParams::Defaults();
     p.ResizeFirst = resizeFirst;
