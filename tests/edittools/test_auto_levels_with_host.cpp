@@ -1,6 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "edittools/levels/LevelSearch.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
 #include "tests/commands/MainWindowUnderTest.h"
@@ -167,6 +168,41 @@ TEST(AutoLevels, ASearchThatCannotSeeTheHandlesStopsAtOnceAndSaysSo)
         EXPECT_EQ(Levels(b.host), (std::vector<int>{10, 240, 0, 255})) << c.what;
         // The panel shows where the host's levels were left.
         EXPECT_EQ(b.window->m_histogram.m_nLevels, (std::array<int, 4>{10, 15, 0, 0})) << c.what;
+    }
+}
+
+// A host whose window thread is busy answers neither the trackbar nor the levels control: the search
+// is given up at its first unanswered message, and the reading of the levels after it at its own, so
+// the user interface is back within two messages' bounds; no key and no drag reaches the host late.
+TEST(AutoLevels, ASearchOnAFrozenHostIsGivenUpAndSaysSo)
+{
+    constexpr DWORD kBoundMs = 2 * kHostAnswerMs + 2000;
+    constexpr DWORD kFreezeMs = 2 * kBoundMs;
+    struct Case
+    {
+        const char* what;
+        int button;
+    };
+    const Case cases[] = {{"saving blacks", IDC_SAVING_BLACKS}, {"best white point", IDC_BEST_WHITE_POINT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Beside b(kSoftPicture);
+        ASSERT_TRUE(b.Show());
+        b.window->m_channels.m_bLuminance = true;
+        ASSERT_TRUE(b.host.Command("set levels 10,240,0,255").ok);
+        b.host.Mark("frozen");
+        ASSERT_TRUE(b.host.Command("freeze " + std::to_string(kFreezeMs)).ok);
+        ASSERT_TRUE(b.host.WaitFor("host", "freeze"));
+        EXPECT_LT(Timed([&] { b.Click(c.button); }), kBoundMs);
+        EXPECT_NE(b.Title().Find(TEXT("given up")), -1);
+
+        ASSERT_TRUE(b.host.WaitFor("host", "thaw", kFreezeMs + 5000));
+        ASSERT_TRUE(b.host.Command("ping").ok);
+        for (const hostsim::LogEvent& e : b.host.EventsSince("frozen"))
+            EXPECT_TRUE(e.window != "levels" && !(e.window == "palette" && e.event == "key"))
+                << e.window << " " << e.event << " after the search gave up";
+        EXPECT_EQ(Levels(b.host), (std::vector<int>{10, 240, 0, 255}));
+        EXPECT_EQ(b.host.Dump("trackbar.2500"), "0");
     }
 }
 
