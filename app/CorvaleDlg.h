@@ -16,12 +16,13 @@
 //   CorvaleDlgPanel.cpp          showing and hiding the histogram panel (edittools/histogram)
 //   CorvaleDlgChannels.cpp       the panel's toggles R, G, B, L, O, U, S, X, RGB (edittools/channels)
 //   CorvaleDlgPreview.cpp        the preview filters (edittools/pixels)
-//   CorvaleDlgMouse.cpp          left button and wheel: level handles (edittools/handles), snapshot cycling
+//   CorvaleDlgMouse.cpp          left button and wheel: the rule or the level handles (edittools/handles),
+//                                the focus codes they leave, snapshot cycling (recipes/)
 //   CorvaleDlgLevels.cpp         the host's levels control and level edits (edittools/levels)
 //   CorvaleDlgAutoLevels.cpp     the automatic searches (edittools/levels)
 //   CorvaleDlgLoupe.cpp          the loupe (edittools/loupe)
 //   CorvaleDlgColourBalance.cpp  the colour balance (edittools/colourbalance)
-//   CorvaleDlgRule.cpp           the straightening rule (edittools/rule)
+//   CorvaleDlgRule.cpp           the straightening rule and its sizes (edittools/rule)
 //   CorvaleDlgGuides.cpp         composition guides and custom ratios (edittools/guides)
 //   CorvaleDlgRecipes.cpp        the recipe list and its commands (recipes/)
 //   CorvaleDlgRecipeMenu.cpp     the recipe list's context menu
@@ -31,13 +32,14 @@
 #include "app/TrayDialog.h"
 #include "edittools/channels/ChannelToggles.h"
 #include "edittools/colourbalance/ColourBalance.h"
+#include "edittools/guides/CompositionGuides.h"
 #include "edittools/handles/LevelHandles.h"
 #include "edittools/histogram/HistogramPanel.h"
 #include "edittools/levels/AutomaticSearches.h"
 #include "edittools/loupe/Loupe.h"
 #include "edittools/pixels/OverlayColours.h"
 #include "edittools/placement/ToolBlocks.h"
-#include "edittools/rule/RuleGeometry.h"
+#include "edittools/rule/StraighteningRule.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
@@ -49,6 +51,7 @@
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
 #include "recipes/RecipeSlot.h"
+#include "recipes/SnapshotCycling.h"
 #include "resources/FocusModes.h"
 #include "settings/Language.h"
 
@@ -187,6 +190,8 @@ public:
     void MoveRule(int x, int y, UINT flags);
     // Adds the rule's angle to the host crop window's angle and levels the rule.
     void ApplyRuleAngleToCrop();
+    StraighteningRule& Rule() { return m_rule; }
+    const CompositionGuides& Guides() const { return m_guides; }
 
     // Enters the cast of the three colour-balance values in the host's colour dialog (CorvaleDlgColourBalance.cpp).
     void ApplyColorBalanceToHost(int a, int b, int c);
@@ -250,7 +255,6 @@ public:
     PostParams m_postParams;
     LoupeState m_loupe;
     HistogramPanel m_histogram;
-    int m_nGuideOrientation = 1;
     int m_nCopyButtonsMode = 3;
     UINT_PTR m_nTimerId = 0;
     int m_nFocusMode = FOCUS_NONE;
@@ -270,8 +274,9 @@ public:
     CStatic m_picSnapshotLeft, m_picSnapshotRight;
     CComboBox m_cbPictureStyle;
     CButton m_btnAddPictureStyle, m_btnDelPictureStyle;
-    CButton m_btnRule, m_btnAddRatio, m_btnDelRatio;
-    CButton m_chkDiags, m_chkThirds, m_chkGolden, m_btnGuideSpiral, m_btnGuideTriangle, m_btnGuideRect;
+    StraighteningRule m_rule;
+    CompositionGuides m_guides;
+    CButton m_btnAddRatio, m_btnDelRatio;
     // The histogram panel's toggles and their boxes.
     ChannelToggles m_channels;
     CButton m_btnUndoLevels;
@@ -291,15 +296,7 @@ public:
     CBrush m_brushVisibleWhite;
     CFont m_font;
     int m_nUseCount = 0;
-    CPoint m_ptRuleA, m_ptRuleB;
-    int m_nHandleHalfSize = 0;
-    int m_nHandleSize = 0;
-    int m_nMarkerOffset = 0;
-    int m_nRuleThickness = 0;
     LevelHandles m_levelHandles;
-    bool m_bDragRuleA = false, m_bDragRuleB = false, m_bDragRule = false;
-    bool m_bRuleShown = false;
-    bool m_bGuideDiags = false, m_bGuideGolden = false, m_bGuideThirds = false;
     bool m_bHostRunning = false;
     // Set when a host that was seen has gone; the program ends once the files it wrote are finished.
     bool m_bHostGone = false;
@@ -308,7 +305,6 @@ public:
     bool m_bQuitting = false;
     bool m_bPanelArmed = false;
     bool m_bPanelPinned = false;
-    bool m_bGuideSpiral = false, m_bGuideTriangle = false, m_bGuideRect = false;
     CString m_strCaptionPrefix;
     std::array<RecipeSlot, RecipeSlot::kSlotCount> m_recipeSlots;
     // The bitmaps of the image buttons, by resource id; they live as long as the window.
@@ -418,6 +414,7 @@ private:
     // The mouse's pieces.
     void StepAt(LevelArrow arrow);
     void CycleSnapshots(bool up);
+    RestoreButtons RestoreButtonWindows();
     // Snapshot button n of each kind.
     void SaveSnapshotButton(int n);
     void RestoreSnapshotButton(int n);
@@ -426,24 +423,15 @@ private:
     // restore began, go into the histogram panel.
     void UpdatePanelFromHostLevels(HWND editPalette);
 
-    RuleShape CurrentRule() const;
-    void SetRuleShown(bool shown);
     void SetRuleHandleHalfSize(int halfSize);
     void SetRuleThickness(int width);
-    void FollowRuleDrag(CPoint start);
-    void InvalidateCropView();
-    void RefreshCropGuides();
-    void EnableGuide(bool& flag, CButton& box);
-    void DisableGuide(bool& flag, CButton& box);
     void EnableDiagonalsGuide();
     void DisableDiagonalsGuide();
     void EnableThirdsGuide();
     void DisableThirdsGuide();
     void EnableGoldenGuide();
     void DisableGoldenGuide();
-    void ClickLineGuide(CButton& box, bool flag, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
-    void ToggleShapeGuide(bool& flag, CButton& box);
-    void SetGuideOrientation(int orientation);
+    void ClickLineGuide(Guide guide, void (CCorvaleDlg::*enable)(), void (CCorvaleDlg::*disable)());
     void ResetColourAxis(ColourAxis axis);
 
     // Every template control with its member, for the data exchange and the tables that go by id.

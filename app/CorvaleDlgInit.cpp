@@ -156,7 +156,7 @@ BOOL CCorvaleDlg::OnInitDialog()
     ScanRecipes();
 
     m_nCopyButtonsMode = 3;
-    m_nGuideOrientation = 1;
+    ResetGuides(m_guides);
     CheckRadioButton(m_hWnd, IDC_ORIENTATION1, IDC_ORIENTATION4, IDC_ORIENTATION1);
 
     g_bFrench = false;
@@ -195,15 +195,8 @@ BOOL CCorvaleDlg::OnInitDialog()
 
     CRect client;
     GetClientRect(&client);
-    const int centreX = (client.left + client.right) / 2;
-    m_ptRuleA = CPoint(centreX - 300, client.bottom / 2);
-    m_ptRuleB = CPoint(centreX + 300, client.bottom / 2);
-    m_nHandleHalfSize = LoadSquareSize();
-    m_nRuleThickness = LoadRuleThickness();
-    m_nHandleSize = 2 * m_nHandleHalfSize + 1;
-    m_nMarkerOffset = 2 * m_nHandleHalfSize + 1;
+    StartRule(m_rule, client, LoadSquareSize(), LoadRuleThickness());
     m_levelHandles.m_bDragLevelHandle.fill(false);
-    m_bDragRuleA = m_bDragRuleB = m_bDragRule = false;
 
     m_strCaptionPrefix = CString(TEXT(" "));
     SetWindowText(TEXT("Orvik"));
@@ -228,9 +221,6 @@ BOOL CCorvaleDlg::OnInitDialog()
     m_channels.m_bXToggle = false;
     OnBnClickedX();
 
-    m_bRuleShown = false;
-    m_bGuideDiags = m_bGuideThirds = m_bGuideGolden = false;
-    m_bGuideSpiral = m_bGuideTriangle = m_bGuideRect = false;
     m_channels.m_bO = m_channels.m_bU = false;
     m_bPanelArmed = m_bPanelPinned = false;
 

@@ -1,6 +1,7 @@
 #include "app/CorvaleDlg.h"
 
 #include "hostlink/HostWindows.h"
+#include "recipes/SnapshotCycling.h"
 #include "resources/MainWindowIds.h"
 
 // The left button and the wheel on the overlay: the rule's while the host's crop window is open,
@@ -18,8 +19,8 @@ constexpr int kArrowFocus[kLevelArrowCount] = {
     FOCUS_OUTPUT_BLACK + 2, FOCUS_OUTPUT_BLACK + 1, FOCUS_OUTPUT_WHITE + 2, FOCUS_OUTPUT_WHITE + 1,
 };
 
-constexpr int kRestoreButtons[5] = {IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2, IDC_RESTORE_SNAPSHOT3,
-                                    IDC_RESTORE_SNAPSHOT4, IDC_RESTORE_SNAPSHOT5};
+constexpr int kRestoreButtons[std::tuple_size_v<RestoreButtons>] = {
+    IDC_RESTORE_SNAPSHOT1, IDC_RESTORE_SNAPSHOT2, IDC_RESTORE_SNAPSHOT3, IDC_RESTORE_SNAPSHOT4, IDC_RESTORE_SNAPSHOT5};
 
 } // namespace
 
@@ -79,11 +80,17 @@ void CCorvaleDlg::StepOutputWhiteUp()
     StepAt(kOutputWhiteUp);
 }
 
+RestoreButtons CCorvaleDlg::RestoreButtonWindows()
+{
+    RestoreButtons buttons{};
+    for (size_t n = 0; n < buttons.size(); ++n)
+        buttons[n] = ::GetDlgItem(m_hWnd, kRestoreButtons[n]);
+    return buttons;
+}
+
 void CCorvaleDlg::ResetSnapshotButtonStyles()
 {
-    for (int id : kRestoreButtons)
-        if (CWnd* button = GetDlgItem(id))
-            button->SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    ResetRestoreButtonStyles(RestoreButtonWindows());
 }
 
 BOOL CCorvaleDlg::OnMouseWheel(UINT flags, short delta, CPoint point)
@@ -109,23 +116,7 @@ void CCorvaleDlg::SendWheel(UINT flags, short delta, CPoint point)
     OnMouseWheel(flags, delta, point);
 }
 
-// Steps to the next enabled restore button and clicks it. "FILE->" and "CAM->" leave 6 and 7, which
-// name no button: the stepping then starts as from none.
 void CCorvaleDlg::CycleSnapshots(bool up)
 {
-    int n = m_nWheelSnapshot >= 1 && m_nWheelSnapshot <= 5 ? m_nWheelSnapshot : 0;
-    CWnd* button = nullptr;
-    for (int tries = 0; tries < 5 && !button; ++tries) {
-        n = up ? (n - 1 < 1 ? 5 : n - 1) : (n + 1 > 5 ? 1 : n + 1);
-        CWnd* candidate = GetDlgItem(kRestoreButtons[n - 1]);
-        if (candidate && candidate->IsWindowEnabled())
-            button = candidate;
-    }
-    if (!button)
-        return;
-    ResetSnapshotButtonStyles();
-    const UINT style = UINT(button->GetStyle() & 0xFFFF);
-    button->SendMessage(BM_SETSTYLE, style | BS_DEFPUSHBUTTON, TRUE);
-    button->SendMessage(WM_LBUTTONDOWN, 0, 0);
-    button->SendMessage(WM_LBUTTONUP, 0, 0);
+    CycleRestoreButtons(RestoreButtonWindows(), m_nWheelSnapshot, up);
 }

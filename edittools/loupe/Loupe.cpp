@@ -19,7 +19,7 @@ void EraseLoupeGrid(const LoupeState& loupe, CWnd& overlay)
     CDC* dc = overlay.GetDC();
     if (!dc)
         return;
-    CBrush key(kLoupeErased);
+    CBrush key(kOverlayColourKey);
     dc->FillRect(LoupeGridArea(loupe.m_ptLoupeLast, loupe.m_ptLoupeOffset), &key);
     overlay.ReleaseDC(dc);
 }

@@ -49,15 +49,15 @@ CPoint FlipLoupeOffset(CPoint offset, CPoint pixel, const CRect& viewBounds)
 void PaintLoupeCell(CDC& dc, CPoint origin, COLORREF colour, int n, CFont* font)
 {
     CRect cell(origin, CSize(kLoupeCell, kLoupeCell));
-    dc.FillSolidRect(&cell, colour == kOverlayColourKey ? kLoupeWhite : colour);
-    CBrush white(kLoupeWhite), black(RGB(0, 0, 0));
+    dc.FillSolidRect(&cell, colour == kOverlayColourKey ? kVisibleWhiteText : colour);
+    CBrush white(kVisibleWhiteText), black(RGB(0, 0, 0));
     dc.FrameRect(&cell, &white);
     CRect inner(cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1);
     dc.FrameRect(&inner, &black);
 
     const Hsl hsl = RgbToHsl(GetRValue(colour), GetGValue(colour), GetBValue(colour));
     CFont* previousFont = dc.SelectObject(font);
-    dc.SetTextColor(hsl.lightness < 128 ? kLoupeWhite : RGB(0, 0, 0));
+    dc.SetTextColor(hsl.lightness < 128 ? kVisibleWhiteText : RGB(0, 0, 0));
     // The label lies on the cell's colour: an opaque background would be the colour key, a hole.
     const int previousMode = dc.SetBkMode(TRANSPARENT);
     CRect label(cell.left + kLabelLeft, cell.top + kLabelTop, cell.right, cell.bottom);

@@ -8,9 +8,6 @@
 // beside the cursor.
 
 inline constexpr int kLoupeCell = 40;
-inline constexpr COLORREF kLoupeErased = kOverlayColourKey;
-// Pure white would be the overlay's colour key; the loupe's visible white is a hair off it.
-inline constexpr COLORREF kLoupeWhite = kVisibleWhiteText;
 
 // The nine colours in reading order: rows top to bottom, each left to right.
 using LoupePixels = std::array<COLORREF, 9>;

@@ -30,15 +30,15 @@ void DrawCircle(CDC& dc, const RuleShape& rule, CBrush& fill, HGDIOBJ outline)
 
 void PaintRule(CDC& dc, const RuleShape& rule)
 {
-    CPen line(PS_SOLID, rule.thickness, kRuleWhite);
+    CPen line(PS_SOLID, rule.thickness, kVisibleWhite);
     DrawLine(dc, rule, line);
 
     CBrush black(RGB(0, 0, 0));
     const int h = rule.halfSize;
-    FillFramed(dc, rule.a, h, kRuleWhite, black);
-    FillFramed(dc, rule.b, h, kRuleWhite, black);
+    FillFramed(dc, rule.a, h, kVisibleWhite, black);
+    FillFramed(dc, rule.b, h, kVisibleWhite, black);
 
-    CBrush white(kRuleWhite);
+    CBrush white(kVisibleWhite);
     DrawCircle(dc, rule, white, GetStockObject(BLACK_PEN));
 
     FillFramed(dc, GreenMarker(rule.a, rule), h, kRuleApplyMarker, black);
@@ -49,14 +49,14 @@ void PaintRule(CDC& dc, const RuleShape& rule)
 
 void PaintRuleErased(CDC& dc, const RuleShape& rule)
 {
-    CPen line(PS_SOLID, rule.thickness, kRuleErased);
+    CPen line(PS_SOLID, rule.thickness, kOverlayColourKey);
     DrawLine(dc, rule, line);
 
     const int h = rule.halfSize;
     for (CPoint centre : {rule.a, rule.b, GreenMarker(rule.a, rule), GreenMarker(rule.b, rule), RedMarker(rule.a, rule),
                           RedMarker(rule.b, rule)})
-        dc.FillSolidRect(RuleSquare(centre, h), kRuleErased);
+        dc.FillSolidRect(RuleSquare(centre, h), kOverlayColourKey);
 
-    CBrush key(kRuleErased);
+    CBrush key(kOverlayColourKey);
     DrawCircle(dc, rule, key, line);
 }

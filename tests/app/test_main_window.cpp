@@ -2,7 +2,7 @@
 
 #include "app/CorvaleApp.h"
 #include "app/CorvaleDlg.h"
-#include "edittools/rule/RuleDrawing.h"
+#include "edittools/pixels/OverlayColours.h"
 #include "resources/MainWindowIds.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/PopupMenuReader.h"
@@ -320,9 +320,9 @@ TEST_F(MainWindow, StartStatesOfTheInitialisation)
     EXPECT_EQ(dialog.m_channels.m_chkStats.GetCheck(), BST_UNCHECKED);
     EXPECT_TRUE(dialog.m_channels.m_bXToggle);
     EXPECT_EQ(dialog.m_channels.m_chkX.GetCheck(), BST_CHECKED);
-    EXPECT_EQ(dialog.m_nHandleHalfSize, 5); // taken as stored
-    EXPECT_EQ(dialog.m_nHandleSize, 11);
-    EXPECT_EQ(dialog.m_nRuleThickness, 1);
+    EXPECT_EQ(dialog.Rule().m_nHandleHalfSize, 5); // taken as stored
+    EXPECT_EQ(dialog.Rule().m_nHandleSize, 11);
+    EXPECT_EQ(dialog.Rule().m_nRuleThickness, 1);
     EXPECT_EQ(dialog.m_nUseCount, 1);
     const std::pair<CButton*, int> checks[] = {
         {&dialog.m_channels.m_chkRed, BST_CHECKED},  {&dialog.m_channels.m_chkGreen, BST_CHECKED},
@@ -361,13 +361,13 @@ TEST_F(MainWindow, StoredRuleSizesAreLoadedWithinTheMenusItems)
         theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("SquareSize"), static_cast<int>(c.squareSize));
         theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("RuleThickness"), static_cast<int>(c.ruleThickness));
         CCorvaleDlg& dialog = Open();
-        EXPECT_EQ(dialog.m_nHandleHalfSize, c.halfSize) << c.squareSize;
-        EXPECT_EQ(dialog.m_nMarkerOffset, c.markerOffset) << c.squareSize;
-        EXPECT_EQ(dialog.m_nRuleThickness, c.thickness) << c.ruleThickness;
+        EXPECT_EQ(dialog.Rule().m_nHandleHalfSize, c.halfSize) << c.squareSize;
+        EXPECT_EQ(dialog.Rule().m_nMarkerOffset, c.markerOffset) << c.squareSize;
+        EXPECT_EQ(dialog.Rule().m_nRuleThickness, c.thickness) << c.ruleThickness;
         dialog.OnShowRule();
         CDC* dc = dialog.GetDC();
         EXPECT_EQ(dc->GetPixel(5, 5), RGB(255, 255, 255)) << c.squareSize << " " << c.ruleThickness;
-        EXPECT_EQ(dc->GetPixel(dialog.m_ptRuleA.x, dialog.m_ptRuleA.y), kRuleWhite);
+        EXPECT_EQ(dc->GetPixel(dialog.Rule().m_ptRuleA.x, dialog.Rule().m_ptRuleA.y), kVisibleWhite);
         dialog.ReleaseDC(dc);
     }
 }

@@ -59,19 +59,22 @@ TEST_F(CropWindowTools, AGuideTurnedOffAsksTheCropViewToRepaintAndOneTurnedOnDoe
     struct Guide
     {
         int id;
-        bool CCorvaleDlg::*flag;
+        bool CompositionGuides::*flag;
     };
     const Guide guides[] = {
-        {IDC_GUIDE_DIAGS, &CCorvaleDlg::m_bGuideDiags},       {IDC_GUIDE_THIRDS, &CCorvaleDlg::m_bGuideThirds},
-        {IDC_GUIDE_GOLDEN, &CCorvaleDlg::m_bGuideGolden},     {IDC_GUIDE_SPIRAL, &CCorvaleDlg::m_bGuideSpiral},
-        {IDC_GUIDE_TRIANGLE, &CCorvaleDlg::m_bGuideTriangle}, {IDC_GUIDE_RECT, &CCorvaleDlg::m_bGuideRect},
+        {IDC_GUIDE_DIAGS, &CompositionGuides::m_bGuideDiags},
+        {IDC_GUIDE_THIRDS, &CompositionGuides::m_bGuideThirds},
+        {IDC_GUIDE_GOLDEN, &CompositionGuides::m_bGuideGolden},
+        {IDC_GUIDE_SPIRAL, &CompositionGuides::m_bGuideSpiral},
+        {IDC_GUIDE_TRIANGLE, &CompositionGuides::m_bGuideTriangle},
+        {IDC_GUIDE_RECT, &CompositionGuides::m_bGuideRect},
     };
     for (const Guide& guide : guides) {
         CButton* box = static_cast<CButton*>(window->GetDlgItem(guide.id));
         for (bool on : {true, false}) {
             const int erases = CropViewErases();
             Click(guide.id);
-            EXPECT_EQ((*window).*guide.flag, on) << guide.id;
+            EXPECT_EQ(window->Guides().*guide.flag, on) << guide.id;
             EXPECT_EQ(box->GetCheck(), on ? BST_CHECKED : BST_UNCHECKED) << guide.id;
             EXPECT_TRUE(ErasesGrowBy(erases, on ? 0 : 1)) << guide.id << " on " << on;
         }
@@ -79,7 +82,7 @@ TEST_F(CropWindowTools, AGuideTurnedOffAsksTheCropViewToRepaintAndOneTurnedOnDoe
     for (int orientation = 4; orientation >= 1; --orientation) {
         const int erases = CropViewErases();
         Click(IDC_ORIENTATION1 + orientation - 1);
-        EXPECT_EQ(window->m_nGuideOrientation, orientation);
+        EXPECT_EQ(window->Guides().m_nGuideOrientation, orientation);
         EXPECT_TRUE(ErasesGrowBy(erases, 1)) << orientation;
     }
 }

@@ -54,7 +54,7 @@ protected:
         for (int n = 0; n < 9; ++n) {
             COLORREF host = ScreenPixel(cursor + CSize(n % 3 - 1, n / 3 - 1));
             if (host == RGB(255, 255, 255))
-                host = kLoupeWhite;
+                host = kVisibleWhiteText;
             if (ScreenPixel(CellOnScreen(n)) != host)
                 return false;
         }
@@ -88,12 +88,12 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
     for (int n = 0; n < 9; ++n)
         shown.insert(ScreenPixel(CellOnScreen(n)));
     EXPECT_GE(shown.size(), 2u);
-    EXPECT_EQ(ScreenPixel(CellOnScreen(0) - kCellSample), kLoupeWhite) << "the cell's outer frame";
+    EXPECT_EQ(ScreenPixel(CellOnScreen(0) - kCellSample), kVisibleWhiteText) << "the cell's outer frame";
 
     const CPoint inside = ViewToScreen(CPoint(view.right / 3, view.bottom / 2));
     const CPoint oldFrame = CellOnScreen(4) - kCellSample;
     ASSERT_TRUE(MoveCursorAndWait(inside));
-    EXPECT_NE(ScreenPixel(oldFrame), kLoupeWhite) << "the old grid is erased";
+    EXPECT_NE(ScreenPixel(oldFrame), kVisibleWhiteText) << "the old grid is erased";
 
     RECT edit{};
     GetWindowRect(FindWindowW(u"ATL:00461908", nullptr), &edit);
@@ -109,14 +109,14 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
     const CPoint frame = CellOnScreen(4) - kCellSample;
     const CPoint edge = ViewToScreen(CPoint(0, view.bottom / 2));
     SetCursorPos(edge.x, edge.y);
-    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(frame) != kLoupeWhite; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(frame) != kVisibleWhiteText; }));
 
     // Off: the grid goes.
     ASSERT_TRUE(MoveCursorAndWait(inside));
     window->m_chkLoupe.SendMessage(BM_CLICK);
     EXPECT_FALSE(window->m_loupe.m_bLoupe);
     const CPoint lastFrame = CellOnScreen(4) - kCellSample;
-    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(lastFrame) != kLoupeWhite; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(lastFrame) != kVisibleWhiteText; }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "edittools/rule/RuleDrawing.h"
+#include "edittools/pixels/OverlayColours.h"
 #include "framework/TextConvert.h"
 #include "framework/WinThread.h"
 #include "hostsim/HostSimSession.h"
@@ -78,9 +78,9 @@ protected:
     {
         ASSERT_TRUE(host.Started());
         ASSERT_NE(CropView(), nullptr);
-        window->m_btnRule.ShowWindow(SW_SHOW);
-        window->m_btnRule.SendMessage(BM_CLICK);
-        ASSERT_TRUE(window->m_bRuleShown);
+        window->Rule().m_btnRule.ShowWindow(SW_SHOW);
+        window->Rule().m_btnRule.SendMessage(BM_CLICK);
+        ASSERT_TRUE(window->Rule().m_bRuleShown);
     }
 
     // Lays the rule across the crop view: its midpoint dragged to the view's centre.
@@ -88,15 +88,15 @@ protected:
     {
         CRect view;
         GetWindowRect(CropView(), &view);
-        const CPoint middle((window->m_ptRuleA.x + window->m_ptRuleB.x) / 2,
-                            (window->m_ptRuleA.y + window->m_ptRuleB.y) / 2);
+        const CPoint middle((window->Rule().m_ptRuleA.x + window->Rule().m_ptRuleB.x) / 2,
+                            (window->Rule().m_ptRuleA.y + window->Rule().m_ptRuleB.y) / 2);
         CPoint target = view.CenterPoint();
-        ASSERT_TRUE(DragWithMouse(OnScreen(*window, middle), target, kRuleWhite,
+        ASSERT_TRUE(DragWithMouse(OnScreen(*window, middle), target, kVisibleWhite,
                                   [&] { return TextOf(window.Handle()) == u" +0,00"; }));
         window->ScreenToClient(&target);
-        EXPECT_EQ(window->m_ptRuleA, CPoint(target.x - 300, target.y));
-        EXPECT_EQ(window->m_ptRuleB, CPoint(target.x + 300, target.y));
-        EXPECT_EQ(ScreenPixel(OnScreen(*window, window->m_ptRuleA)), kRuleWhite);
+        EXPECT_EQ(window->Rule().m_ptRuleA, CPoint(target.x - 300, target.y));
+        EXPECT_EQ(window->Rule().m_ptRuleB, CPoint(target.x + 300, target.y));
+        EXPECT_EQ(ScreenPixel(OnScreen(*window, window->Rule().m_ptRuleA)), kVisibleWhite);
     }
 
     hostsim::Session host{kCropOpen};
@@ -106,14 +106,14 @@ protected:
 TEST_F(RuleWithHost, ADraggedEndIsMeasuredShownCopiedAndAddedToTheHostsAngle)
 {
     LayRuleOverTheView();
-    const CPoint a = window->m_ptRuleA, b = window->m_ptRuleB;
+    const CPoint a = window->Rule().m_ptRuleA, b = window->Rule().m_ptRuleB;
     // The left end five pixels lower over 500: the rule rises to the right by 0.57 degrees.
     const CPoint lowered(a.x + 100, a.y + 5);
-    ASSERT_TRUE(DragWithMouse(OnScreen(*window, a), OnScreen(*window, lowered), kRuleWhite, [&] {
+    ASSERT_TRUE(DragWithMouse(OnScreen(*window, a), OnScreen(*window, lowered), kVisibleWhite, [&] {
         return TextOf(window.Handle()) == u" +0,57";
     })) << ToUtf8(TextOf(window.Handle()));
-    EXPECT_EQ(window->m_ptRuleA, lowered);
-    EXPECT_EQ(window->m_ptRuleB, b);
+    EXPECT_EQ(window->Rule().m_ptRuleA, lowered);
+    EXPECT_EQ(window->Rule().m_ptRuleB, b);
     EXPECT_EQ(ClipboardText(), "+0,57");
 
     CRect crop;
@@ -122,26 +122,26 @@ TEST_F(RuleWithHost, ADraggedEndIsMeasuredShownCopiedAndAddedToTheHostsAngle)
 
     // The green marker above an end adds the angle to the host's -1,5 and levels the rule.
     host.Mark("apply");
-    ClickWithMouse(OnScreen(*window, CPoint(b.x, b.y - window->m_nMarkerOffset)));
-    ASSERT_TRUE(PumpUntil([&] { return window->m_ptRuleA.y == window->m_ptRuleB.y; }));
-    EXPECT_EQ(window->m_ptRuleA.y, (lowered.y + b.y + 1) / 2);
+    ClickWithMouse(OnScreen(*window, CPoint(b.x, b.y - window->Rule().m_nMarkerOffset)));
+    ASSERT_TRUE(PumpUntil([&] { return window->Rule().m_ptRuleA.y == window->Rule().m_ptRuleB.y; }));
+    EXPECT_EQ(window->Rule().m_ptRuleA.y, (lowered.y + b.y + 1) / 2);
     EXPECT_EQ(host.Dump("crop.angle.applied"), "-0.93");
     EXPECT_EQ(CountEvents(host, "apply", "paste"), 1);
     EXPECT_EQ(ClipboardText(), "-0,93");
     EXPECT_EQ(TextOf(window.Handle()), u" +0,57") << "applying leaves the window text";
 
     // The red marker below an end hides the rule: the end shows the host again.
-    const CPoint end = window->m_ptRuleB;
-    ClickWithMouse(OnScreen(*window, CPoint(end.x, end.y + window->m_nMarkerOffset)));
-    ASSERT_TRUE(PumpUntil([&] { return !window->m_bRuleShown; }));
-    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(OnScreen(*window, end)) != kRuleWhite; }));
+    const CPoint end = window->Rule().m_ptRuleB;
+    ClickWithMouse(OnScreen(*window, CPoint(end.x, end.y + window->Rule().m_nMarkerOffset)));
+    ASSERT_TRUE(PumpUntil([&] { return !window->Rule().m_bRuleShown; }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(OnScreen(*window, end)) != kVisibleWhite; }));
 }
 
 // Nothing reaches the host unless the clipboard took the new angle and the host's angle was a number.
 TEST_F(RuleWithHost, NothingIsPastedWhenTheClipboardOrTheHostAngleCannotBeRead)
 {
-    const CPoint a = window->m_ptRuleA, b = window->m_ptRuleB;
-    const CPoint green(a.x, a.y - window->m_nMarkerOffset);
+    const CPoint a = window->Rule().m_ptRuleA, b = window->Rule().m_ptRuleB;
+    const CPoint green(a.x, a.y - window->Rule().m_nMarkerOffset);
 
     std::atomic<bool> holding{false}, release{false};
     WinThread holder([&] {
@@ -170,8 +170,8 @@ TEST_F(RuleWithHost, NothingIsPastedWhenTheClipboardOrTheHostAngleCannotBeRead)
     }
     EXPECT_EQ(host.Dump("crop.angle.applied"), "-1.50");
     EXPECT_EQ(ClipboardText(), "untouched");
-    EXPECT_EQ(window->m_ptRuleA, a) << "the rule stays for another try";
-    EXPECT_EQ(window->m_ptRuleB, b);
+    EXPECT_EQ(window->Rule().m_ptRuleA, a) << "the rule stays for another try";
+    EXPECT_EQ(window->Rule().m_ptRuleB, b);
 }
 
 } // namespace
