@@ -94,7 +94,7 @@ void RunCtrlShortcut(CCorvaleDlg& window, WPARAM key)
 {
     for (const CtrlShortcut& shortcut : kCtrlShortcuts)
         if (shortcut.key == key) {
-            const bool dropped = shortcut.whileStylesDropped && window.m_cbPictureStyle.GetDroppedState();
+            const bool dropped = shortcut.whileStylesDropped && window.PictureStyleList().GetDroppedState();
             (window.*(dropped ? shortcut.whileStylesDropped : shortcut.operation))();
             return;
         }
@@ -113,7 +113,7 @@ void RunAltShortcut(CCorvaleDlg& window, WPARAM key)
 // control, and a key other than the four arrows is not one.
 bool RunArrowKey(CCorvaleDlg& window, WPARAM key)
 {
-    const FocusTarget target = FocusTargetOf(window.m_nFocusMode);
+    const FocusTarget target = FocusTargetOf(window.Focus().m_nFocusMode);
     const ArrowRow* row = std::begin(kArrowRows);
     while (row->target != target)
         ++row;
@@ -131,7 +131,7 @@ bool RunArrowKey(CCorvaleDlg& window, WPARAM key)
     }
     if (action.wheel != 0) {
         window.SendWheel(0, action.wheel, CPoint(0, 0));
-        return window.m_nWheelSnapshot != 0;
+        return window.Focus().m_nWheelSnapshot != 0;
     }
     return true;
 }

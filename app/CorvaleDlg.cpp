@@ -244,14 +244,14 @@ void CCorvaleDlg::OnShowBatch()
 
 void CCorvaleDlg::OnCbnSetfocusPictureStyle()
 {
-    m_nFocusMode = FOCUS_PICTURE_STYLE;
-    m_nWheelSnapshot = 0;
+    m_focus.m_nFocusMode = FOCUS_PICTURE_STYLE;
+    m_focus.m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnCbnSetfocusRecipe()
 {
-    m_nFocusMode = FOCUS_RECIPE;
-    m_nWheelSnapshot = 0;
+    m_focus.m_nFocusMode = FOCUS_RECIPE;
+    m_focus.m_nWheelSnapshot = 0;
 }
 
 void CCorvaleDlg::OnOK() {}

@@ -33,7 +33,7 @@ void CCorvaleDlg::OnBnClickedBestBlackPoint()
 
 void CCorvaleDlg::OnBnClickedSavingBlacks()
 {
-    m_nFocusMode = FOCUS_SAVING_BLACKS;
+    m_focus.m_nFocusMode = FOCUS_SAVING_BLACKS;
     const SearchStop stop = RunSavingBlacks(SearchSurfaceOfPanel());
     OnRefresh();
     EndSearch(stop);

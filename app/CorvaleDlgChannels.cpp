@@ -5,35 +5,35 @@
 
 void CCorvaleDlg::OnBnClickedR()
 {
-    m_nFocusMode = FOCUS_RED;
+    m_focus.m_nFocusMode = FOCUS_RED;
     m_channels.ClickRed(ModifierHeld());
     m_histogram.Paint(this);
 }
 
 void CCorvaleDlg::OnBnClickedG()
 {
-    m_nFocusMode = FOCUS_GREEN;
+    m_focus.m_nFocusMode = FOCUS_GREEN;
     m_channels.ClickGreen(ModifierHeld());
     m_histogram.Paint(this);
 }
 
 void CCorvaleDlg::OnBnClickedB()
 {
-    m_nFocusMode = FOCUS_BLUE;
+    m_focus.m_nFocusMode = FOCUS_BLUE;
     m_channels.ClickBlue(ModifierHeld());
     m_histogram.Paint(this);
 }
 
 void CCorvaleDlg::OnBnClickedL()
 {
-    m_nFocusMode = FOCUS_LUMINANCE;
+    m_focus.m_nFocusMode = FOCUS_LUMINANCE;
     m_channels.ToggleLuminance();
     m_histogram.Paint(this);
 }
 
 void CCorvaleDlg::OnBnClickedS()
 {
-    m_nFocusMode = FOCUS_STATS;
+    m_focus.m_nFocusMode = FOCUS_STATS;
     m_channels.ToggleStats();
     SaveShowStats(m_channels.m_bShowStats ? 1 : 0);
     m_histogram.Paint(this);
@@ -46,19 +46,19 @@ void CCorvaleDlg::OnBnClickedX()
 
 void CCorvaleDlg::OnBnClickedO()
 {
-    m_nFocusMode = FOCUS_O;
+    m_focus.m_nFocusMode = FOCUS_O;
     m_channels.ToggleO();
 }
 
 void CCorvaleDlg::OnBnClickedU()
 {
-    m_nFocusMode = FOCUS_U;
+    m_focus.m_nFocusMode = FOCUS_U;
     m_channels.ToggleU();
 }
 
 void CCorvaleDlg::OnBnClickedRgb()
 {
-    m_nFocusMode = FOCUS_RGB;
+    m_focus.m_nFocusMode = FOCUS_RGB;
     const bool wasShown = m_channels.m_bRgb;
     m_channels.m_bRgb = !m_channels.m_bRgb;
     if (wasShown)

@@ -15,19 +15,19 @@ HBITMAP CCorvaleDlg::LoadedButtonImage(int bitmapId) const
 
 void CCorvaleDlg::OnBnClickedCamTo()
 {
-    RunSourceButton(SourceButton::CamTo, m_hWnd, m_nFocusMode, m_nWheelSnapshot,
+    RunSourceButton(SourceButton::CamTo, m_hWnd, m_focus.m_nFocusMode, m_focus.m_nWheelSnapshot,
                     [this](int id) { return LoadedButtonImage(id); });
 }
 
 void CCorvaleDlg::OnBnClickedFileTo()
 {
-    RunSourceButton(SourceButton::FileTo, m_hWnd, m_nFocusMode, m_nWheelSnapshot,
+    RunSourceButton(SourceButton::FileTo, m_hWnd, m_focus.m_nFocusMode, m_focus.m_nWheelSnapshot,
                     [this](int id) { return LoadedButtonImage(id); });
 }
 
 void CCorvaleDlg::OnBnClickedToFile()
 {
-    RunToFileButton(m_nFocusMode, m_nWheelSnapshot);
+    RunToFileButton(m_focus.m_nFocusMode, m_focus.m_nWheelSnapshot);
 }
 void CCorvaleDlg::OnBnClickedCopyRecipe()
 {

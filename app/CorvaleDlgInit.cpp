@@ -160,7 +160,7 @@ BOOL CCorvaleDlg::OnInitDialog()
     CheckRadioButton(m_hWnd, IDC_ORIENTATION1, IDC_ORIENTATION4, IDC_ORIENTATION1);
 
     g_bFrench = false;
-    m_nFocusMode = FOCUS_NONE;
+    m_focus.m_nFocusMode = FOCUS_NONE;
 
     LOGFONT description{};
     description.lfHeight = -11;
@@ -210,7 +210,7 @@ BOOL CCorvaleDlg::OnInitDialog()
     StartOrActivateHost();
 
     theApp.m_hwndKeyFilter = m_hWnd;
-    m_nWheelSnapshot = 0;
+    m_focus.m_nWheelSnapshot = 0;
     for (int n = 1; n <= RecipeSlot::kSlotCount; ++n)
         m_recipeSlots[n - 1].Load(n);
 

@@ -33,7 +33,7 @@ void CCorvaleDlg::DragWhitePointTo(int x)
 
 void CCorvaleDlg::OnBnClickedLevelsFullRange()
 {
-    m_nFocusMode = FOCUS_LEVELS_FULL_RANGE;
+    m_focus.m_nFocusMode = FOCUS_LEVELS_FULL_RANGE;
     OpenLevelsFullRange(FindHostLevelsControl());
 }
 
@@ -59,19 +59,19 @@ void CCorvaleDlg::NudgeBlackPointRight()
 
 void CCorvaleDlg::OnBnClickedWhitePointLeft()
 {
-    m_nFocusMode = FOCUS_WHITE_POINT_LEFT;
+    m_focus.m_nFocusMode = FOCUS_WHITE_POINT_LEFT;
 }
 void CCorvaleDlg::OnBnClickedWhitePointRight()
 {
-    m_nFocusMode = FOCUS_WHITE_POINT_RIGHT;
+    m_focus.m_nFocusMode = FOCUS_WHITE_POINT_RIGHT;
 }
 void CCorvaleDlg::OnBnClickedBlackPointRight()
 {
-    m_nFocusMode = FOCUS_BLACK_POINT_RIGHT;
+    m_focus.m_nFocusMode = FOCUS_BLACK_POINT_RIGHT;
 }
 void CCorvaleDlg::OnBnClickedBlackPointLeft()
 {
-    m_nFocusMode = FOCUS_BLACK_POINT_LEFT;
+    m_focus.m_nFocusMode = FOCUS_BLACK_POINT_LEFT;
 }
 
 void CCorvaleDlg::ReadHostLevels(HWND palette)
@@ -85,7 +85,7 @@ void CCorvaleDlg::ReadHostLevels(HWND palette)
 
 void CCorvaleDlg::OnBnClickedUndo()
 {
-    m_nFocusMode = FOCUS_UNDO_LEVELS;
+    m_focus.m_nFocusMode = FOCUS_UNDO_LEVELS;
     m_histogram.m_nLevels.fill(0);
     if (!FindHostEditWindow())
         return;

@@ -35,9 +35,9 @@ void CCorvaleDlg::OnLButtonDown(UINT flags, CPoint point)
         const LevelPressHit hit =
             PressLevelHandles(m_levelHandles, m_histogram, *this, point, m_channels.m_chkLuminance);
         if (hit.arrow >= 0)
-            m_nFocusMode = kArrowFocus[hit.arrow];
+            m_focus.m_nFocusMode = kArrowFocus[hit.arrow];
         else if (hit.handle >= 0)
-            m_nFocusMode = kHandleFocus[hit.handle];
+            m_focus.m_nFocusMode = kHandleFocus[hit.handle];
     }
     CTrayDialog::OnLButtonDown(flags, point);
 }
@@ -96,7 +96,7 @@ void CCorvaleDlg::ResetSnapshotButtonStyles()
 BOOL CCorvaleDlg::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     const bool up = delta >= 0;
-    switch (FocusTargetOf(m_nFocusMode)) {
+    switch (FocusTargetOf(m_focus.m_nFocusMode)) {
     case FocusTarget::HostBlackPoint: up ? NudgeBlackPointRight() : NudgeBlackPointLeft(); break;
     case FocusTarget::HostWhitePoint: up ? NudgeWhitePointLeft() : NudgeWhitePointRight(); break;
     case FocusTarget::InputWhite: up ? StepInputWhiteLeft() : StepInputWhiteRight(); break;
@@ -104,7 +104,7 @@ BOOL CCorvaleDlg::OnMouseWheel(UINT flags, short delta, CPoint point)
     case FocusTarget::OutputWhite: up ? StepOutputWhiteUp() : StepOutputWhiteDown(); break;
     case FocusTarget::OutputBlack: up ? StepOutputBlackUp() : StepOutputBlackDown(); break;
     case FocusTarget::Other:
-        if (m_nWheelSnapshot != 0)
+        if (m_focus.m_nWheelSnapshot != 0)
             CycleSnapshots(up);
         break;
     }
@@ -118,5 +118,5 @@ void CCorvaleDlg::SendWheel(UINT flags, short delta, CPoint point)
 
 void CCorvaleDlg::CycleSnapshots(bool up)
 {
-    CycleRestoreButtons(RestoreButtonWindows(), m_nWheelSnapshot, up);
+    CycleRestoreButtons(RestoreButtonWindows(), m_focus.m_nWheelSnapshot, up);
 }

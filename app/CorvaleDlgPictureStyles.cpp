@@ -1,38 +1,33 @@
 #include "app/CorvaleDlg.h"
 
-#include "recipes/PictureStyles.h"
-
-namespace {
-PictureStyleControls ControlsOf(CCorvaleDlg& window)
+PictureStyleControls CCorvaleDlg::PictureStyleControlsOf()
 {
-    return {window.m_cbPictureStyle.m_hWnd, window.m_btnAddPictureStyle.m_hWnd, window.m_hWnd,
-            window.m_nStyleComboVisibleItems};
+    return {m_cbPictureStyle.m_hWnd, m_btnAddPictureStyle.m_hWnd, m_hWnd, m_nStyleComboVisibleItems};
 }
-} // namespace
 
 void CCorvaleDlg::OnCbnSelchangePictureStyle()
 {
-    ApplySelectedPictureStyle(ControlsOf(*this));
+    ApplySelectedPictureStyle(PictureStyleControlsOf());
 }
 
 void CCorvaleDlg::OnBnClickedAddPictureStyle()
 {
-    m_nFocusMode = FOCUS_ADD_PICTURE_STYLE;
-    AddPictureStyles(ControlsOf(*this));
+    m_focus.m_nFocusMode = FOCUS_ADD_PICTURE_STYLE;
+    AddPictureStyles(PictureStyleControlsOf());
 }
 
 void CCorvaleDlg::OnBnClickedDelPictureStyle()
 {
-    m_nFocusMode = FOCUS_DEL_PICTURE_STYLE;
-    DeleteSelectedPictureStyle(ControlsOf(*this));
+    m_focus.m_nFocusMode = FOCUS_DEL_PICTURE_STYLE;
+    DeleteSelectedPictureStyle(PictureStyleControlsOf());
 }
 
 void CCorvaleDlg::MovePictureStyleUp()
 {
-    MoveSelectedPictureStyleUp(ControlsOf(*this));
+    MoveSelectedPictureStyleUp(PictureStyleControlsOf());
 }
 
 void CCorvaleDlg::MovePictureStyleDown()
 {
-    MoveSelectedPictureStyleDown(ControlsOf(*this));
+    MoveSelectedPictureStyleDown(PictureStyleControlsOf());
 }

@@ -5,18 +5,18 @@
 
 void CCorvaleDlg::SaveSnapshotButton(int n)
 {
-    m_nFocusMode = FOCUS_SAVE_SNAPSHOT_1 + (n - 1);
-    m_nWheelSnapshot = 0;
+    m_focus.m_nFocusMode = FOCUS_SAVE_SNAPSHOT_1 + (n - 1);
+    m_focus.m_nWheelSnapshot = 0;
     if (SaveSnapshot(n))
         SetForegroundWindow();
 }
 
 void CCorvaleDlg::RestoreSnapshotButton(int n)
 {
-    m_nFocusMode = FOCUS_RESTORE_SNAPSHOT_1 + (n - 1);
+    m_focus.m_nFocusMode = FOCUS_RESTORE_SNAPSHOT_1 + (n - 1);
     if (IsPaletteControlDisabled())
         return;
-    m_nWheelSnapshot = n;
+    m_focus.m_nWheelSnapshot = n;
     if (const auto outcome = RestoreSnapshot(n)) {
         UpdatePanelFromHostLevels(outcome->editPalette);
         SetForegroundWindow();

@@ -71,9 +71,9 @@ struct Beside
         if (!host.Started() || !OpenHostView(host).window)
             return false;
         SetForegroundWindow(FindHostEditWindow());
-        if (!PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; }))
+        if (!PumpUntil([&] { return window->Blocks().m_editBlock.IsShown() && window->Histogram().m_bShown; }))
             return false;
-        window->m_channels.m_bLuminance = true;
+        window->Channels().m_bLuminance = true;
         return true;
     }
     void Click(int id)
@@ -88,7 +88,7 @@ struct Beside
 // the program's.
 SearchStop ShowMovedView(CCorvaleDlg& window, HWND view, StepTimes step, std::vector<StepTimes>& steps)
 {
-    HistogramPanel& panel = window.m_histogram;
+    HistogramPanel& panel = window.Histogram();
     int before[3][256];
     std::copy(&panel.m_nNorm[0][0], &panel.m_nNorm[0][0] + 3 * 256, &before[0][0]);
     for (double waited = 0; waited < kChangeWaitMs;) {
@@ -115,7 +115,7 @@ SearchProbe TimedHandleProbe(CCorvaleDlg& window, HWND control, HWND view, bool 
     auto handleX = [whiteHandle](const LevelsScan& scan) { return whiteHandle ? scan.whiteX : scan.blackX; };
     SearchProbe probe;
     probe.moveTo = [=, &window, &steps](int x) {
-        HistogramPanel& panel = window.m_histogram;
+        HistogramPanel& panel = window.Histogram();
         StepTimes step;
         LevelsScan before, after;
         bool found = false;
@@ -140,7 +140,7 @@ SearchProbe TimedHandleProbe(CCorvaleDlg& window, HWND control, HWND view, bool 
         return ShowMovedView(window, view, step, steps);
     };
     const int figure = whiteHandle ? HistogramPanel::LuminanceAt255 : HistogramPanel::LuminanceAt0;
-    probe.measure = [&window, figure] { return window.m_histogram.m_dClipPercent[size_t(figure)]; };
+    probe.measure = [&window, figure] { return window.Histogram().m_dClipPercent[size_t(figure)]; };
     return probe;
 }
 
@@ -149,7 +149,7 @@ SearchProbe TimedTrackbarProbe(CCorvaleDlg& window, HWND trackbar, HWND view, st
 {
     SearchProbe probe;
     probe.moveTo = [=, &window, &steps](int position) {
-        HistogramPanel& panel = window.m_histogram;
+        HistogramPanel& panel = window.Histogram();
         StepTimes step;
         if (int(::SendMessage(trackbar, TBM_GETPOS, 0, 0)) == position)
             return panel.Capture(view) ? SearchStop::None : SearchStop::CaptureFailed;
@@ -158,7 +158,7 @@ SearchProbe TimedTrackbarProbe(CCorvaleDlg& window, HWND trackbar, HWND view, st
             return SearchStop::DidNotMove;
         return ShowMovedView(window, view, step, steps);
     };
-    probe.measure = [&window] { return window.m_histogram.m_dClipPercent[HistogramPanel::LuminanceAt0]; };
+    probe.measure = [&window] { return window.Histogram().m_dClipPercent[HistogramPanel::LuminanceAt0]; };
     return probe;
 }
 
@@ -167,14 +167,14 @@ SearchStop RunTimedSearch(const Search& search, CCorvaleDlg& window, std::vector
     const HWND view = FindHostImageView();
     if (search.button == IDC_SAVING_BLACKS) {
         const HWND trackbar = ::GetDlgItem(FindHostEditPalette().pages[0], kHostBrightnessTrackbars[0]);
-        if (!trackbar || !window.m_histogram.Capture(view))
+        if (!trackbar || !window.Histogram().Capture(view))
             return SearchStop::CaptureFailed;
         return SearchSavingBlacks(int(::SendMessage(trackbar, TBM_GETPOS, 0, 0)),
                                   TimedTrackbarProbe(window, trackbar, view, steps));
     }
     const HWND control = FindHostLevelsControl();
     LevelsScan scan;
-    if (!FindLevelsHandles(control, scan) || !window.m_histogram.Capture(view))
+    if (!FindLevelsHandles(control, scan) || !window.Histogram().Capture(view))
         return SearchStop::NoHandles;
     const bool white = search.button == IDC_BEST_WHITE_POINT;
     const SearchProbe probe = TimedHandleProbe(window, control, view, white, steps);
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
 
             if (!b.host.Command(search.reset).ok)
                 return 1;
-            b.window->m_histogram.Capture(FindHostImageView());
+            b.window->Histogram().Capture(FindHostImageView());
             std::vector<StepTimes> steps;
             if (const SearchStop stop = RunTimedSearch(search, *b.window, steps); stop != SearchStop::None) {
                 std::fprintf(stderr, "levels_search_bench: %s stopped early (%d)\n", search.name, int(stop));

@@ -36,6 +36,14 @@ enum FocusMode : int
     FOCUS_RECIPE = 49,
 };
 
+// What the last press left for the plain arrows and the wheel.
+struct WheelFocus
+{
+    int m_nFocusMode = FOCUS_NONE;
+    // The snapshot restore button used last, 1 to 5; 0 for none, and 6 and 7 after "FILE->" and "CAM->".
+    int m_nWheelSnapshot = 0;
+};
+
 // What the wheel and the plain arrows act on: the host's black or white point (its nudge buttons), one
 // of the histogram panel's level handles (the handle or one of its arrows), or else nothing of its own.
 enum class FocusTarget

@@ -250,10 +250,10 @@ TEST_F(MainWindow, ThePictureStyleAddButtonIsDisabledAtTheCap)
     };
     const Case cases[] = {{0, true}, {32763, true}, {32764, false}, {40000, false}};
     for (const Case& c : cases) {
-        dialog.m_btnAddPictureStyle.EnableWindow(TRUE);
+        dialog.AddPictureStyleButton().EnableWindow(TRUE);
         dialog.SetNbCustomPictureStyles(c.countBefore);
         dialog.AddCustomPictureStyle(TEXT("Style|§*§|C:\\style.pf2"));
-        EXPECT_EQ(dialog.m_btnAddPictureStyle.IsWindowEnabled() != FALSE, c.enabledAfter) << c.countBefore;
+        EXPECT_EQ(dialog.AddPictureStyleButton().IsWindowEnabled() != FALSE, c.enabledAfter) << c.countBefore;
     }
 }
 
@@ -300,14 +300,14 @@ TEST_F(MainWindow, TheDropDownListsTakingTheFocusChooseTheFocusMode)
         CComboBox* list;
         int focusMode;
     };
-    const Case cases[] = {{&dialog.m_cbPictureStyle, 6}, {&dialog.m_cbRecipes, 49}};
+    const Case cases[] = {{&dialog.PictureStyleList(), 6}, {&dialog.RecipeList(), 49}};
     for (const Case& c : cases) {
-        dialog.m_nFocusMode = 0;
-        dialog.m_nWheelSnapshot = 3;
+        dialog.Focus().m_nFocusMode = 0;
+        dialog.Focus().m_nWheelSnapshot = 3;
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.list->GetDlgCtrlID(), CBN_SETFOCUS),
                            reinterpret_cast<LPARAM>(c.list->m_hWnd));
-        EXPECT_EQ(dialog.m_nFocusMode, c.focusMode);
-        EXPECT_EQ(dialog.m_nWheelSnapshot, 0);
+        EXPECT_EQ(dialog.Focus().m_nFocusMode, c.focusMode);
+        EXPECT_EQ(dialog.Focus().m_nWheelSnapshot, 0);
     }
 }
 
@@ -316,27 +316,30 @@ TEST_F(MainWindow, StartStatesOfTheInitialisation)
     theApp.WriteProfileInt(TEXT("General"), TEXT("ShowStats"), 0);
     theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("SquareSize"), 5);
     CCorvaleDlg& dialog = Open();
-    EXPECT_FALSE(dialog.m_channels.m_bShowStats);
-    EXPECT_EQ(dialog.m_channels.m_chkStats.GetCheck(), BST_UNCHECKED);
-    EXPECT_TRUE(dialog.m_channels.m_bXToggle);
-    EXPECT_EQ(dialog.m_channels.m_chkX.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(dialog.Channels().m_bShowStats);
+    EXPECT_EQ(dialog.Channels().m_chkStats.GetCheck(), BST_UNCHECKED);
+    EXPECT_TRUE(dialog.Channels().m_bXToggle);
+    EXPECT_EQ(dialog.Channels().m_chkX.GetCheck(), BST_CHECKED);
     EXPECT_EQ(dialog.Rule().m_nHandleHalfSize, 5); // taken as stored
     EXPECT_EQ(dialog.Rule().m_nHandleSize, 11);
     EXPECT_EQ(dialog.Rule().m_nRuleThickness, 1);
-    EXPECT_EQ(dialog.m_nUseCount, 1);
+    EXPECT_EQ(dialog.LoadUseCount(), 1);
     const std::pair<CButton*, int> checks[] = {
-        {&dialog.m_channels.m_chkRed, BST_CHECKED},  {&dialog.m_channels.m_chkGreen, BST_CHECKED},
-        {&dialog.m_channels.m_chkBlue, BST_CHECKED}, {&dialog.m_channels.m_chkLuminance, BST_UNCHECKED},
-        {&dialog.m_channels.m_chkRgb, BST_CHECKED},  {&dialog.m_radAllChannels, BST_CHECKED},
-        {&dialog.m_chkLoupe, BST_UNCHECKED},         {&dialog.m_chkGray, BST_UNCHECKED},
+        {&dialog.Channels().m_chkRed, BST_CHECKED},  {&dialog.Channels().m_chkGreen, BST_CHECKED},
+        {&dialog.Channels().m_chkBlue, BST_CHECKED}, {&dialog.Channels().m_chkLuminance, BST_UNCHECKED},
+        {&dialog.Channels().m_chkRgb, BST_CHECKED},
     };
     for (const auto& [box, state] : checks)
         EXPECT_EQ(box->GetCheck(), state) << box->GetDlgCtrlID();
+    const std::pair<int, UINT> previewChecks[] = {
+        {IDC_ALL_CHANNELS, BST_CHECKED}, {IDC_LOUPE, BST_UNCHECKED}, {IDC_PREVIEW_GRAY, BST_UNCHECKED}};
+    for (const auto& [id, state] : previewChecks)
+        EXPECT_EQ(IsDlgButtonChecked(dialog, id), state) << id;
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_ORIENTATION1), BST_CHECKED);
-    EXPECT_EQ(dialog.m_cbPictureStyle.GetCount(), 6);
-    EXPECT_EQ(dialog.m_cbPictureStyle.GetCurSel(), 0);
-    EXPECT_TRUE(dialog.m_btnCamTo.GetBitmap() != nullptr);
-    EXPECT_EQ(dialog.m_recipeSlots[4].m_values[3], 5);
+    EXPECT_EQ(dialog.PictureStyleList().GetCount(), 6);
+    EXPECT_EQ(dialog.PictureStyleList().GetCurSel(), 0);
+    EXPECT_NE(SendDlgItemMessage(dialog, IDC_CAM_TO, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    EXPECT_EQ(dialog.RecipeSlots()[4].m_values[3], 5);
     CString title;
     dialog.GetWindowText(title);
     EXPECT_EQ(title.Str(), u"Orvik");

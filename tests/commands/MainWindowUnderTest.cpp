@@ -80,9 +80,9 @@ MainWindowUnderTest::MainWindowUnderTest()
     g_bFrench = false;
     g_bHostMenuRead = false;
     // What the previous window showed is gone with it.
-    TheMainWindow().m_toolBlocks.m_editBlock = ToolBlock();
-    TheMainWindow().m_toolBlocks.m_cropBlock = ToolBlock();
-    TheMainWindow().m_histogram.m_bShown = false;
+    TheMainWindow().Blocks().m_editBlock = ToolBlock();
+    TheMainWindow().Blocks().m_cropBlock = ToolBlock();
+    TheMainWindow().Histogram().m_bShown = false;
     TheMainWindow().Create(IDD_CORVALE_DIALOG, nullptr);
     theApp.m_pMainWnd = &TheMainWindow();
 }

@@ -93,7 +93,7 @@ constexpr std::array<RecipeItem, 8> kRecipeItems = {{
 TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
 {
     MainWindowUnderTest window;
-    CComboBoxMenu& recipes = window->m_cbRecipes;
+    CComboBoxMenu& recipes = window->RecipeList();
     recipes.ShowWindow(SW_SHOW);
     recipes.AddString(TEXT("Portrait soft"));
 
@@ -131,7 +131,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
                                                         c.host == ItemGrayed);
         g_bFrench = c.french;
         recipes.SetCurSel(c.selection ? 0 : -1);
-        window->m_btnOrvik.SetFocus();
+        window->OrvikButton().SetFocus();
         const HWND focusBefore = GetFocus();
 
         const PopupSeen menu = ReadPopupMenu([&] { RightClick(recipes); });
@@ -164,7 +164,7 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
 TEST(ContextMenus, TheOrvikButtonsRightClickOpensTheTrayMenuAtTheCursor)
 {
     MainWindowUnderTest window;
-    CContextButton& orvik = window->m_btnOrvik;
+    CContextButton& orvik = window->OrvikButton();
     orvik.ShowWindow(SW_SHOW);
     const PopupSeen menu = ReadPopupMenu([&] { RightClick(orvik); });
     ASSERT_TRUE(menu.seen);
@@ -183,7 +183,7 @@ TEST(ContextMenus, TheOrvikButtonsRightClickOpensTheTrayMenuAtTheCursor)
 TEST(ContextMenus, ACommandChosenInTheButtonsTrayMenuOpensItsBox)
 {
     MainWindowUnderTest window;
-    CContextButton& orvik = window->m_btnOrvik;
+    CContextButton& orvik = window->OrvikButton();
     orvik.ShowWindow(SW_SHOW);
     struct Case
     {
@@ -207,7 +207,7 @@ TEST(ContextMenus, ACommandChosenInTheButtonsTrayMenuOpensItsBox)
 TEST(ContextMenus, ALeftClickOnTheOrvikButtonStillClicksIt)
 {
     MainWindowUnderTest window;
-    CContextButton& orvik = window->m_btnOrvik;
+    CContextButton& orvik = window->OrvikButton();
     orvik.ShowWindow(SW_SHOW);
     // No host window is open here, so the click explains how to make the tools appear.
     const BoxSeen box = WatchBox(window.Handle(), [&] { orvik.SendMessage(BM_CLICK); });

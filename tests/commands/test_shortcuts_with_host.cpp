@@ -156,7 +156,7 @@ public:
                 return;
         window->KillTimer(IDT_HEARTBEAT);
         // Shown now, since showing it later would take the keyboard focus from the main window.
-        window->m_batch.ShowBatchWindow();
+        window->OnShowBatch();
         window->SetForegroundWindow();
         ready = PumpUntil([&] { return GetForegroundWindow() == window.Handle(); });
     }
@@ -169,8 +169,8 @@ public:
             ::ShowWindow(target, SW_SHOWNA);
             ::SetFocus(target);
         }
-        window->m_nFocusMode = focusMode;
-        window->m_nWheelSnapshot = wheelSnapshot;
+        window->Focus().m_nFocusMode = focusMode;
+        window->Focus().m_nWheelSnapshot = wheelSnapshot;
     }
 
     hostsim::Session host;
@@ -188,8 +188,8 @@ enum class Target
 HWND WindowOf(CCorvaleDlg& window, Target target)
 {
     switch (target) {
-    case Target::LuminanceBox: return window.m_channels.m_chkLuminance.m_hWnd;
-    case Target::ColourEdit: return window.m_colourBalance.m_editCyanRed.m_hWnd;
+    case Target::LuminanceBox: return window.Channels().m_chkLuminance.m_hWnd;
+    case Target::ColourEdit: return window.Balance().m_editCyanRed.m_hWnd;
     case Target::TaskList: return g_pBatchDialog ? g_pBatchDialog->m_hWnd : nullptr;
     }
     return nullptr;
@@ -273,7 +273,7 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
         const HWND target = WindowOf(window, c.target);
         ASSERT_NE(target, nullptr);
         scene.Prepare(target, c.focusMode, 0);
-        const bool o = window.m_channels.m_bO, u = window.m_channels.m_bU;
+        const bool o = window.Channels().m_bO, u = window.Channels().m_bU;
         const std::string mark = "case " + std::to_string(index);
         scene.host.Mark(mark);
         ReachedMessages atTarget(target), atMainWindow(scene.window.Handle());
@@ -287,8 +287,8 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
         ExpectHostGot(scene.host, mark, c.command);
         EXPECT_EQ(atTarget.Reached(c.message, c.key), c.reachesTheTarget);
         EXPECT_FALSE(atMainWindow.CloseRequested());
-        EXPECT_EQ(window.m_channels.m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
-        EXPECT_EQ(window.m_channels.m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
+        EXPECT_EQ(window.Channels().m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
+        EXPECT_EQ(window.Channels().m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
         EXPECT_TRUE(IsWindowVisible(scene.window.Handle()));
     };
     int index = 0;
@@ -351,7 +351,7 @@ TEST(Shortcuts, ArrowsWithoutAHandleStepThroughTheSnapshotButtonsOrReachTheFocus
     ShortcutScene scene({});
     ASSERT_TRUE(scene.ready);
     CCorvaleDlg& window = *scene.window;
-    CEdit& edit = window.m_colourBalance.m_editCyanRed;
+    CEdit& edit = window.Balance().m_editCyanRed;
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(index);
@@ -371,12 +371,12 @@ TEST(Shortcuts, ArrowsWithoutAHandleStepThroughTheSnapshotButtonsOrReachTheFocus
         // No edit window is open, so the restore itself asks nothing of the host.
         ExpectHostGot(scene.host, mark, {});
         if (c.pressed == 0) {
-            EXPECT_EQ(window.m_nWheelSnapshot, 0);
+            EXPECT_EQ(window.Focus().m_nWheelSnapshot, 0);
             continue;
         }
         // The restore button's handler took the click: its own focus mode and snapshot number.
-        EXPECT_EQ(window.m_nWheelSnapshot, c.pressed);
-        EXPECT_EQ(window.m_nFocusMode, 21 + c.pressed);
+        EXPECT_EQ(window.Focus().m_nWheelSnapshot, c.pressed);
+        EXPECT_EQ(window.Focus().m_nFocusMode, 21 + c.pressed);
     }
 }
 
@@ -385,7 +385,7 @@ TEST(Shortcuts, CtrlUpAndDownMoveTheStyleWhileTheListIsDroppedDownAndOtherwiseGo
     ShortcutScene scene({"open edit"});
     ASSERT_TRUE(scene.ready);
     CCorvaleDlg& window = *scene.window;
-    CComboBox& list = window.m_cbPictureStyle;
+    CComboBox& list = window.PictureStyleList();
     for (LPCTSTR name : {TEXT("A"), TEXT("B"), TEXT("C")})
         window.AddCustomPictureStyle(
             PictureStyleEntryText(name, CString(TEXT("C:\\Styles\\")) + name + CString(TEXT(".pf2"))));

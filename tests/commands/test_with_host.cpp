@@ -28,7 +28,7 @@ TEST(WithHost, TheOrvikButtonRefreshesOverTheEditToolsAndOtherwiseExplainsHowToS
     hostsim::Session host("");
     ASSERT_TRUE(host.Started());
     MainWindowUnderTest window;
-    CContextButton& orvik = window->m_btnOrvik;
+    CContextButton& orvik = window->OrvikButton();
     orvik.ShowWindow(SW_SHOW);
 
     struct Case
@@ -76,7 +76,7 @@ TEST(WithHost, TheRecipeMenuAsksTheHostToUpdateItsMenus)
     hostsim::Session host("[main]\nitem13=grayed\n");
     ASSERT_TRUE(host.Started());
     MainWindowUnderTest window;
-    CComboBoxMenu& recipes = window->m_cbRecipes;
+    CComboBoxMenu& recipes = window->RecipeList();
     recipes.ShowWindow(SW_SHOW);
     host.Mark("menu");
     const PopupSeen menu = ReadPopupMenu([&] { recipes.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3)); });

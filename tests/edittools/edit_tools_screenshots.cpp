@@ -41,7 +41,7 @@ bool ShowBeside(hostsim::Session& host, MainWindowUnderTest& window)
         return false;
     }
     SetForegroundWindow(FindHostEditWindow());
-    if (!PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; })) {
+    if (!PumpUntil([&] { return window->Blocks().m_editBlock.IsShown() && window->Histogram().m_bShown; })) {
         std::fprintf(stderr, "edit_tools_screenshots: the edit block did not appear\n");
         return false;
     }
@@ -53,7 +53,7 @@ CRect ToolsArea(MainWindowUnderTest& window)
 {
     CRect area;
     GetWindowRect(FindHostEditWindow(), &area);
-    CRect box = window->m_histogram.m_rcBox;
+    CRect box = window->Histogram().m_rcBox;
     box.InflateRect(8, 0, 6, 6);
     window->ClientToScreen(&box);
     area = area | box;
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         Click(*window, IDC_ALERT_PLUS);
         Click(*window, IDC_ALERT_MINUS);
         window->SetLanguage(true);
-        window->m_histogram.Paint(&*window);
+        window->Histogram().Paint(&*window);
         shoot("edit-tools-beside-edit-window-fr");
     }
     // Ramps short of both ends and no pure patches: the white point ends inside the track.
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     MainWindowUnderTest window;
     if (!ShowBeside(host, window))
         return 1;
-    window->m_channels.m_bLuminance = true;
+    window->Channels().m_bLuminance = true;
     Click(*window, IDC_BEST_WHITE_POINT);
     Shoot(ToolsArea(window), folder, "levels-after-best-white-point");
     return 0;

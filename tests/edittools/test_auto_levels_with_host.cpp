@@ -51,7 +51,7 @@ struct Beside
         if (!view.window)
             return false;
         SetForegroundWindow(FindHostEditWindow());
-        return PumpUntil([&] { return window->m_toolBlocks.m_editBlock.IsShown() && window->m_histogram.m_bShown; });
+        return PumpUntil([&] { return window->Blocks().m_editBlock.IsShown() && window->Histogram().m_bShown; });
     }
     void Click(int id)
     {
@@ -100,7 +100,7 @@ TEST(AutoLevels, BestWhitePointEndsWhereTheHostsModelSays)
 {
     Beside b(kSoftPicture);
     ASSERT_TRUE(b.Show());
-    b.window->m_channels.m_bLuminance = true;
+    b.window->Channels().m_bLuminance = true;
     // The leftmost input white whose luminance at 255 is under the limit, the figures falling to the right.
     const std::vector<double> white = Figures(b.host, "white");
     int expected = 255;
@@ -117,7 +117,7 @@ TEST(AutoLevels, BestBlackPointEndsWhereTheHostsModelSays)
 {
     Beside b(kSoftPicture);
     ASSERT_TRUE(b.Show());
-    b.window->m_channels.m_bLuminance = true;
+    b.window->Channels().m_bLuminance = true;
     const std::vector<double> black = Figures(b.host, "black");
     int expected = 0;
     while (expected < 252 && black[size_t(expected + 1)] >= 0 && black[size_t(expected + 1)] < kBlackPointClipLimit)
@@ -159,15 +159,15 @@ TEST(AutoLevels, ASearchThatCannotSeeTheHandlesStopsAtOnceAndSaysSo)
     for (const Case& c : cases) {
         Beside b(c.scenario);
         ASSERT_TRUE(b.Show()) << c.what;
-        b.window->m_channels.m_bLuminance = true;
+        b.window->Channels().m_bLuminance = true;
         ASSERT_TRUE(b.host.Command("set levels 10,240,0,255").ok);
-        b.window->m_histogram.m_nLevels = {1, 2, 3, 4};
+        b.window->Histogram().m_nLevels = {1, 2, 3, 4};
         const DWORD took = Timed([&] { b.Click(c.button); });
         EXPECT_LT(took, 2000u) << c.what;
         EXPECT_NE(b.Title().Find(TEXT("given up")), -1) << c.what;
         EXPECT_EQ(Levels(b.host), (std::vector<int>{10, 240, 0, 255})) << c.what;
         // The panel shows where the host's levels were left.
-        EXPECT_EQ(b.window->m_histogram.m_nLevels, (std::array<int, 4>{10, 15, 0, 0})) << c.what;
+        EXPECT_EQ(b.window->Histogram().m_nLevels, (std::array<int, 4>{10, 15, 0, 0})) << c.what;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(AutoLevels, ASearchOnAFrozenHostIsGivenUpAndSaysSo)
         SCOPED_TRACE(c.what);
         Beside b(kSoftPicture);
         ASSERT_TRUE(b.Show());
-        b.window->m_channels.m_bLuminance = true;
+        b.window->Channels().m_bLuminance = true;
         ASSERT_TRUE(b.host.Command("set levels 10,240,0,255").ok);
         b.host.Mark("frozen");
         ASSERT_TRUE(b.host.Command("freeze " + std::to_string(kFreezeMs)).ok);
@@ -211,12 +211,12 @@ TEST(LevelsOnOverlay, UndoWritesNeutralLevelsAndReadsThemBack)
     Beside b("");
     ASSERT_TRUE(b.Show());
     b.ReadLevels("10,240,20,80");
-    EXPECT_EQ(b.window->m_histogram.m_nLevels, (std::array<int, 4>{10, 15, 8, 69}));
+    EXPECT_EQ(b.window->Histogram().m_nLevels, (std::array<int, 4>{10, 15, 8, 69}));
     b.Click(IDC_UNDO_LEVELS);
     EXPECT_EQ(Levels(b.host), (std::vector<int>{0, 255, 0, 255}));
     EXPECT_EQ(b.host.Dump("levels.edits"), "0,255,0,255");
-    EXPECT_EQ(b.window->m_histogram.m_nLevels, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(b.window->m_nFocusMode, 36);
+    EXPECT_EQ(b.window->Histogram().m_nLevels, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(b.window->Focus().m_nFocusMode, 36);
 }
 
 TEST(LevelsOnOverlay, TheWheelNudgesTheHostsHandlesAndStepsThePanelsHandles)
@@ -247,8 +247,8 @@ TEST(LevelsOnOverlay, TheWheelNudgesTheHostsHandlesAndStepsThePanelsHandles)
         if (c.button)
             b.Click(c.button);
         else
-            b.window->m_nFocusMode = c.focusMode;
-        EXPECT_EQ(b.window->m_nFocusMode, c.focusMode) << c.before;
+            b.window->Focus().m_nFocusMode = c.focusMode;
+        EXPECT_EQ(b.window->Focus().m_nFocusMode, c.focusMode) << c.before;
         b.window->SendWheel(0, c.delta, CPoint(0, 0));
         EXPECT_EQ(Levels(b.host), c.after) << c.focusMode << " " << c.before;
     }
@@ -287,8 +287,8 @@ TEST(LevelsOnOverlay, TheWheelElsewhereCyclesTheEnabledRestoreButtons)
         for (int n = 1; n <= 5; ++n)
             window->GetDlgItem(buttons[n - 1])
                 ->EnableWindow(std::find(c.disabled.begin(), c.disabled.end(), n) == c.disabled.end());
-        window->m_nFocusMode = 0;
-        window->m_nWheelSnapshot = c.snapshot;
+        window->Focus().m_nFocusMode = 0;
+        window->Focus().m_nWheelSnapshot = c.snapshot;
         window->SendWheel(0, c.delta, CPoint(0, 0));
         EXPECT_EQ(chosen(), c.clicked) << c.snapshot << " " << c.delta;
     }

@@ -44,13 +44,13 @@ protected:
     // The trackbars at the positions, then one trackbar notification, as a drag sends it.
     CastSeen Slide(int a, int b, int c)
     {
-        window->m_colourBalance.m_sliderCyanRed.SetPos(a);
-        window->m_colourBalance.m_sliderMagentaGreen.SetPos(b);
-        window->m_colourBalance.m_sliderYellowBlue.SetPos(c);
+        window->Balance().m_sliderCyanRed.SetPos(a);
+        window->Balance().m_sliderMagentaGreen.SetPos(b);
+        window->Balance().m_sliderYellowBlue.SetPos(c);
         const std::string mark = "slide " + std::to_string(++marks);
         host.Mark(mark);
         window->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, a),
-                            reinterpret_cast<LPARAM>(window->m_colourBalance.m_sliderCyanRed.m_hWnd));
+                            reinterpret_cast<LPARAM>(window->Balance().m_sliderCyanRed.m_hWnd));
         return SeenSince(mark);
     }
 
@@ -95,45 +95,43 @@ TEST_F(ColourBalance, EveryChangeTypesTheHueAndStrengthAndClicksTheWheel)
         EXPECT_EQ(seen.clicks, 1) << at;
         EXPECT_EQ(seen.x, c.x) << at;
         EXPECT_EQ(seen.y, c.y) << at;
-        EXPECT_EQ(EditText(window->m_colourBalance.m_editCyanRed), FromUtf8(std::to_string(c.a))) << at;
+        EXPECT_EQ(EditText(window->Balance().m_editCyanRed), FromUtf8(std::to_string(c.a))) << at;
     }
     EXPECT_EQ(host.Dump("colour.hue"), "0") << "the host keeps what its wheel makes of 360";
-    EXPECT_NE(window->m_nTimerId, 0u) << "the heartbeat runs again";
+    EXPECT_TRUE(window->HeartbeatArmed()) << "the heartbeat runs again";
 }
 
 TEST_F(ColourBalance, SpinArrowsStopAtTheEndsAndResetsKeepTheOtherAxes)
 {
     Slide(255, 0, -255);
     host.Mark("spin up");
-    window->SendMessage(WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(window->m_colourBalance.m_spinCyanRed.m_hWnd));
+    window->SendMessage(WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(window->Balance().m_spinCyanRed.m_hWnd));
     CastSeen seen = SeenSince("spin up");
-    EXPECT_EQ(window->m_colourBalance.m_sliderCyanRed.GetPos(), 255);
-    EXPECT_EQ(EditText(window->m_colourBalance.m_editCyanRed), u"255");
+    EXPECT_EQ(window->Balance().m_sliderCyanRed.GetPos(), 255);
+    EXPECT_EQ(EditText(window->Balance().m_editCyanRed), u"255");
     EXPECT_EQ(seen.clicks, 1) << "the same cast goes again";
 
     host.Mark("spin down");
-    window->SendMessage(WM_VSCROLL, SB_LINEDOWN,
-                        reinterpret_cast<LPARAM>(window->m_colourBalance.m_spinYellowBlue.m_hWnd));
-    EXPECT_EQ(window->m_colourBalance.m_sliderYellowBlue.GetPos(), -255);
-    window->SendMessage(WM_VSCROLL, SB_LINEDOWN,
-                        reinterpret_cast<LPARAM>(window->m_colourBalance.m_spinCyanRed.m_hWnd));
-    EXPECT_EQ(window->m_colourBalance.m_sliderCyanRed.GetPos(), 254);
-    EXPECT_EQ(EditText(window->m_colourBalance.m_editCyanRed), u"254");
+    window->SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(window->Balance().m_spinYellowBlue.m_hWnd));
+    EXPECT_EQ(window->Balance().m_sliderYellowBlue.GetPos(), -255);
+    window->SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(window->Balance().m_spinCyanRed.m_hWnd));
+    EXPECT_EQ(window->Balance().m_sliderCyanRed.GetPos(), 254);
+    EXPECT_EQ(EditText(window->Balance().m_editCyanRed), u"254");
 
     host.Mark("reset");
-    window->m_colourBalance.m_btnResetCyanRed.ShowWindow(SW_SHOW);
-    window->m_colourBalance.m_btnResetCyanRed.SendMessage(BM_CLICK);
+    window->Balance().m_btnResetCyanRed.ShowWindow(SW_SHOW);
+    window->Balance().m_btnResetCyanRed.SendMessage(BM_CLICK);
     seen = SeenSince("reset");
-    EXPECT_EQ(window->m_colourBalance.m_sliderCyanRed.GetPos(), 0);
-    EXPECT_EQ(window->m_colourBalance.m_sliderYellowBlue.GetPos(), -255);
-    EXPECT_EQ(EditText(window->m_colourBalance.m_editCyanRed), u"0");
+    EXPECT_EQ(window->Balance().m_sliderCyanRed.GetPos(), 0);
+    EXPECT_EQ(window->Balance().m_sliderYellowBlue.GetPos(), -255);
+    EXPECT_EQ(EditText(window->Balance().m_editCyanRed), u"0");
     EXPECT_EQ(seen.hue, "60") << "yellow alone";
     EXPECT_EQ(seen.strength, "255");
 
     // Without the host's colour dialog the controls still move and nothing is sent.
     ASSERT_TRUE(host.Command("close colour").ok);
     seen = Slide(-20, 0, 0);
-    EXPECT_EQ(EditText(window->m_colourBalance.m_editCyanRed), u"-20");
+    EXPECT_EQ(EditText(window->Balance().m_editCyanRed), u"-20");
     EXPECT_EQ(seen.writes + seen.clicks, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "edittools/loupe/LoupeGrid.h"
 #include "hostsim/HostSimSession.h"
+#include "resources/MainWindowIds.h"
 #include "tests/commands/MainWindowUnderTest.h"
 #include "tests/edittools/OverlayInput.h"
 
@@ -32,18 +33,19 @@ protected:
     {
         ASSERT_TRUE(host.Started());
         ASSERT_NE(ImageView(), nullptr);
-        window->m_chkLoupe.ShowWindow(SW_SHOW);
+        LoupeBox().ShowWindow(SW_SHOW);
     }
+    CWnd& LoupeBox() { return *window->GetDlgItem(IDC_LOUPE); }
     void TearDown() override
     {
-        if (window->m_loupe.m_bLoupe)
-            window->m_chkLoupe.SendMessage(BM_CLICK);
+        if (window->Loupe().m_bLoupe)
+            LoupeBox().SendMessage(BM_CLICK);
     }
 
     CPoint CellOnScreen(int n)
     {
         CPoint origin =
-            LoupeCellOrigin(window->m_loupe.m_ptLoupeLast, window->m_loupe.m_ptLoupeOffset, n) + kCellSample;
+            LoupeCellOrigin(window->Loupe().m_ptLoupeLast, window->Loupe().m_ptLoupeOffset, n) + kCellSample;
         window->ClientToScreen(&origin);
         return origin;
     }
@@ -67,7 +69,7 @@ protected:
         SetCursorPos(to.x, to.y);
         CPoint client = to;
         window->ScreenToClient(&client);
-        return PumpUntil([&] { return window->m_loupe.m_ptLoupeLast == client && CellsShowTheHostAbout(to); });
+        return PumpUntil([&] { return window->Loupe().m_ptLoupeLast == client && CellsShowTheHostAbout(to); });
     }
 
     hostsim::Session host{"[edit]\nopen=1\n"};
@@ -81,8 +83,8 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
     // The picture's top-left corner: its row and column meet the host's frame about the picture.
     const CPoint corner = ViewToScreen(CPoint((view.right - 600) / 2, (view.bottom - 400) / 2));
     SetCursorPos(corner.x, corner.y);
-    window->m_chkLoupe.SendMessage(BM_CLICK);
-    ASSERT_TRUE(window->m_loupe.m_bLoupe);
+    LoupeBox().SendMessage(BM_CLICK);
+    ASSERT_TRUE(window->Loupe().m_bLoupe);
     EXPECT_TRUE(PumpUntil([&] { return CellsShowTheHostAbout(corner); }));
     std::set<COLORREF> shown;
     for (int n = 0; n < 9; ++n)
@@ -101,9 +103,9 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
 
     // Near the right edge the grid goes to the cursor's left, and stays there.
     ASSERT_TRUE(MoveCursorAndWait(ViewToScreen(CPoint(view.right - 60, view.bottom / 2))));
-    EXPECT_EQ(window->m_loupe.m_ptLoupeOffset, CPoint(-104, 104));
+    EXPECT_EQ(window->Loupe().m_ptLoupeOffset, CPoint(-104, 104));
     ASSERT_TRUE(MoveCursorAndWait(ViewToScreen(CPoint(view.right / 2, view.bottom / 3))));
-    EXPECT_EQ(window->m_loupe.m_ptLoupeOffset, CPoint(-104, 104));
+    EXPECT_EQ(window->Loupe().m_ptLoupeOffset, CPoint(-104, 104));
 
     // The view's outermost column counts as outside: the grid is erased.
     const CPoint frame = CellOnScreen(4) - kCellSample;
@@ -113,8 +115,8 @@ TEST_F(Loupe, TheNineCellsShowTheHostsPixelsAboutTheCursorAndFollowIt)
 
     // Off: the grid goes.
     ASSERT_TRUE(MoveCursorAndWait(inside));
-    window->m_chkLoupe.SendMessage(BM_CLICK);
-    EXPECT_FALSE(window->m_loupe.m_bLoupe);
+    LoupeBox().SendMessage(BM_CLICK);
+    EXPECT_FALSE(window->Loupe().m_bLoupe);
     const CPoint lastFrame = CellOnScreen(4) - kCellSample;
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(lastFrame) != kVisibleWhiteText; }));
 }

@@ -33,7 +33,7 @@ bool ShowBesideEditWindow(Shown& shown)
         return false;
     SetForegroundWindow(FindHostEditWindow());
     return PumpUntil(
-        [&] { return shown.window->m_toolBlocks.m_editBlock.IsShown() && shown.window->m_histogram.m_bShown; });
+        [&] { return shown.window->Blocks().m_editBlock.IsShown() && shown.window->Histogram().m_bShown; });
 }
 
 CRect ScreenRectOfControl(HWND overlay, int id)
@@ -91,7 +91,7 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
                       GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 
-    const CRect box = window.m_histogram.m_rcBox;
+    const CRect box = window.Histogram().m_rcBox;
     const CRect painted = OnScreen(window.m_hWnd, CRect(box.left - 7, box.top, box.right + 5, box.bottom + 5));
     std::vector<CRect> shownParts{painted};
     for (HWND child = GetWindow(window.m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -115,20 +115,20 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.m_hWnd, id))) << id;
     }
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.m_hWnd, IDC_O)));
-    EXPECT_FALSE(window.m_toolBlocks.m_cropBlock.IsShown());
+    EXPECT_FALSE(window.Blocks().m_cropBlock.IsShown());
 
     // The program's own window in front right after the edit window keeps the block.
     SetForegroundWindow(window.m_hWnd);
     for (int tick = g_nTimerTicks; g_nTimerTicks == tick;)
         PumpUntil([&] { return g_nTimerTicks != tick; });
-    EXPECT_TRUE(window.m_toolBlocks.m_editBlock.IsShown());
+    EXPECT_TRUE(window.Blocks().m_editBlock.IsShown());
 
     // The crop window in front takes the crop block and hides the edit block with its panel.
     ASSERT_TRUE(shown.host.Command("open crop").ok);
     SetForegroundWindow(FindHostCropWindow());
-    EXPECT_TRUE(PumpUntil(
-        [&] { return window.m_toolBlocks.m_cropBlock.IsShown() && !window.m_toolBlocks.m_editBlock.IsShown(); }));
-    EXPECT_FALSE(window.m_histogram.m_bShown);
+    EXPECT_TRUE(
+        PumpUntil([&] { return window.Blocks().m_cropBlock.IsShown() && !window.Blocks().m_editBlock.IsShown(); }));
+    EXPECT_FALSE(window.Histogram().m_bShown);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.m_hWnd, IDC_RED)));
     CRect cropView;
     GetWindowRect(FindHostCropView(), &cropView);
@@ -140,15 +140,15 @@ TEST(PanelWithHost, TheEditBlockAndThePanelAppearBesideTheEditWindowAndNeverOver
     // Another host window in front hides both.
     ASSERT_TRUE(shown.host.Command("close crop").ok);
     SetForegroundWindow(FindHostMainWindow().window);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return !window.m_toolBlocks.m_cropBlock.IsShown() && !window.m_toolBlocks.m_editBlock.IsShown(); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return !window.Blocks().m_cropBlock.IsShown() && !window.Blocks().m_editBlock.IsShown(); }));
 }
 
 TEST(PanelWithHost, TheCaptureCountsTheHostsPictureExactly)
 {
     Shown shown;
     ASSERT_TRUE(ShowBesideEditWindow(shown));
-    const HistogramPanel& panel = shown.window->m_histogram;
+    const HistogramPanel& panel = shown.window->Histogram();
     for (int channel = 0; channel < 4; ++channel)
         for (int bin = 0; bin < 256; ++bin)
             ASSERT_EQ(panel.m_nCount[channel][bin], shown.view.counts[channel][bin]) << channel << " " << bin;
@@ -173,18 +173,18 @@ TEST(PanelWithHost, ShowingTwiceCapturesOnceAndAFailedCaptureIsNoData)
     Shown shown;
     ASSERT_TRUE(ShowBesideEditWindow(shown));
     CCorvaleDlg& window = *shown.window;
-    const std::array<double, 10> before = window.m_histogram.m_dClipPercent;
+    const std::array<double, 10> before = window.Histogram().m_dClipPercent;
     ASSERT_TRUE(shown.host.Command("set trackbar 2500 6").ok); // brighter: more pixels at 255
     window.ShowHistogramPanel();
-    EXPECT_EQ(window.m_histogram.m_dClipPercent, before);
-    window.m_histogram.Update(&window);
-    EXPECT_NE(window.m_histogram.m_dClipPercent, before);
+    EXPECT_EQ(window.Histogram().m_dClipPercent, before);
+    window.Histogram().Update(&window);
+    EXPECT_NE(window.Histogram().m_dClipPercent, before);
 
-    EXPECT_FALSE(window.m_histogram.Capture(nullptr));
+    EXPECT_FALSE(window.Histogram().Capture(nullptr));
     HWND gone = CreateWindow(TEXT("Static"), TEXT(""), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(window.m_histogram.Capture(gone)); // no area to read
+    EXPECT_FALSE(window.Histogram().Capture(gone)); // no area to read
     DestroyWindow(gone);
-    const UINT* counts = &window.m_histogram.m_nCount[0][0];
+    const UINT* counts = &window.Histogram().m_nCount[0][0];
     EXPECT_EQ(std::accumulate(counts, counts + 4 * 256, 0u), 0u);
     EXPECT_FALSE(window.WaitForHistogramChange(gone));
     EXPECT_TRUE(window.WaitForHistogramChange(nullptr));
@@ -195,7 +195,7 @@ TEST(PanelWithHost, APreviewButtonShowsItsFilterOverTheViewAtOnceAndTheCountsFol
     Shown shown;
     ASSERT_TRUE(ShowBesideEditWindow(shown));
     CCorvaleDlg& window = *shown.window;
-    const HistogramPanel& panel = window.m_histogram;
+    const HistogramPanel& panel = window.Histogram();
     ResetPreview();
     // (300, 50) is mid-gray on the ramp, (140, 350) the pure red square, (460, 350) the black one,
     // (380, 350) the white one.
@@ -237,7 +237,7 @@ TEST(PanelWithHost, ThePanelIsPaintedOnTheOverlayWithItsHandlesWhereTheLevelsPut
     Shown shown;
     ASSERT_TRUE(ShowBesideEditWindow(shown));
     CCorvaleDlg& window = *shown.window;
-    HistogramPanel& panel = window.m_histogram;
+    HistogramPanel& panel = window.Histogram();
     const CRect box = panel.m_rcBox;
     const int x0 = box.left + (box.right - box.left - 257) / 2, o = box.bottom - 5;
     auto overlayPixel = [&](POINT at) {
@@ -289,12 +289,12 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
     ASSERT_TRUE(ShowBesideEditWindow(shown));
     CCorvaleDlg& window = *shown.window;
     auto setChannels = [&](bool r, bool g, bool b) {
-        window.m_channels.m_chkRed.SetCheck(r);
-        window.m_channels.m_bRed = r;
-        window.m_channels.m_chkGreen.SetCheck(g);
-        window.m_channels.m_bGreen = g;
-        window.m_channels.m_chkBlue.SetCheck(b);
-        window.m_channels.m_bBlue = b;
+        window.Channels().m_chkRed.SetCheck(r);
+        window.Channels().m_bRed = r;
+        window.Channels().m_chkGreen.SetCheck(g);
+        window.Channels().m_bGreen = g;
+        window.Channels().m_chkBlue.SetCheck(b);
+        window.Channels().m_bBlue = b;
     };
     auto pressShift = [](bool down) {
         INPUT input{};
@@ -325,37 +325,37 @@ TEST(PanelWithHost, ChannelButtonsToggleWithModifiersAndRepaintFromTheLastCaptur
         Click(window, c.button);
         if (c.shift)
             pressShift(false);
-        EXPECT_EQ(window.m_channels.m_bRed, c.er) << index;
-        EXPECT_EQ(window.m_channels.m_bGreen, c.eg) << index;
-        EXPECT_EQ(window.m_channels.m_bBlue, c.eb) << index;
-        EXPECT_EQ(window.m_channels.m_chkRed.GetCheck() == BST_CHECKED, c.er) << index;
+        EXPECT_EQ(window.Channels().m_bRed, c.er) << index;
+        EXPECT_EQ(window.Channels().m_bGreen, c.eg) << index;
+        EXPECT_EQ(window.Channels().m_bBlue, c.eb) << index;
+        EXPECT_EQ(window.Channels().m_chkRed.GetCheck() == BST_CHECKED, c.er) << index;
         ++index;
     }
     // Red off: its curve leaves no trace in merge mode.
     setChannels(false, true, true);
     Click(window, IDC_LUMINANCE);
-    EXPECT_TRUE(window.m_channels.m_bLuminance);
+    EXPECT_TRUE(window.Channels().m_bLuminance);
     Click(window, IDC_LUMINANCE);
-    EXPECT_EQ(window.m_nFocusMode, 35);
+    EXPECT_EQ(window.Focus().m_nFocusMode, 35);
 
     // "S" is remembered, "RGB" hides and shows the panel.
-    const bool stats = window.m_channels.m_bShowStats;
+    const bool stats = window.Channels().m_bShowStats;
     Click(window, IDC_STATS);
-    EXPECT_EQ(window.m_channels.m_bShowStats, !stats);
+    EXPECT_EQ(window.Channels().m_bShowStats, !stats);
     EXPECT_EQ(window.LoadShowStats(), stats ? 0 : 1);
     Click(window, IDC_RGB);
-    EXPECT_FALSE(window.m_channels.m_bRgb);
-    EXPECT_FALSE(window.m_histogram.m_bShown);
+    EXPECT_FALSE(window.Channels().m_bRgb);
+    EXPECT_FALSE(window.Histogram().m_bShown);
     Click(window, IDC_RGB);
-    EXPECT_TRUE(window.m_histogram.m_bShown);
+    EXPECT_TRUE(window.Histogram().m_bShown);
 
     // "O" and "U" reach the host as its own alert commands.
     const std::string alerts = shown.host.Dump("alerts");
     Click(window, IDC_O);
-    EXPECT_TRUE(window.m_channels.m_bO);
+    EXPECT_TRUE(window.Channels().m_bO);
     EXPECT_EQ(shown.host.Dump("alerts"), alerts + "O");
     Click(window, IDC_O);
-    EXPECT_FALSE(window.m_channels.m_bO);
+    EXPECT_FALSE(window.Channels().m_bO);
     EXPECT_EQ(shown.host.Dump("alerts"), alerts);
 }
 
@@ -370,10 +370,10 @@ TEST(PanelWithHost, WaitingForAChangeEndsAtTheFirstChangedCaptureOrAfterThreeSec
     EXPECT_TRUE(window.WaitForHistogramChange(view));
     EXPECT_GE(GetTickCount() - start, 3000u);
 
-    const int before = window.m_histogram.m_nNorm[HistogramPanel::Red][255];
+    const int before = window.Histogram().m_nNorm[HistogramPanel::Red][255];
     ASSERT_TRUE(shown.host.Command("set trackbar 2500 8").ok);
     const DWORD changed = GetTickCount();
     EXPECT_TRUE(window.WaitForHistogramChange(view));
     EXPECT_LT(GetTickCount() - changed, 3000u);
-    EXPECT_NE(window.m_histogram.m_nNorm[HistogramPanel::Red][255], before);
+    EXPECT_NE(window.Histogram().m_nNorm[HistogramPanel::Red][255], before);
 }

@@ -16,7 +16,7 @@ CCorvaleDlg& RecipesWithHost::Open()
 std::vector<std::u16string> RecipesWithHost::ListedRecipes()
 {
     std::vector<std::u16string> names;
-    CComboBox& list = Window().m_cbRecipes;
+    CComboBox& list = Window().RecipeList();
     for (int i = 0; i < list.GetCount(); ++i) {
         CString text;
         list.GetLBText(i, text);
@@ -27,7 +27,7 @@ std::vector<std::u16string> RecipesWithHost::ListedRecipes()
 
 std::u16string RecipesWithHost::SelectedRecipe()
 {
-    CComboBox& list = Window().m_cbRecipes;
+    CComboBox& list = Window().RecipeList();
     CString text;
     if (list.GetCurSel() != CB_ERR)
         list.GetLBText(list.GetCurSel(), text);

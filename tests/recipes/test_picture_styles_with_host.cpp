@@ -50,7 +50,7 @@ Names With(Names names)
 
 void Choose(RecipesWithHost& setup, int index)
 {
-    setup.Window().m_cbPictureStyle.SetCurSel(index);
+    setup.Window().PictureStyleList().SetCurSel(index);
     RunAnswering(setup.Handle(), [&] { setup.Window().OnCbnSelchangePictureStyle(); });
 }
 
@@ -81,8 +81,8 @@ TEST(PictureStylesWithHost, AddedStylesAreNamedByTheHostStoredAndTheHostReturnsT
     const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnBnClickedAddPictureStyle(); },
                                     {{BoxAnswer::Type, folder + u"\n\"warm.pf2\" \"plain.pf2\""}});
     EXPECT_TRUE(MessagesOf(boxes).empty());
-    EXPECT_EQ(setup.Window().m_nFocusMode, 7);
-    CComboBox& list = setup.Window().m_cbPictureStyle;
+    EXPECT_EQ(setup.Window().Focus().m_nFocusMode, 7);
+    CComboBox& list = setup.Window().PictureStyleList();
     EXPECT_EQ(Items(list), With({u"Warm evening", u"plain"}));
     EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"Warm evening", folder + u"\\warm.pf2"),
                                                             Entry(u"plain", folder + u"\\plain.pf2")}));
@@ -112,7 +112,7 @@ TEST(PictureStylesWithHost, AStyleTheHostDoesNotNameKeepsItsFileTitle)
                                     {{BoxAnswer::Type, folder + u"\n\"Cool morning.pf2\""}});
     EXPECT_EQ(MessagesOf(boxes),
               (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}));
-    EXPECT_EQ(Items(setup.Window().m_cbPictureStyle), With({u"Cool morning"}));
+    EXPECT_EQ(Items(setup.Window().PictureStyleList()), With({u"Cool morning"}));
     EXPECT_EQ(StoredEntries(), (std::vector<std::u16string>{Entry(u"Cool morning", folder + u"\\Cool morning.pf2")}));
 }
 
@@ -126,10 +126,10 @@ TEST(PictureStylesWithHost, AStylePathThatIsNotAPlainExistingFileIsNotTypedIntoT
     CustomPictureStyleList().SetCount(0);
     for (const std::u16string& path : paths)
         CustomPictureStyleList().Append(CString(Entry(u"bad", path).c_str()));
-    LoadCustomPictureStylesInto(setup.Window().m_cbPictureStyle);
+    LoadCustomPictureStylesInto(setup.Window().PictureStyleList());
     for (int i = 0; i < 4; ++i) {
         setup.m_host.Mark("bad " + std::to_string(i));
-        setup.Window().m_cbPictureStyle.SetCurSel(6 + i);
+        setup.Window().PictureStyleList().SetCurSel(6 + i);
         const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnCbnSelchangePictureStyle(); });
         EXPECT_EQ(MessagesOf(boxes),
                   (std::vector<std::u16string>{u"Picture style could not be applied...\n Please try again."}))
@@ -152,7 +152,7 @@ TEST(PictureStylesWithHost, MovesAndDeletionsRewriteTheirOwnEntries)
     stored.SetCount(0);
     for (const std::u16string& entry : {Entry(u"A", a), std::u16string(u"broken"), Entry(u"B", b), Entry(u"C", c)})
         stored.Append(CString(entry.c_str()));
-    CComboBox& list = setup.Window().m_cbPictureStyle;
+    CComboBox& list = setup.Window().PictureStyleList();
     LoadCustomPictureStylesInto(list);
     ASSERT_EQ(Items(list), With({u"A", u"B", u"C"}));
 
@@ -176,7 +176,7 @@ TEST(PictureStylesWithHost, MovesAndDeletionsRewriteTheirOwnEntries)
     // Deleting the first custom style applies the last built-in one.
     list.SetCurSel(6);
     RunAnswering(setup.Handle(), [&] { setup.Window().OnBnClickedDelPictureStyle(); });
-    EXPECT_EQ(setup.Window().m_nFocusMode, 8);
+    EXPECT_EQ(setup.Window().Focus().m_nFocusMode, 8);
     EXPECT_EQ(Items(list), With({u"C", u"A"}));
     EXPECT_EQ(list.GetCurSel(), 5);
     EXPECT_EQ(setup.m_host.Dump("style.index"), "5");

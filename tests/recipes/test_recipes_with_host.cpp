@@ -81,7 +81,7 @@ TEST(RecipesWithHost, BadNamesAreRefusedWithNothingCreatedChangedOrDeleted)
     for (const hostsim::LogEvent& e : setup.m_host.EventsSince("bad names"))
         EXPECT_NE(e.event, "command") << "no bad name reaches the host";
     // Renaming to a bad name is refused the same way.
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     for (const auto& c : cases) {
         const auto boxes = setup.Run(&CCorvaleDlg::OnRenameRecipe, Typed(c.name));
         EXPECT_EQ(MessagesOf(boxes), Messages{c.message}) << ToUtf8(c.name);
@@ -108,7 +108,7 @@ TEST(RecipesWithHost, UpdateKeepsTheOldRecipeUntilTheHostHasSavedTheNewOne)
     const std::u16string file = setup.RecipesFolder() + u"Warm.vrd";
     ASSERT_TRUE(WriteTextFile(file, "DPPSIM-VRD 1\nbrightness=-4\n"));
     setup.Open();
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
 
     // The host's dialog never comes: the old file is back under its name, still listed and selected.
     ASSERT_TRUE(setup.m_host.Command("set filedlg.appear_ms never").ok);
@@ -133,7 +133,7 @@ TEST(RecipesWithHost, RenameMovesTheFileAndFailsWithoutChangingTheList)
     RecipesWithHost setup;
     ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"Old.vrd", "old"));
     setup.Open();
-    CComboBox& list = setup.Window().m_cbRecipes;
+    CComboBox& list = setup.Window().RecipeList();
     list.SetCurSel(0);
     const auto sameName = setup.Run(&CCorvaleDlg::OnRenameRecipe, Typed(u"OLD"));
     EXPECT_EQ(MessagesOf(sameName), Messages{kListed});
@@ -163,7 +163,7 @@ TEST(RecipesWithHost, DeleteRecyclesTheFileAndSelectsNothing)
     ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"a.vrd", "a"));
     ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"b.vrd", "b"));
     setup.Open();
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnDeleteRecipe)), Messages{});
     EXPECT_EQ(setup.ListedRecipes(), Names{u"b"});
     EXPECT_EQ(setup.SelectedRecipe(), u"");
@@ -206,7 +206,7 @@ void ExpectEachCommandSaysTheFolderCannotBeWritten(RecipesWithHost& setup)
     const Messages notWritable{u"Sorry, the recipes folder can not be written:\n" + setup.RecipesFolder()};
     setup.m_host.Mark("unwritable");
     EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnCreateRecipe, Typed(u"New"))), notWritable);
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnRenameRecipe, Typed(u"Renamed"))), notWritable);
     EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnImportRecipes, Typed(source + u"\n\"one.vrd\" \"two.vrd\""))),
               notWritable);
@@ -247,7 +247,7 @@ TEST(RecipesWithHost, ExportCopiesTheRecipeToTheChosenFile)
     RecipesWithHost setup;
     ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"Mono.vrd", "mono"));
     setup.Open();
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     const std::u16string target = hostsim::FreshTempFolder(u"recipes-export") + u"\\Mono copy.vrd";
     const auto boxes = setup.Run(&CCorvaleDlg::OnExportRecipe, Typed(target));
     EXPECT_EQ(MessagesOf(boxes), Messages{});
@@ -261,7 +261,7 @@ TEST(RecipesWithHost, ChoosingARecipeAppliesItInTheHostsEditWindow)
     const std::u16string file = setup.RecipesFolder() + u"Bright.vrd";
     ASSERT_TRUE(WriteTextFile(file, "DPPSIM-VRD 1\nbrightness=5\nlevels=0,255,0,255\nstyle=0|Standard\n"));
     setup.Open();
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     setup.m_host.Mark("apply");
     EXPECT_TRUE(setup.Run(&CCorvaleDlg::OnCbnSelchangeRecipe).empty());
     EXPECT_EQ(setup.m_host.Dump("trackbar.2500"), "5");
@@ -283,7 +283,7 @@ TEST(RecipesWithHost, ScreenshotOfTheRecipeMenuOpen)
     for (const char16_t* name : {u"Landscape warm.vrd", u"Portrait soft.vrd", u"Studio.vrd"})
         ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + name, "DPPSIM-VRD 1\n"));
     CCorvaleDlg& window = setup.Open();
-    CComboBoxMenu& recipes = window.m_cbRecipes;
+    CComboBoxMenu& recipes = window.RecipeList();
     recipes.ShowWindow(SW_SHOW);
     recipes.SetCurSel(1);
     RECT listRect{};

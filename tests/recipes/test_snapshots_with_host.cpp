@@ -33,26 +33,26 @@ TEST(SnapshotsWithHost, SavedRestoredAndDeletedBesideTheImage)
 
     ASSERT_TRUE(setup.m_host.Command("set trackbar 2500 4").ok);
     setup.m_host.Mark("save");
-    window.m_nWheelSnapshot = 3;
+    window.Focus().m_nWheelSnapshot = 3;
     EXPECT_TRUE(MessagesOf(setup.Run(&CCorvaleDlg::OnBnClickedSaveSnapshot2)).empty());
-    EXPECT_EQ(window.m_nFocusMode, 17);
-    EXPECT_EQ(window.m_nWheelSnapshot, 0);
+    EXPECT_EQ(window.Focus().m_nFocusMode, 17);
+    EXPECT_EQ(window.Focus().m_nWheelSnapshot, 0);
     EXPECT_NE(ReadTextFile(snapshot).find("brightness=4"), std::string::npos);
     EXPECT_TRUE(Logged(setup.m_host.EventsSince("save"), "recipe-saved", ToUtf8(snapshot)));
 
     ASSERT_TRUE(setup.m_host.Command("set trackbar 2500 -2").ok);
     setup.m_host.Mark("restore");
     EXPECT_TRUE(MessagesOf(setup.Run(&CCorvaleDlg::OnBnClickedRestoreSnapshot2)).empty());
-    EXPECT_EQ(window.m_nFocusMode, 23);
-    EXPECT_EQ(window.m_nWheelSnapshot, 2);
+    EXPECT_EQ(window.Focus().m_nFocusMode, 23);
+    EXPECT_EQ(window.Focus().m_nWheelSnapshot, 2);
     EXPECT_TRUE(Logged(setup.m_host.EventsSince("restore"), "recipe-loaded", ToUtf8(snapshot)));
     EXPECT_EQ(setup.m_host.Dump("trackbar.2500"), "4");
 
     // Another snapshot's file and a file the user keeps there stay.
     ASSERT_TRUE(WriteTextFile(images + u"\\SnapShots\\IMG 0001.CR2_SnapShot3.vrd", "three"));
-    window.m_nFocusMode = 99;
+    window.Focus().m_nFocusMode = 99;
     EXPECT_TRUE(setup.Run(&CCorvaleDlg::OnBnClickedDeleteSnapshot2).empty());
-    EXPECT_EQ(window.m_nFocusMode, 99) << "delete leaves the focus mode";
+    EXPECT_EQ(window.Focus().m_nFocusMode, 99) << "delete leaves the focus mode";
     const auto left = FilesIn(images + u"\\SnapShots");
     EXPECT_EQ(left.count(u"IMG 0001.CR2_SnapShot2.vrd"), 0u);
     EXPECT_EQ(left.count(u"IMG 0001.CR2_SnapShot3.vrd"), 1u);
@@ -89,10 +89,10 @@ TEST(SnapshotsWithHost, ARestoreReadsTheHostsLevelsIntoThePanel)
             ASSERT_TRUE(setup.m_host.Command(std::string("set filedlg.appear_ms ") + c.appear).ok);
         }
         ASSERT_TRUE(setup.m_host.Command(std::string("set levels ") + c.levelsBefore).ok);
-        window.m_histogram.m_nLevels = {1, 2, 3, 4};
+        window.Histogram().m_nLevels = {1, 2, 3, 4};
         EXPECT_EQ(MessagesOf(setup.Run(&CCorvaleDlg::OnBnClickedRestoreSnapshot1)), c.messages) << what;
         EXPECT_EQ(setup.m_host.Dump("levels.applied"), c.levelsAfter) << what;
-        EXPECT_EQ(window.m_histogram.m_nLevels, c.panel) << what;
+        EXPECT_EQ(window.Histogram().m_nLevels, c.panel) << what;
     }
 }
 
@@ -125,7 +125,7 @@ TEST(SnapshotsWithHost, WildcardAndRelativeTitlesAreRefused)
         for (const hostsim::LogEvent& e : setup.m_host.EventsSince(title))
             EXPECT_NE(e.event, "command") << title;
         EXPECT_EQ(FilesIn(images + u"\\SnapShots"), before) << title;
-        EXPECT_EQ(window.m_nWheelSnapshot, 1) << "the restore went ahead as far as the path";
+        EXPECT_EQ(window.Focus().m_nWheelSnapshot, 1) << "the restore went ahead as far as the path";
     }
 }
 

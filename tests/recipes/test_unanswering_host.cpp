@@ -107,7 +107,7 @@ TEST(UnansweringHost, ACustomPictureStyleGivesUpOnADialogThatStopsAnswering)
     ASSERT_TRUE(WriteTextFile(style, "name=Warm\ntint=6,0,-6\n"));
     CustomPictureStyleList().SetCount(0);
     CustomPictureStyleList().Append(CString((u"Warm|§*§|" + style).c_str()));
-    CComboBox& list = setup.Window().m_cbPictureStyle;
+    CComboBox& list = setup.Window().PictureStyleList();
     LoadCustomPictureStylesInto(list);
     list.SetCurSel(6);
     setup.m_host.Mark("style");
@@ -129,7 +129,7 @@ TEST(UnansweringHost, ABuiltInPictureStyleGivesUpOnAFrozenHost)
     setup.m_host.Mark("frozen");
     ASSERT_TRUE(setup.m_host.Command("freeze " + std::to_string(kStallMs)).ok);
     ASSERT_TRUE(setup.m_host.WaitFor("host", "freeze"));
-    setup.Window().m_cbPictureStyle.SetCurSel(4);
+    setup.Window().PictureStyleList().SetCurSel(4);
     const Timed timed = RunWithinBound(setup, [&] { setup.Window().OnCbnSelchangePictureStyle(); });
     EXPECT_TRUE(timed.inTime);
     EXPECT_EQ(timed.messages, std::vector<std::u16string>{kStyleNotApplied});
@@ -146,7 +146,7 @@ TEST(UnansweringHost, ARecipeIsGivenUpOnAFrozenHost)
     RecipesWithHost setup;
     ASSERT_TRUE(WriteTextFile(setup.RecipesFolder() + u"Warm.vrd", "DPPSIM-VRD 1\nbrightness=3\n"));
     setup.Open();
-    setup.Window().m_cbRecipes.SetCurSel(0);
+    setup.Window().RecipeList().SetCurSel(0);
     setup.m_host.Mark("frozen");
     ASSERT_TRUE(setup.m_host.Command("freeze " + std::to_string(kStallMs)).ok);
     ASSERT_TRUE(setup.m_host.WaitFor("host", "freeze"));
