@@ -8,7 +8,7 @@
 //   CorvaleDlgTray.cpp           the tray menu and the overlay's right-click popup
 //   CorvaleDlgCommands.cpp       system menu, About and Help, the Orvik button
 //   CorvaleDlgLanguage.cpp       host-language detection and the French captions
-//   CorvaleDlgSettings.cpp       the settings accessors, ratios and picture-style lists
+//   CorvaleDlgSettings.cpp       the settings accessors: values, custom ratios, the picture-style append
 //   CorvaleDlgHostCommands.cpp   host commands of the shortcuts, CAM->/FILE->/->FILE, recipe copy and paste
 //   CorvaleDlgBatch.cpp          the buttons over the host's batch dialog (postprocess/queue)
 //   CorvaleDlgPlacement.cpp      the edit and crop blocks of controls (edittools/placement)
@@ -120,18 +120,11 @@ public:
     int LoadRuleThickness();
     void SaveRuleThickness(int value);
     int GetNbCustomRatios();
-    void SetNbCustomRatios(int count);
-    int GetNbCustomPictureStyles();
-    void SetNbCustomPictureStyles(int count);
     CString ReadCustomRatio(int n);
-    CString ReadCustomPictureStyle(int n);
-    void WriteCustomRatio(const CString& text, int n);
-    void WriteCustomPictureStyle(const CString& text, int n);
     void AddCustomRatio(const CString& text);
     // Disables the add button once the list holds the most styles it may.
     void AddCustomPictureStyle(const CString& text);
     void RemoveCustomRatio(int i);
-    void RemoveCustomPictureStyle(int i);
 
     // --- Host commands of the keyboard shortcuts (CorvaleDlgHostCommands.cpp)
     void HostCmdCtrlT();

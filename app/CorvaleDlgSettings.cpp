@@ -1,5 +1,6 @@
 #include "app/CorvaleDlg.h"
 
+#include "recipes/PictureStyleItems.h"
 #include "settings/NumberedList.h"
 #include "settings/Profile.h"
 
@@ -40,33 +41,9 @@ int CCorvaleDlg::GetNbCustomRatios()
 {
     return CustomRatioList().GetCount();
 }
-void CCorvaleDlg::SetNbCustomRatios(int count)
-{
-    CustomRatioList().SetCount(count);
-}
-int CCorvaleDlg::GetNbCustomPictureStyles()
-{
-    return CustomPictureStyleList().GetCount();
-}
-void CCorvaleDlg::SetNbCustomPictureStyles(int count)
-{
-    CustomPictureStyleList().SetCount(count);
-}
 CString CCorvaleDlg::ReadCustomRatio(int n)
 {
     return CustomRatioList().Read(n);
-}
-CString CCorvaleDlg::ReadCustomPictureStyle(int n)
-{
-    return CustomPictureStyleList().Read(n);
-}
-void CCorvaleDlg::WriteCustomRatio(const CString& text, int n)
-{
-    CustomRatioList().Write(text, n);
-}
-void CCorvaleDlg::WriteCustomPictureStyle(const CString& text, int n)
-{
-    CustomPictureStyleList().Write(text, n);
 }
 void CCorvaleDlg::AddCustomRatio(const CString& text)
 {
@@ -76,13 +53,8 @@ void CCorvaleDlg::RemoveCustomRatio(int i)
 {
     CustomRatioList().Remove(i);
 }
-void CCorvaleDlg::RemoveCustomPictureStyle(int i)
-{
-    CustomPictureStyleList().Remove(i);
-}
 
 void CCorvaleDlg::AddCustomPictureStyle(const CString& text)
 {
-    if (CustomPictureStyleList().Append(text) >= kMaxCustomPictureStyles)
-        m_btnAddPictureStyle.EnableWindow(FALSE);
+    StoreCustomPictureStyle(text, m_btnAddPictureStyle.m_hWnd);
 }

@@ -114,3 +114,11 @@ CString PictureStyleEntryText(const CString& name, const CString& path)
 {
     return name + kPictureStyleSeparator + path;
 }
+
+int StoreCustomPictureStyle(const CString& entryText, HWND addButton)
+{
+    const int entry = CustomPictureStyleList().Append(entryText);
+    if (entry >= kMaxCustomPictureStyles)
+        EnableWindow(addButton, FALSE);
+    return entry;
+}

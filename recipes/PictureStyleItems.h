@@ -33,3 +33,6 @@ void SetPictureStyleEntry(HWND styleList, int index, int entry);
 CString PictureStyleName(HWND styleList, int index);
 // The stored form of a custom item: name, separator, path.
 CString PictureStyleEntryText(const CString& name, const CString& path);
+// Appends a custom style's stored entry and disables `addButton` once the stored list holds the most
+// styles it may; returns the entry's number.
+int StoreCustomPictureStyle(const CString& entryText, HWND addButton);

@@ -229,10 +229,8 @@ void AddPictureStyles(const PictureStyleControls& controls)
             AppendCustomPictureStyle(controls.list, name, path, 0);
         }
         const int last = Count(controls.list) - 1;
-        const int entry = CustomPictureStyleList().Append(PictureStyleEntryText(name, path));
-        SetPictureStyleEntry(controls.list, last, entry);
-        if (entry >= kMaxCustomPictureStyles)
-            EnableWindow(controls.addButton, FALSE);
+        SetPictureStyleEntry(controls.list, last,
+                             StoreCustomPictureStyle(PictureStyleEntryText(name, path), controls.addButton));
     }
     if (HWND box = progress.Window())
         DestroyWindow(box);

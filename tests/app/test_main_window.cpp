@@ -4,6 +4,7 @@
 #include "app/CorvaleDlg.h"
 #include "edittools/pixels/OverlayColours.h"
 #include "resources/MainWindowIds.h"
+#include "settings/NumberedList.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/PopupMenuReader.h"
 
@@ -251,7 +252,7 @@ TEST_F(MainWindow, ThePictureStyleAddButtonIsDisabledAtTheCap)
     const Case cases[] = {{0, true}, {32763, true}, {32764, false}, {40000, false}};
     for (const Case& c : cases) {
         dialog.AddPictureStyleButton().EnableWindow(TRUE);
-        dialog.SetNbCustomPictureStyles(c.countBefore);
+        CustomPictureStyleList().SetCount(c.countBefore);
         dialog.AddCustomPictureStyle(TEXT("Style|§*§|C:\\style.pf2"));
         EXPECT_EQ(dialog.AddPictureStyleButton().IsWindowEnabled() != FALSE, c.enabledAfter) << c.countBefore;
     }
