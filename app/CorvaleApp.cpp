@@ -1,6 +1,6 @@
 #include "app/CorvaleApp.h"
 
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "postprocess/finishing/ImagePolicy.h"
 
 #include <iterator>

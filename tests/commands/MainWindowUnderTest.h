@@ -1,7 +1,7 @@
 #pragma once
 // The main window inside the test process, as the application object runs it, and what the tests
 // watch on it: the boxes its commands open and the popup menus its right clicks open.
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "tests/support/PopupMenuReader.h"
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "hostlink/SourceButtons.h"
+#include "app/mainwindow/SourceButtons.h"
 
 #include <windows.h>
 

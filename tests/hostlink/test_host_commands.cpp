@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
+#include "app/mainwindow/SourceButtons.h"
 #include "hostlink/HostShortcuts.h"
-#include "hostlink/SourceButtons.h"
 #include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/HostShapes.h"
 #include "tests/hostlink/ProgramWindow.h"

@@ -3,11 +3,11 @@
 // event log.
 #include "tests/support/gtest_native.h"
 
+#include "app/mainwindow/SourceButtons.h"
 #include "hostlink/HostProcess.h"
 #include "hostlink/HostShortcuts.h"
 #include "hostlink/HostTrackbar.h"
 #include "hostlink/HostWindows.h"
-#include "hostlink/SourceButtons.h"
 #include "tests/hostlink/ForeignProcess.h"
 #include "tests/hostlink/ProgramWindow.h"
 #include "tests/hostlink/SimulatedHost.h"

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "app/CorvaleApp.h"
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "edittools/pixels/OverlayColours.h"
 #include "resources/MainWindowIds.h"
 #include "settings/NumberedList.h"

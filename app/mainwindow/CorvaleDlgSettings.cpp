@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "recipes/PictureStyleItems.h"
 #include "settings/NumberedList.h"

@@ -1,6 +1,6 @@
 #include "app/CorvaleApp.h"
-#include "app/CorvaleDlg.h"
 #include "app/HostStart.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "recipes/PictureStyleItems.h"
 #include "resources/MainWindowIds.h"
 

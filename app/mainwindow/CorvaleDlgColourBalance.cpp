@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 // The heartbeat pauses while a change goes to the host and starts a new period afterwards; the resets
 // leave it alone.

@@ -1,13 +1,13 @@
 #include "app/CorvaleApp.h"
-#include "app/CorvaleDlg.h"
 #include "app/HostStart.h"
-#include "utilities/Utilities.h"
-#include "postprocess/queue/BatchDialog.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
+#include "postprocess/queue/BatchDialog.h"
 #include "recipes/PictureStyleItems.h"
 #include "recipes/RecipeFolder.h"
 #include "resources/MainWindowIds.h"
+#include "utilities/Utilities.h"
 
 #include <new>
 

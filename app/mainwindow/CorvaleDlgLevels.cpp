@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "edittools/levels/LevelEdits.h"
 #include "edittools/levels/LevelsDrag.h"

@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "hostlink/HostWindows.h"
 #include "recipes/Snapshots.h"

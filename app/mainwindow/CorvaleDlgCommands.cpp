@@ -1,5 +1,5 @@
 #include "app/AboutDialogs.h"
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "framework/WinApp.h"
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"

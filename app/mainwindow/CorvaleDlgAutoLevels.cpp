@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "edittools/levels/AutomaticSearches.h"
 #include "edittools/levels/SearchMessages.h"

@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 #include "framework/Menu.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostSend.h"

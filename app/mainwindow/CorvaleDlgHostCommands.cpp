@@ -1,7 +1,7 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
+#include "app/mainwindow/SourceButtons.h"
 #include "hostlink/HostShortcuts.h"
-#include "hostlink/SourceButtons.h"
 
 #include <algorithm>
 

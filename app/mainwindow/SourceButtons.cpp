@@ -1,9 +1,9 @@
-#include "hostlink/SourceButtons.h"
+#include "app/mainwindow/SourceButtons.h"
 
+#include "app/mainwindow/FocusModes.h"
 #include "hostlink/HostCommand.h"
 #include "hostlink/HostWindows.h"
 #include "hostlink/PaletteTabs.h"
-#include "resources/FocusModes.h"
 #include "resources/MainWindowIds.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 // The histogram panel's toggles: each stores what the arrows and the wheel act on and leaves its state
 // to the toggles; the channels repaint the panel from the existing curves, without a new capture.

@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "postprocess/queue/BatchDialog.h"
 #include "postprocess/queue/BatchHook.h"

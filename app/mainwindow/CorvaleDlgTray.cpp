@@ -1,4 +1,4 @@
-#include "app/CorvaleDlg.h"
+#include "app/mainwindow/CorvaleDlg.h"
 
 #include "framework/Menu.h"
 #include "resources/MainWindowIds.h"

@@ -26,8 +26,9 @@
 //   CorvaleDlgRecipeMenu.cpp     the recipe list's context menu (recipes/)
 //   CorvaleDlgSnapshots.cpp      the snapshot buttons (recipes/)
 //   CorvaleDlgPictureStyles.cpp  the picture-style list and its buttons (recipes/)
-#include "app/controls/ContextMenuControl.h"
 #include "app/TrayDialog.h"
+#include "app/controls/ContextMenuControl.h"
+#include "app/mainwindow/FocusModes.h"
 #include "edittools/channels/ChannelToggles.h"
 #include "edittools/colourbalance/ColourBalance.h"
 #include "edittools/guides/CompositionGuides.h"
@@ -46,12 +47,11 @@
 #include "framework/SliderCtrl.h"
 #include "framework/Static.h"
 #include "hostlink/HostWindows.h"
-#include "postprocess/queue/Batch.h"
 #include "postprocess/options/PostParams.h"
+#include "postprocess/queue/Batch.h"
 #include "recipes/PictureStyles.h"
 #include "recipes/RecipeSlot.h"
 #include "recipes/SnapshotCycling.h"
-#include "resources/FocusModes.h"
 #include "settings/Language.h"
 
 #include <array>
