@@ -3,7 +3,7 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
-#include "postprocess/queue/BatchHook.h"
+#include "postprocess/batchhook/BatchHook.h"
 #include "resources/MainWindowIds.h"
 
 BEGIN_MESSAGE_MAP(CCorvaleDlg, CTrayDialog)

@@ -1,7 +1,7 @@
 #include "app/mainwindow/CorvaleDlg.h"
 
-#include "postprocess/queue/BatchDialog.h"
-#include "postprocess/queue/BatchHook.h"
+#include "postprocess/tasklist/BatchDialog.h"
+#include "postprocess/batchhook/BatchHook.h"
 #include "postprocess/options/PostParamsOptions.h"
 
 void CCorvaleDlg::AttachToHostBatchDialog()

@@ -3,7 +3,7 @@
 #include "app/mainwindow/CorvaleDlg.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 #include "recipes/PictureStyleItems.h"
 #include "recipes/RecipeFolder.h"
 #include "resources/MainWindowIds.h"

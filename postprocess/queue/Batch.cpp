@@ -4,7 +4,7 @@
 #include "framework/CriticalSectionLock.h"
 #include "framework/MessageLoop.h"
 #include "postprocess/finishing/ImageWorkAbandon.h"
-#include "postprocess/queue/EditorCommand.h"
+#include "postprocess/editor/EditorCommand.h"
 #include "postprocess/queue/FileHold.h"
 #include "postprocess/queue/FinishFailureBoxes.h"
 #include "postprocess/queue/GiveUpReasons.h"

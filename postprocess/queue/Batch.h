@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/WinApp.h"
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 #include "postprocess/queue/BatchTask.h"
 #include "postprocess/queue/BatchWorkItem.h"
 #include "postprocess/queue/Liste.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "postprocess/options/PostParams.h"
-#include "postprocess/queue/BatchRowStatus.h"
+#include "postprocess/tasklist/BatchRowStatus.h"
 
 #include <windows.h>
 

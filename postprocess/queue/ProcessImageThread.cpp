@@ -2,9 +2,9 @@
 
 #include "framework/CriticalSectionLock.h"
 #include "framework/TextConvert.h"
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 #include "postprocess/queue/BatchWorkItem.h"
-#include "postprocess/queue/ExternalEditor.h"
+#include "postprocess/editor/ExternalEditor.h"
 #include "postprocess/queue/FinishFailureBoxes.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/FinishMessages.h"

@@ -4,7 +4,7 @@
 #include "framework/MessageLoop.h"
 #include "hostlink/HostSend.h"
 #include "hostsim/HostSimSession.h"
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 #include "recipes/PictureStyleItems.h"
 #include "tests/commands/MainWindowUnderTest.h"
 #include "tests/support/HeldKeys.h"

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/queue/ExternalEditor.h"
+#include "postprocess/editor/ExternalEditor.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/FontFile.h"
 #include "tests/postprocess/ListedFont.h"

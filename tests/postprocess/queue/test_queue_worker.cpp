@@ -2,7 +2,7 @@
 
 #include "framework/NativePath.h"
 #include "framework/TextConvert.h"
-#include "postprocess/queue/EditorCommand.h"
+#include "postprocess/editor/EditorCommand.h"
 
 #include <algorithm>
 #include <fstream>

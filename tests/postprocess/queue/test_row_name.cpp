@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "hostlink/HostBatchControls.h"
 #include "framework/TextConvert.h"
-#include "postprocess/queue/BatchHook.h"
-#include "postprocess/queue/EditorCommand.h"
+#include "postprocess/batchhook/BatchHook.h"
+#include "postprocess/editor/EditorCommand.h"
 #include "resources/MainWindowIds.h"
-#include "tests/batchhook/HostLikeBatchDialog.h"
+#include "tests/postprocess/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"

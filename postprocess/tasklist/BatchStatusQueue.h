@@ -1,5 +1,5 @@
 #pragma once
-#include "postprocess/queue/BatchRowStatus.h"
+#include "postprocess/tasklist/BatchRowStatus.h"
 
 #include <windows.h>
 

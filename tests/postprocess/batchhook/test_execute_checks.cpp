@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/TextConvert.h"
-#include "postprocess/queue/BatchExecuteChecks.h"
+#include "postprocess/batchhook/BatchExecuteChecks.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <windows.h>

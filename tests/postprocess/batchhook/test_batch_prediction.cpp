@@ -2,8 +2,8 @@
 
 #include "hostlink/HostBatchControls.h"
 #include "framework/WinApp.h"
-#include "postprocess/queue/BatchPrediction.h"
-#include "tests/batchhook/HostLikeBatchDialog.h"
+#include "postprocess/batchhook/BatchPrediction.h"
+#include "tests/postprocess/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"
 

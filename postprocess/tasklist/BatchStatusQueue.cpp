@@ -1,4 +1,4 @@
-#include "postprocess/queue/BatchStatusQueue.h"
+#include "postprocess/tasklist/BatchStatusQueue.h"
 
 #include "framework/CriticalSectionLock.h"
 

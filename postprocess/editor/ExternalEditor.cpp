@@ -1,4 +1,4 @@
-#include "postprocess/queue/ExternalEditor.h"
+#include "postprocess/editor/ExternalEditor.h"
 
 #include <windows.h>
 

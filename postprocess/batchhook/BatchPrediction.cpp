@@ -1,4 +1,4 @@
-#include "postprocess/queue/BatchPrediction.h"
+#include "postprocess/batchhook/BatchPrediction.h"
 
 #include "framework/LeadingInteger.h"
 #include "framework/WinApp.h"

@@ -1,4 +1,4 @@
-#include "postprocess/queue/BatchExecuteChecks.h"
+#include "postprocess/batchhook/BatchExecuteChecks.h"
 
 #include "postprocess/options/FileSize.h"
 #include "settings/Language.h"

@@ -1,4 +1,4 @@
-#include "tests/batchhook/HostLikeBatchDialog.h"
+#include "tests/postprocess/batchhook/HostLikeBatchDialog.h"
 
 #include "hostlink/HostBatchControls.h"
 

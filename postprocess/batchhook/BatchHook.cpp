@@ -1,13 +1,13 @@
-#include "postprocess/queue/BatchHook.h"
+#include "postprocess/batchhook/BatchHook.h"
 
 #include "framework/MessageLoop.h"
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
-#include "postprocess/queue/BatchExecuteChecks.h"
-#include "postprocess/queue/BatchPrediction.h"
-#include "postprocess/queue/EditorCommand.h"
+#include "postprocess/batchhook/BatchExecuteChecks.h"
+#include "postprocess/batchhook/BatchPrediction.h"
+#include "postprocess/editor/EditorCommand.h"
 #include "settings/Language.h"
 
 #include <algorithm>

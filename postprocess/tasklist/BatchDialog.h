@@ -4,8 +4,8 @@
 #include "framework/Dialog.h"
 #include "framework/ListBox.h"
 #include "framework/ProgressCtrl.h"
-#include "postprocess/queue/BatchRowStatus.h"
-#include "postprocess/queue/BatchStatusQueue.h"
+#include "postprocess/tasklist/BatchRowStatus.h"
+#include "postprocess/tasklist/BatchStatusQueue.h"
 #include "resources/TaskListIds.h"
 
 #include <optional>

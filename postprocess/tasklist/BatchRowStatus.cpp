@@ -1,4 +1,4 @@
-#include "postprocess/queue/BatchRowStatus.h"
+#include "postprocess/tasklist/BatchRowStatus.h"
 
 #include <atomic>
 

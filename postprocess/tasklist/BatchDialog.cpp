@@ -1,4 +1,4 @@
-#include "postprocess/queue/BatchDialog.h"
+#include "postprocess/tasklist/BatchDialog.h"
 
 #include "framework/WinApp.h"
 #include "postprocess/options/PostParams.h"

@@ -1,4 +1,4 @@
-#include "tests/batchhook/DefaultSettingsTest.h"
+#include "tests/postprocess/batchhook/DefaultSettingsTest.h"
 
 #include "framework/TextConvert.h"
 #include "framework/WinApp.h"

@@ -1,0 +1,3 @@
+#include "postprocess/editor/EditorCommand.h"
+
+TCHAR g_szEditorCommand[255] = {};

@@ -1,3 +1,0 @@
-#include "postprocess/queue/EditorCommand.h"
-
-TCHAR g_szEditorCommand[255] = {};
