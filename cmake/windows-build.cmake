@@ -34,4 +34,4 @@ if(NOT WINE_RUN)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
 
-set(build_areas framework utilities settings hostlink postprocess edittools recipes resources app tests/windows bench)
+set(build_areas framework settings hostlink postprocess edittools recipes resources app tests/windows bench)

@@ -24,4 +24,4 @@ if(WINDOWS_BUILD_DIR)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/windows-tests.cmake)
 endif()
 
-set(build_areas framework utilities settings hostlink postprocess edittools recipes resources app hostsim tests bench)
+set(build_areas framework settings hostlink postprocess edittools recipes resources app hostsim tests bench)

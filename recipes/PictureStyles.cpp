@@ -1,6 +1,6 @@
 #include "recipes/PictureStyles.h"
 
-#include "utilities/Utilities.h"
+#include "recipes/FileTitle.h"
 #include "framework/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostCommand.h"

@@ -1,6 +1,7 @@
 #include "recipes/RecipeCommands.h"
 
-#include "utilities/Utilities.h"
+#include "recipes/FileTitle.h"
+#include "recipes/LastErrorBox.h"
 #include "framework/CommonDialogs.h"
 #include "recipes/HostRecipeExchange.h"
 #include "recipes/ProgressDialog.h"

@@ -1,6 +1,6 @@
 #include "recipes/RecipeFiles.h"
 
-#include "utilities/Utilities.h"
+#include "recipes/RecycleBin.h"
 #include "recipes/RecipeFolder.h"
 
 CString RecipeFilePath(const CString& name)

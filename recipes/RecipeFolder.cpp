@@ -1,6 +1,6 @@
 #include "recipes/RecipeFolder.h"
 
-#include "utilities/Utilities.h"
+#include "recipes/LastErrorBox.h"
 
 #include <shlobj.h>
 

@@ -7,7 +7,7 @@
 #include "recipes/PictureStyleItems.h"
 #include "recipes/RecipeFolder.h"
 #include "resources/MainWindowIds.h"
-#include "utilities/Utilities.h"
+#include "app/controls/ComboDropCapacity.h"
 
 #include <new>
 

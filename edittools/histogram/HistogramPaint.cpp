@@ -1,6 +1,6 @@
 #include "edittools/histogram/HistogramPanel.h"
 
-#include "utilities/Utilities.h"
+#include "edittools/histogram/ArrowTriangle.h"
 
 namespace {
 
