@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 // The application object: fixes where the settings live, runs the main window modally and ends the
 // process when it closes. It carries the main window's keyboard shortcuts.

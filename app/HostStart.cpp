@@ -1,6 +1,6 @@
 #include "app/HostStart.h"
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 #include "hostlink/HostProcess.h"
 #include "hostlink/HostWindows.h"
 

@@ -1,7 +1,7 @@
 #include "app/TrayDialog.h"
 
-#include "framework/MessageMap.h"
-#include "framework/WinApp.h"
+#include "framework/windows/MessageMap.h"
+#include "framework/app/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CTrayDialog, CDialog)
     ON_WM_CREATE()

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Dialog.h"
-#include "framework/Menu.h"
+#include "framework/dialogs/Dialog.h"
+#include "framework/windows/Menu.h"
 
 #include <shellapi.h>
 

@@ -1,6 +1,6 @@
 #include "bench/FinishRounds.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "tests/postprocess/TestSettings.h"
 

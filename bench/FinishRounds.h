@@ -1,7 +1,7 @@
 #pragma once
 // What the finishing benchmark of both builds shares: its fixture, the program's own finishing of it
 // (and the floor, decode + encode) as variants, and the rounds that time them.
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 #include "postprocess/options/PostParams.h"
 #include "tests/postprocess/TestImages.h"
 

@@ -32,8 +32,8 @@
 // (scripts/test starts an Xvfb; by hand: Xvfb :77 -screen 0 1920x1080x24 & and DISPLAY=:77) and the
 // host installed in the prefix: run scripts/test -R hostsim_e2e once first. The program is quit and
 // the host ended at the end, also when the benchmark fails.
-#include "framework/TextConvert.h"
-#include "framework/WinApp.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "resources/TaskListIds.h"

@@ -7,7 +7,7 @@
 //   build/wine-run build/bench/capture_paint_bench.exe.so [rounds]
 #include "bench/BenchTiming.h"
 #include "edittools/histogram/HistogramPanel.h"
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "hostlink/HostWindows.h"
 #include "hostsim/HostSimSession.h"
 

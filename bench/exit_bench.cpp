@@ -17,8 +17,8 @@
 // batch_bench does (run scripts/test -R hostsim_e2e once first). The settings are written to the
 // prefix's registry for the program and stay there afterwards.
 #include "bench/BenchTiming.h"
-#include "framework/TextConvert.h"
-#include "framework/WinApp.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinApp.h"
 #include "tests/postprocess/TestSettings.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/ProgramBesideHost.h"

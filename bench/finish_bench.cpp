@@ -23,8 +23,8 @@
 #include "tests/postprocess/TestApplication.h"
 #include "tests/postprocess/TestSettings.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 //
 // Run: build/wine-run build/bench/queue_step_bench.exe.so (with a DISPLAY; scripts/test starts an Xvfb).
 #include "bench/BenchTiming.h"
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/queue/Batch.h"
 #include "postprocess/options/FileSize.h"
 

@@ -1,7 +1,7 @@
 #include "hostlink/HostText.h"
 
-#include "framework/MessageLoop.h"
-#include "framework/WinThread.h"
+#include "framework/app/MessageLoop.h"
+#include "framework/app/WinThread.h"
 #include "hostlink/HostSend.h"
 
 #include <algorithm>

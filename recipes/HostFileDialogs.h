@@ -1,8 +1,8 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
-#include "framework/TString.h"
+#include "framework/text/String.h"
+#include "framework/text/TString.h"
 #include "hostlink/HostWindows.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // The exchange with the host's own save-recipe and load-recipe dialogs: the program never reads or
 // writes a recipe file itself. It asks the host to open its dialog, types the file's path into the

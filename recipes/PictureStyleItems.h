@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // The picture-style list: the host's six built-in styles first, then the custom styles. A custom item
 // owns, as item data, its style file's path and the number of its stored entry: an entry that could

@@ -1,7 +1,7 @@
 #include "recipes/PictureStyles.h"
 
 #include "recipes/FileTitle.h"
-#include "framework/CommonDialogs.h"
+#include "framework/dialogs/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostCommand.h"
 #include "hostlink/HostSend.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Dialog.h"
+#include "framework/dialogs/Dialog.h"
 
 // "operation in progress..." / "opération en cours..." while a longer file operation runs: modeless,
 // topmost, without owner or buttons. Allocated with new; the object deletes itself once its window is

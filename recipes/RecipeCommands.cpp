@@ -2,7 +2,7 @@
 
 #include "recipes/FileTitle.h"
 #include "recipes/LastErrorBox.h"
-#include "framework/CommonDialogs.h"
+#include "framework/dialogs/CommonDialogs.h"
 #include "recipes/HostRecipeExchange.h"
 #include "recipes/ProgressDialog.h"
 #include "recipes/RecipeFiles.h"

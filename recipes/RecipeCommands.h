@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/ComboBox.h"
-#include "framework/String.h"
+#include "framework/controls/ComboBox.h"
+#include "framework/text/String.h"
 
 // The recipe list's commands. The list (sorted, names without folder and extension) is the index of
 // the recipes during a run; the files of the recipes folder are what persists. A command whose file

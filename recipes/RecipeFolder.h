@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // The folder of the named recipes, "<documents>\Orvik\Recipes\", created when missing. Always ends
 // with a backslash.

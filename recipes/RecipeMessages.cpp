@@ -1,6 +1,6 @@
 #include "recipes/RecipeMessages.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "settings/Language.h"
 
 void ShowRecipeMessage(LPCTSTR text)

@@ -1,6 +1,6 @@
 #include "recipes/RecipeNameDialog.h"
 
-#include "framework/DataExchange.h"
+#include "framework/dialogs/DataExchange.h"
 #include "resources/RecipeDialogsIds.h"
 
 IMPLEMENT_DYNAMIC(CCreateRecipeDialog, CDialog)

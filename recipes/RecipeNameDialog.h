@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Dialog.h"
-#include "framework/String.h"
+#include "framework/dialogs/Dialog.h"
+#include "framework/text/String.h"
 
 // Asks for a recipe name: empty for a new recipe, the current name for a rename. After IDOK m_strName
 // holds the text exactly as typed; after cancel it is empty.

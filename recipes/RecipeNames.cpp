@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 
 #include <string_view>
 

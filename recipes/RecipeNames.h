@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // Recipe names become file names in the recipes folder, so a name must stay one file-name component
 // there: nothing in it may reach another folder, a device or a file the user did not name.

@@ -1,6 +1,6 @@
 #include "recipes/RecipeSlot.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // Moves the file to the recycle bin without any question, progress or error window.
 void DeleteToRecycleBin(const CString& path);

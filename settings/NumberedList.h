@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 // A list of strings kept as the values "1" .. "n" of one section, with n in a count value of the same
 // section. Readers go by the count alone: a value beyond it is stale and is overwritten by the next

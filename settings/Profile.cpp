@@ -1,6 +1,6 @@
 #include "settings/Profile.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 #include <algorithm>
 

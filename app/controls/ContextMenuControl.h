@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Button.h"
-#include "framework/ComboBox.h"
-#include "framework/MessageMap.h"
+#include "framework/controls/Button.h"
+#include "framework/controls/ComboBox.h"
+#include "framework/windows/MessageMap.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "app/mainwindow/CorvaleDlg.h"
 
-#include "framework/DataExchange.h"
-#include "framework/MessageMap.h"
-#include "framework/WinApp.h"
+#include "framework/dialogs/DataExchange.h"
+#include "framework/windows/MessageMap.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/batchhook/BatchHook.h"
 #include "resources/MainWindowIds.h"
 

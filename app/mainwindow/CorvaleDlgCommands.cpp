@@ -1,6 +1,6 @@
 #include "app/AboutDialogs.h"
 #include "app/mainwindow/CorvaleDlg.h"
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "hostlink/HostWindows.h"
 #include "resources/MainWindowIds.h"
 

@@ -1,5 +1,5 @@
 #include "app/mainwindow/CorvaleDlg.h"
-#include "framework/Menu.h"
+#include "framework/windows/Menu.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostWindows.h"

@@ -1,6 +1,6 @@
 #include "app/mainwindow/CorvaleDlg.h"
 
-#include "framework/Menu.h"
+#include "framework/windows/Menu.h"
 #include "resources/MainWindowIds.h"
 #include "settings/FrenchCaptions.h"
 

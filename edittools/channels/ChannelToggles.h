@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Button.h"
+#include "framework/controls/Button.h"
 
 // The histogram panel's toggles beside the panel: the channels it draws, the host's two clipping
 // alerts, the statistics and "X". Each state and the check of its box stay equal: a setter changes the

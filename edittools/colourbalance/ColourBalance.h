@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/Button.h"
-#include "framework/Edit.h"
-#include "framework/ScrollBar.h"
-#include "framework/SliderCtrl.h"
+#include "framework/controls/Button.h"
+#include "framework/controls/Edit.h"
+#include "framework/controls/ScrollBar.h"
+#include "framework/controls/SliderCtrl.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "edittools/colourbalance/ColourWheel.h"
 
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 #include "hostlink/HostCommand.h"
 #include "hostlink/HostText.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Geometry.h"
+#include "framework/gdi/Geometry.h"
 #include "hostlink/HostWindows.h"
 
 // The host's colour wheel, in its dialog's client area: centre (116, 116), radius 96 at full strength,

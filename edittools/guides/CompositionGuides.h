@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Button.h"
+#include "framework/controls/Button.h"
 
 // The composition guides are wishes kept for the host's crop view: nothing here draws a guide. Turning
 // one off, or changing the orientation, asks the view to repaint, so that nothing of it stays on screen.

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "edittools/histogram/HistogramPanel.h"
-#include "framework/Wnd.h"
+#include "framework/windows/Wnd.h"
 
 #include <array>
 

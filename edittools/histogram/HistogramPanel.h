@@ -1,9 +1,9 @@
 #pragma once
 #include "edittools/histogram/Histogramme.h"
 #include "edittools/pixels/OverlayColours.h"
-#include "framework/Button.h"
-#include "framework/Gdi.h"
-#include "framework/Geometry.h"
+#include "framework/controls/Button.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/gdi/Geometry.h"
 
 #include <array>
 

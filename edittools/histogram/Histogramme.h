@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Wnd.h"
+#include "framework/windows/Wnd.h"
 
 // Statistics of the last capture of the host's image view: pure-black and pure-white pixel counts and
 // the end-bin facts of the green and blue curves. A window object that never gets a window.

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Gdi.h"
-#include "framework/Wnd.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/windows/Wnd.h"
 
 // The loupe's state as ShowLoupe and DrawLoupe last handled it, and whether its grid is off the screen.
 extern bool g_bLoupeShown;

@@ -1,6 +1,6 @@
 #pragma once
 #include "edittools/pixels/OverlayColours.h"
-#include "framework/Gdi.h"
+#include "framework/gdi/Gdi.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "edittools/pixels/OverlayColours.h"
 #include "edittools/rule/RuleGeometry.h"
-#include "framework/Gdi.h"
+#include "framework/gdi/Gdi.h"
 
 // Colours of the rule's markers on the overlay; its whites are the overlay's visible white.
 inline constexpr COLORREF kRuleApplyMarker = RGB(0, 255, 0);

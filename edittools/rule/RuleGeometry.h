@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Geometry.h"
-#include "framework/String.h"
+#include "framework/gdi/Geometry.h"
+#include "framework/text/String.h"
 
 // The straightening rule as a shape: its two ends, in overlay client coordinates, and the sizes its
 // drawing and its hit tests share.

@@ -1,7 +1,7 @@
 #pragma once
 #include "edittools/rule/RuleGeometry.h"
-#include "framework/Button.h"
-#include "framework/Wnd.h"
+#include "framework/controls/Button.h"
+#include "framework/windows/Wnd.h"
 
 // The straightening rule on the main window's overlay, switched by its button "Rule". Every operation
 // draws through a device context of its own and nothing is drawn from the paint handler: a refresh of

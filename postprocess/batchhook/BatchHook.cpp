@@ -1,6 +1,6 @@
 #include "postprocess/batchhook/BatchHook.h"
 
-#include "framework/MessageLoop.h"
+#include "framework/app/MessageLoop.h"
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"

@@ -1,7 +1,7 @@
 #include "postprocess/batchhook/BatchPrediction.h"
 
-#include "framework/LeadingInteger.h"
-#include "framework/WinApp.h"
+#include "framework/text/LeadingInteger.h"
+#include "framework/app/WinApp.h"
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"

@@ -7,7 +7,7 @@
 #include "postprocess/finishing/ImagePolicy.h"
 #include "postprocess/finishing/ImageWorkAbandon.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "postprocess/finishing/FinishMessages.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 void ShowFinishMessage(LPCTSTR text)
 {

@@ -2,7 +2,7 @@
 
 #include "postprocess/finishing/ImageWorkMonitor.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

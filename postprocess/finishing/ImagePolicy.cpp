@@ -1,7 +1,7 @@
 #include "postprocess/finishing/ImagePolicy.h"
 
-#include "framework/NativeEnvironment.h"
-#include "framework/NativePath.h"
+#include "framework/native/NativeEnvironment.h"
+#include "framework/native/NativePath.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <windows.h>

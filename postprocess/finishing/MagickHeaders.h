@@ -1,5 +1,5 @@
 #pragma once
 // The image library's headers test the Windows macros that winegcc predefines.
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <Magick++.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"

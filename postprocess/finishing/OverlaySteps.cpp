@@ -5,8 +5,8 @@
 #include "postprocess/finishing/FontFile.h"
 #include "postprocess/finishing/WatermarkImage.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -3,9 +3,9 @@
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImageWorkMonitor.h"
 
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <wand/MagickWand.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "postprocess/finishing/FinishMessages.h"
 #include "postprocess/finishing/ImageFile.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

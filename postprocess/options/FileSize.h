@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "framework/String.h"
+#include "framework/text/String.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
 #include "postprocess/options/PostParams.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/options/PostParamsFields.h"
 
 #include <cstring>

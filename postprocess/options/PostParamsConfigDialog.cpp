@@ -1,8 +1,8 @@
 #include "postprocess/options/PostParamsConfigDialog.h"
 
-#include "framework/CommonDialogs.h"
-#include "framework/LeadingInteger.h"
-#include "framework/TextConvert.h"
+#include "framework/dialogs/CommonDialogs.h"
+#include "framework/text/LeadingInteger.h"
+#include "framework/text/TextConvert.h"
 #include "hostlink/HostWindows.h"
 #include "settings/Language.h"
 #include "postprocess/options/PostParamsConfigCaptions.h"

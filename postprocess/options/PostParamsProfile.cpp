@@ -1,8 +1,8 @@
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/options/PostParams.h"
 #include "postprocess/options/PostParamsFields.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "postprocess/queue/Batch.h"
 
-#include "framework/CloseDialogs.h"
-#include "framework/CriticalSectionLock.h"
-#include "framework/MessageLoop.h"
+#include "framework/dialogs/CloseDialogs.h"
+#include "framework/app/CriticalSectionLock.h"
+#include "framework/app/MessageLoop.h"
 #include "postprocess/finishing/ImageWorkAbandon.h"
 #include "postprocess/editor/EditorCommand.h"
 #include "postprocess/queue/FileHold.h"

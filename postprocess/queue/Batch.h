@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/tasklist/BatchDialog.h"
 #include "postprocess/queue/BatchTask.h"
 #include "postprocess/queue/BatchWorkItem.h"

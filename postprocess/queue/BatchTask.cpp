@@ -1,6 +1,6 @@
 #include "postprocess/queue/BatchTask.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "settings/Language.h"
 
 BatchTask::BatchTask(const CString* files, int fileCount, PostParams settings)

@@ -1,7 +1,7 @@
 #include "postprocess/queue/FinishFailureBoxes.h"
 
-#include "framework/CriticalSectionLock.h"
-#include "framework/String.h"
+#include "framework/app/CriticalSectionLock.h"
+#include "framework/text/String.h"
 #include "postprocess/finishing/FinishMessages.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "postprocess/queue/ProcessImageThread.h"
 
-#include "framework/CriticalSectionLock.h"
-#include "framework/TextConvert.h"
+#include "framework/app/CriticalSectionLock.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/tasklist/BatchDialog.h"
 #include "postprocess/queue/BatchWorkItem.h"
 #include "postprocess/editor/ExternalEditor.h"

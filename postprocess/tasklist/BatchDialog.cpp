@@ -1,6 +1,6 @@
 #include "postprocess/tasklist/BatchDialog.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/options/PostParams.h"
 #include "settings/FrenchCaptions.h"
 

@@ -1,6 +1,6 @@
 #include "postprocess/tasklist/BatchStatusQueue.h"
 
-#include "framework/CriticalSectionLock.h"
+#include "framework/app/CriticalSectionLock.h"
 
 void BatchStatusQueue::Push(const BatchStatusMessage& report)
 {

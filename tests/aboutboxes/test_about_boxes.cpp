@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "app/AboutDialogs.h"
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "resources/AboutIds.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "app/AboutDialogs.h"
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 #include "resources/AboutIds.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"

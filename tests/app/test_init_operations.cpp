@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "recipes/PictureStyleItems.h"
 #include "recipes/RecipeFolder.h"
 #include "recipes/RecipeSlot.h"

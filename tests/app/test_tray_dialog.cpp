@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "app/TrayDialog.h"
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "resources/MainWindowIds.h"
 #include "tests/app/tray_fixture.h"
 

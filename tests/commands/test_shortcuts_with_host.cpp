@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "app/CorvaleApp.h"
-#include "framework/MessageLoop.h"
+#include "framework/app/MessageLoop.h"
 #include "hostlink/HostSend.h"
 #include "hostsim/HostSimSession.h"
 #include "postprocess/tasklist/BatchDialog.h"

@@ -1,6 +1,6 @@
 #include "tests/edittools/OverlayInput.h"
 
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 #include "tests/commands/MainWindowUnderTest.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // Mouse input and screen reads for the tests of the tools drawn on the overlay. The input comes from a
 // thread of its own, as from the device: the main window's thread runs the drags, which take no
 // messages while the button is held.
-#include "framework/Geometry.h"
+#include "framework/gdi/Geometry.h"
 
 #include <windows.h>
 

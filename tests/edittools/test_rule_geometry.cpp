@@ -2,7 +2,7 @@
 
 #include "edittools/rule/CropAngle.h"
 #include "edittools/rule/RuleGeometry.h"
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "edittools/pixels/OverlayColours.h"
-#include "framework/TextConvert.h"
-#include "framework/WinThread.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinThread.h"
 #include "hostsim/HostSimSession.h"
 #include "tests/commands/MainWindowUnderTest.h"
 #include "tests/edittools/OverlayInput.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Geometry.h"
+#include "framework/gdi/Geometry.h"
 
 #include <ostream>
 

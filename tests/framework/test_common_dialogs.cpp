@@ -1,9 +1,9 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/CommonDialogs.h"
-#include "framework/TextConvert.h"
-#include "framework/WinThread.h"
-#include "framework/Wnd.h"
+#include "framework/dialogs/CommonDialogs.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinThread.h"
+#include "framework/windows/Wnd.h"
 #include "tests/framework/tahoma.h"
 
 #include <colordlg.h>

@@ -2,7 +2,7 @@
 
 #include "core_resource.h"
 #include "framework/Framework.h"
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 
 #include <algorithm>
 #include <functional>

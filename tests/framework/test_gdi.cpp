@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/Gdi.h"
-#include "framework/Wnd.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/windows/Wnd.h"
 #include "tests/framework/geometry_print.h"
 #include "tests/framework/tahoma.h"
 

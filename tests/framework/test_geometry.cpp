@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/Geometry.h"
+#include "framework/gdi/Geometry.h"
 #include "tests/framework/geometry_print.h"
 
 TEST(CRect, ExcludesTheRightAndBottomEdges)

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/Menu.h"
-#include "framework/TextConvert.h"
-#include "framework/Wnd.h"
+#include "framework/windows/Menu.h"
+#include "framework/text/TextConvert.h"
+#include "framework/windows/Wnd.h"
 #include "tests/framework/ui_resource.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/NativeEnvironment.h"
+#include "framework/native/NativeEnvironment.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "fixture_resource.h"
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 
 #include <windows.h>
 

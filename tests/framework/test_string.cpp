@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/LeadingInteger.h"
-#include "framework/String.h"
-#include "framework/TextConvert.h"
+#include "framework/text/LeadingInteger.h"
+#include "framework/text/String.h"
+#include "framework/text/TextConvert.h"
 #include "tests/framework/basics_resource.h"
 
 #include <climits>

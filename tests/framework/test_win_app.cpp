@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "tests/support/MessageBoxAnswerer.h"
-#include "framework/WinApp.h"
-#include "framework/WinThread.h"
+#include "framework/app/WinApp.h"
+#include "framework/app/WinThread.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 
 #include <stdexcept>
 

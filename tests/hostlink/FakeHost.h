@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 
 #include <windows.h>
 

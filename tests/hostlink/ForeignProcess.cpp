@@ -1,7 +1,7 @@
 #include "tests/hostlink/ForeignProcess.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 #include "tests/hostlink/HostShapes.h"
 
 #include <atomic>

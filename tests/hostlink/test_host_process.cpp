@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "hostlink/HostProcess.h"
 #include "tests/hostlink/ForeignProcess.h"
 

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <Magick++.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"
 
 #include "tests/hostsim/HostLookups.h"
 

@@ -6,8 +6,8 @@
 #include "postprocess/finishing/ImageFile.h"
 #include "tests/postprocess/NativeProcess.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "tests/postprocess/NativeProcess.h"
 
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/TString.h"
+#include "framework/text/TString.h"
 #include "postprocess/options/PostParams.h"
 
 // Settings with every step off: the image is only read and written back.

@@ -1,6 +1,6 @@
 // Stands in for an external editor: writes the arguments it was started with, one per line in UTF-8,
 // to "arguments.txt" beside itself.
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 #include <shellapi.h>

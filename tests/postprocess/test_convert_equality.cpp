@@ -9,7 +9,7 @@
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <functional>
 

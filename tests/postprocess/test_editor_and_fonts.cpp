@@ -8,8 +8,8 @@
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -11,9 +11,9 @@
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
-#include "framework/CriticalSectionLock.h"
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/app/CriticalSectionLock.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <cstring>
 #include <stdexcept>

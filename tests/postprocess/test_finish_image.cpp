@@ -6,7 +6,7 @@
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/postprocess/TestImages.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/postprocess/TestApplication.h"
 #include "tests/postprocess/TestImages.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

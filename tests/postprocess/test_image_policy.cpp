@@ -4,8 +4,8 @@
 #include "postprocess/finishing/ImagePolicy.h"
 #include "tests/postprocess/TestImages.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include "postprocess/options/PostParams.h"
 #include "tests/postprocess/TestApplication.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <cstring>
 #include <iterator>

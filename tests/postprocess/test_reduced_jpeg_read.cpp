@@ -10,7 +10,7 @@
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <cstdio>
 #include <functional>

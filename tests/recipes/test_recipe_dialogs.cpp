@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 #include "recipes/ProgressDialog.h"
 #include "recipes/RecipeNameDialog.h"
 #include "resources/RecipeDialogsIds.h"

@@ -3,7 +3,7 @@
 #include "recipes/FileTitle.h"
 #include "recipes/LastErrorBox.h"
 #include "recipes/RecycleBin.h"
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
-#include "framework/WinThread.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinThread.h"
 #include "tests/postprocess/options/Screenshot.h"
 #include "tests/recipes/RecipesWithHost.h"
 #include "tests/support/ImmutableFolder.h"

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "recipes/HostRecipeExchange.h"
 #include "tests/recipes/RecipesWithHost.h"
 

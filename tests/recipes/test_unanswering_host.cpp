@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "hostlink/HostSend.h"
 #include "recipes/PictureStyleItems.h"
 #include "settings/NumberedList.h"

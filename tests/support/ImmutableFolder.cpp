@@ -1,13 +1,13 @@
 #include "tests/support/ImmutableFolder.h"
 
-#include "framework/NativePath.h"
+#include "framework/native/NativePath.h"
 
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/PopupMenuReader.h"
 
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 #include "tests/support/WindowSearch.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "tests/support/ProgramBesideHost.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "resources/MainWindowIds.h"
 #include "resources/TaskListIds.h"
 #include "tests/support/ListBoxRows.h"

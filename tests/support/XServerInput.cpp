@@ -1,8 +1,8 @@
 #include "tests/support/XServerInput.h"
 
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <dlfcn.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"
 
 namespace {
 

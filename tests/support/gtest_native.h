@@ -1,5 +1,5 @@
 #pragma once
 // GoogleTest picks its Windows variant when it sees winegcc's predefined macros.
-#include "framework/native_begin.h"
+#include "framework/native/native_begin.h"
 #include <gtest/gtest.h>
-#include "framework/native_end.h"
+#include "framework/native/native_end.h"

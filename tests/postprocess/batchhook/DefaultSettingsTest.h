@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/support/gtest_native.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/options/PostParams.h"
 
 // Each test starts the program with its post-processing settings at their defaults, stored where the

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "hostlink/HostBatchControls.h"
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/batchhook/BatchHook.h"
 #include "postprocess/editor/EditorCommand.h"
 #include "resources/MainWindowIds.h"

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "hostlink/HostBatchControls.h"
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/batchhook/BatchPrediction.h"
 #include "tests/postprocess/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/TestApplication.h"

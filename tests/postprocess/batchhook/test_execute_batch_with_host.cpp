@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/Geometry.h"
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/gdi/Geometry.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 #include "hostlink/HostBatchControls.h"
 #include "resources/TaskListIds.h"
 #include "tests/support/ListBoxRows.h"

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
-#include "framework/WinApp.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/options/PostParams.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/postprocess/TestSettings.h"

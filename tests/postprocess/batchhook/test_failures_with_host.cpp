@@ -1,8 +1,8 @@
 #include "tests/postprocess/batchhook/DefaultSettingsTest.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
-#include "framework/WinApp.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/options/PostParams.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "hostsim/HostSimSession.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/ProgramBesideHost.h"

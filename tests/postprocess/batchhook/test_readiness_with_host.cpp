@@ -1,7 +1,7 @@
 #include "tests/postprocess/batchhook/DefaultSettingsTest.h"
 
-#include "framework/TextConvert.h"
-#include "framework/WinApp.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinApp.h"
 #include "tests/postprocess/TestImages.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/ProgramBesideHost.h"

@@ -1,8 +1,8 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/Geometry.h"
-#include "framework/TextConvert.h"
-#include "framework/WinThread.h"
+#include "framework/gdi/Geometry.h"
+#include "framework/text/TextConvert.h"
+#include "framework/app/WinThread.h"
 #include "tests/support/ProgramBesideHost.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/XServerInput.h"

@@ -1,6 +1,6 @@
 #include "LayoutCheck.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <commctrl.h>
 

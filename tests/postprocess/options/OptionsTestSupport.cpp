@@ -3,8 +3,8 @@
 #include "tests/support/gtest_native.h"
 
 #include "UserActions.h"
-#include "framework/WinApp.h"
-#include "framework/WinThread.h"
+#include "framework/app/WinApp.h"
+#include "framework/app/WinThread.h"
 #include "postprocess/options/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
 

@@ -4,7 +4,7 @@
 #include "UserActions.h"
 #include "postprocess/options/PostParamsConfigDialog.h"
 #include "resources/OptionsResource.h"
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <colordlg.h>

@@ -1,6 +1,6 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
-#include "framework/CriticalSectionLock.h"
+#include "framework/app/CriticalSectionLock.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "tests/postprocess/queue/QueueTestSupport.h"
 
-#include "framework/WinApp.h"
+#include "framework/app/WinApp.h"
 #include "postprocess/finishing/MagickHeaders.h"
 #include "tests/support/gtest_native.h"
 

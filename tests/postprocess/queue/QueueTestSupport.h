@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/CriticalSectionLock.h"
-#include "framework/String.h"
-#include "framework/WinThread.h"
+#include "framework/app/CriticalSectionLock.h"
+#include "framework/text/String.h"
+#include "framework/app/WinThread.h"
 #include "postprocess/finishing/ImageWorkLock.h"
 #include "postprocess/options/PostParams.h"
 

@@ -1,7 +1,7 @@
 // Stands in for an external editor: appends the arguments it was started with, as one line in UTF-8,
 // to "editor_log.txt" beside itself. Several may run at once, so the append is retried until the file
 // can be opened.
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <windows.h>
 #include <shellapi.h>

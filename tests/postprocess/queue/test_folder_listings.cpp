@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/options/FileSize.h"
 #include "tests/postprocess/queue/QueueTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
-#include "framework/TextConvert.h"
+#include "framework/text/TextConvert.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
-#include "framework/NativePath.h"
-#include "framework/TextConvert.h"
+#include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
 #include "postprocess/editor/EditorCommand.h"
 
 #include <algorithm>

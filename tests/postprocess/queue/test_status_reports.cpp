@@ -1,6 +1,6 @@
 #include "tests/postprocess/queue/QueueFixture.h"
 
-#include "framework/WinThread.h"
+#include "framework/app/WinThread.h"
 
 #include <stdexcept>
 
