@@ -1,18 +1,15 @@
 #pragma once
 
 // The controls of the host's batch dialog that the batch hook reads and drives.
-enum HostBatchControl
-{
-    IDC_HOST_START = 1,
-    IDC_HOST_SOURCE_LIST = 1751,
-    IDC_HOST_OUTPUT_FOLDER = 1753,
-    IDC_HOST_FORMAT = 1757,
-    IDC_HOST_SAME_FOLDER = 1780,
-    IDC_HOST_RENAME = 1781,
-    IDC_HOST_RENAME_NAME = 1782,
-    IDC_HOST_RENAME_START = 1783,
-    IDC_HOST_EDITOR_HANDOFF = 1790,
-    IDC_HOST_EDITOR_PATH = 1791,
-    IDC_HOST_FOLDER_LABEL = 1793,
-    IDC_HOST_SUFFIX = 1795,
-};
+inline constexpr int kHostBatchStart = 1;
+inline constexpr int kHostBatchSourceList = 1751;
+inline constexpr int kHostBatchOutputFolder = 1753;
+inline constexpr int kHostBatchFormat = 1757;
+inline constexpr int kHostBatchSameFolder = 1780;
+inline constexpr int kHostBatchRename = 1781;
+inline constexpr int kHostBatchRenameName = 1782;
+inline constexpr int kHostBatchRenameStart = 1783;
+inline constexpr int kHostBatchEditorHandOff = 1790;
+inline constexpr int kHostBatchEditorPath = 1791;
+inline constexpr int kHostBatchFolderLabel = 1793;
+inline constexpr int kHostBatchSuffix = 1795;

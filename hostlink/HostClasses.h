@@ -17,24 +17,22 @@ inline constexpr const TCHAR* MainWindow = TEXT("Digital Photo Professional");
 inline constexpr const TCHAR* ToolPalette = TEXT("Tool palette");
 } // namespace HostTitle
 
-inline constexpr int kToolPaletteWidth = 290;
-inline constexpr int kToolPaletteHeight = 756;
-inline constexpr int kToolPaletteGuardedControl = 22500;
-// Several host controls exist under two ids, n and n + kTwinIdOffset.
-inline constexpr int kTwinIdOffset = 20000;
-inline constexpr int kFileTypeCombo = 1136;
+inline constexpr int kHostToolPaletteWidth = 290;
+inline constexpr int kHostToolPaletteHeight = 756;
+inline constexpr int kHostToolPaletteGuardedControl = 22500;
+// Several host controls exist under two ids, n and n + kHostTwinIdOffset.
+inline constexpr int kHostTwinIdOffset = 20000;
+inline constexpr int kHostFileTypeCombo = 1136;
 
 // Controls of the crop window's dialog.
-namespace HostCropControl {
-inline constexpr int AngleEdit = 607;
-inline constexpr int AngleSpin = 240;
-inline constexpr int Ratios = 250;
-inline constexpr int RatioWidth = 605;
-inline constexpr int RatioHeight = 606;
+inline constexpr int kHostCropAngleEdit = 607;
+inline constexpr int kHostCropAngleSpin = 240;
+inline constexpr int kHostCropRatios = 250;
+inline constexpr int kHostCropRatioWidth = 605;
+inline constexpr int kHostCropRatioHeight = 606;
 // The ratio list's entry for a ratio typed into the width and height edits; entries added by the
 // program follow it.
-inline constexpr int TypedRatioEntry = 12;
-} // namespace HostCropControl
+inline constexpr int kHostCropTypedRatioEntry = 12;
 
 // Positions in the host main window's menu bar: the menu holding the item that saves a recipe, and
 // that item's position in it.

@@ -1,6 +1,7 @@
 #include "hostlink/HostShortcuts.h"
 
 #include "hostlink/HostCommand.h"
+#include "hostlink/HostCommandIds.h"
 #include "hostlink/HostWindows.h"
 
 #include <array>
@@ -26,15 +27,21 @@ struct ShortcutRow
 };
 
 constexpr std::array kShortcuts{
-    ShortcutRow{HostShortcut::CtrlT, Route::EditOnlyElseMain, AcceleratorCommand(31210), AcceleratorCommand(30202)},
-    ShortcutRow{HostShortcut::CtrlLeft, Route::EditOnlyElseNothing, MenuCommand(31200)},
-    ShortcutRow{HostShortcut::CtrlRight, Route::Main, AcceleratorCommand(30200)},
-    ShortcutRow{HostShortcut::CtrlZ, Route::CropElseEdit, AcceleratorCommand(32605), AcceleratorCommand(31100)},
-    ShortcutRow{HostShortcut::CtrlUp, Route::CropElseEdit, AcceleratorCommand(32602), AcceleratorCommand(31981)},
-    ShortcutRow{HostShortcut::CtrlDown, Route::CropElseEdit, AcceleratorCommand(32609), AcceleratorCommand(31982)},
-    ShortcutRow{HostShortcut::AltQ, Route::MainWithoutEdit, MenuCommand(30600)},
-    ShortcutRow{HostShortcut::AltC, Route::EditOnlyElseMain, AcceleratorCommand(31602), MenuCommand(30603)},
-    ShortcutRow{HostShortcut::AltS, Route::EditOnlyElseMain, AcceleratorCommand(31606), MenuCommand(30601)},
+    ShortcutRow{HostShortcut::CtrlT, Route::EditOnlyElseMain, AcceleratorCommand(kHostCommandEditCtrlT),
+                AcceleratorCommand(kHostCommandMainCtrlT)},
+    ShortcutRow{HostShortcut::CtrlLeft, Route::EditOnlyElseNothing, MenuCommand(kHostCommandEditCtrlLeft)},
+    ShortcutRow{HostShortcut::CtrlRight, Route::Main, AcceleratorCommand(kHostCommandMainCtrlRight)},
+    ShortcutRow{HostShortcut::CtrlZ, Route::CropElseEdit, AcceleratorCommand(kHostCommandCropCtrlZ),
+                AcceleratorCommand(kHostCommandEditCtrlZ)},
+    ShortcutRow{HostShortcut::CtrlUp, Route::CropElseEdit, AcceleratorCommand(kHostCommandCropCtrlUp),
+                AcceleratorCommand(kHostCommandEditCtrlUp)},
+    ShortcutRow{HostShortcut::CtrlDown, Route::CropElseEdit, AcceleratorCommand(kHostCommandCropCtrlDown),
+                AcceleratorCommand(kHostCommandEditCtrlDown)},
+    ShortcutRow{HostShortcut::AltQ, Route::MainWithoutEdit, MenuCommand(kHostCommandMainAltQ)},
+    ShortcutRow{HostShortcut::AltC, Route::EditOnlyElseMain, AcceleratorCommand(kHostCommandEditAltC),
+                MenuCommand(kHostCommandMainAltC)},
+    ShortcutRow{HostShortcut::AltS, Route::EditOnlyElseMain, AcceleratorCommand(kHostCommandEditAltS),
+                MenuCommand(kHostCommandMainAltS)},
 };
 
 struct Target

@@ -99,13 +99,13 @@ bool HasThreePages(HWND palette)
 bool IsToolPaletteSize(HWND window)
 {
     RECT rect{};
-    return GetWindowRect(window, &rect) && rect.right - rect.left == kToolPaletteWidth &&
-           rect.bottom - rect.top == kToolPaletteHeight;
+    return GetWindowRect(window, &rect) && rect.right - rect.left == kHostToolPaletteWidth &&
+           rect.bottom - rect.top == kHostToolPaletteHeight;
 }
 
 bool SelectedFilterContains(HWND dialog, TStringView pattern, const HostDeadline& deadline)
 {
-    HWND combo = GetDlgItem(dialog, kFileTypeCombo);
+    HWND combo = GetDlgItem(dialog, kHostFileTypeCombo);
     if (!combo)
         return false;
     const LRESULT selection = SendToHost(combo, CB_GETCURSEL, 0, 0, deadline.RemainingMs()).value_or(CB_ERR);
@@ -204,14 +204,14 @@ bool IsPaletteControlDisabled()
     const ToolPaletteLookup palette = FindToolPalette();
     if (!palette.found || !TitleBeginsWith(palette.palette, HostTitle::ToolPalette) || !palette.page1)
         return false;
-    HWND control = GetDlgItem(palette.page1, kToolPaletteGuardedControl);
+    HWND control = GetDlgItem(palette.page1, kHostToolPaletteGuardedControl);
     return control && HasStyle(control, WS_DISABLED);
 }
 
 ColorDialogLookup FindHostDialogByControls()
 {
     ColorDialogLookup result;
-    for (int offset : {0, kTwinIdOffset}) {
+    for (int offset : {0, kHostTwinIdOffset}) {
         const std::array<int, 4> ids{2401 + offset, 2400 + offset, 2901 + offset, 2900 + offset};
         HWND dialog = FindFirstTopLevel(HostClass::Dialog, [&](HWND w) {
             return HoldsControls(w, {ids[0], ids[1], ids[2], ids[3]});
@@ -231,8 +231,8 @@ BatchDialogLookup FindHostBatchDialog()
 {
     BatchDialogLookup result;
     result.dialog = FindFirstTopLevel(HostClass::Dialog, [](HWND w) {
-        return HoldsControls(w, {IDC_HOST_SOURCE_LIST, IDC_HOST_OUTPUT_FOLDER, IDC_HOST_FORMAT, IDC_HOST_SAME_FOLDER,
-                                 IDC_HOST_RENAME, IDC_HOST_RENAME_NAME, IDC_HOST_RENAME_START});
+        return HoldsControls(w, {kHostBatchSourceList, kHostBatchOutputFolder, kHostBatchFormat, kHostBatchSameFolder,
+                                 kHostBatchRename, kHostBatchRenameName, kHostBatchRenameStart});
     });
     result.found = result.dialog != nullptr;
     return result;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kStyleListIds[] = {2201, 2201 + kTwinIdOffset};
+constexpr int kStyleListIds[] = {2201, 2201 + kHostTwinIdOffset};
 constexpr int kLoadButtonId = 2606;
 constexpr TCHAR kStyleFilter[] = TEXT("(*.pf2)");
 constexpr int kAddBufferChars = 2048;
@@ -108,7 +108,7 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
 {
     HWND load = GetDlgItem(page1, kLoadButtonId);
     if (!load)
-        load = GetDlgItem(page1, kLoadButtonId + kTwinIdOffset);
+        load = GetDlgItem(page1, kLoadButtonId + kHostTwinIdOffset);
     if (!load)
         return;
     SetForegroundWindow(load);

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/FocusModes.h"
 #include "hostlink/HostCommand.h"
+#include "hostlink/HostCommandIds.h"
 #include "hostlink/HostWindows.h"
 #include "hostlink/PaletteTabs.h"
 #include "resources/MainWindowIds.h"
@@ -28,8 +29,8 @@ struct SourceButtonRow
 };
 
 constexpr SourceButtonRow kCamTo{FOCUS_CAM_TO,
-                                 AcceleratorCommand(31531),
-                                 AcceleratorCommand(30541),
+                                 AcceleratorCommand(kHostCommandEditCamTo),
+                                 AcceleratorCommand(kHostCommandMainCamTo),
                                  7,
                                  {{{IDC_CAM_TO, IDB_CAMERA_MARKED},
                                    {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
@@ -39,8 +40,8 @@ constexpr SourceButtonRow kCamTo{FOCUS_CAM_TO,
                                    {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
                                    {IDC_FILE_TO, IDB_FLOPPY}}}};
 constexpr SourceButtonRow kFileTo{FOCUS_FILE_TO,
-                                  AcceleratorCommand(31530),
-                                  AcceleratorCommand(30540),
+                                  AcceleratorCommand(kHostCommandEditFileTo),
+                                  AcceleratorCommand(kHostCommandMainFileTo),
                                   6,
                                   {{{IDC_FILE_TO, IDB_FLOPPY_MARKED},
                                     {IDC_RESTORE_SNAPSHOT5, IDB_BADGE_5},
@@ -50,7 +51,7 @@ constexpr SourceButtonRow kFileTo{FOCUS_FILE_TO,
                                     {IDC_RESTORE_SNAPSHOT1, IDB_BADGE_1},
                                     {IDC_CAM_TO, IDB_CAMERA}}}};
 
-constexpr HostCommand kToFileCommand = AcceleratorCommand(31000);
+constexpr HostCommand kToFileCommand = AcceleratorCommand(kHostCommandEditToFile);
 
 // False when the host left the command unanswered.
 bool SendInFront(HWND window, HostCommand command)
@@ -110,9 +111,9 @@ void RunToFileButton(int& focusMode, int& wheelSnapshot)
 void RunRecipeButton(RecipeButton button, HWND mainWindow)
 {
     static constexpr std::pair<HostCommand, HostCommand> kCommands[] = {
-        {MenuCommand(31113), MenuCommand(30144)}, // Copy
-        {MenuCommand(31114), MenuCommand(30145)}, // Paste
-        {MenuCommand(31115), MenuCommand(30145)}, // PasteAll: the main window has one paste for all
+        {MenuCommand(kHostCommandEditCopyRecipe), MenuCommand(kHostCommandMainCopyRecipe)}, // Copy
+        {MenuCommand(kHostCommandEditPasteRecipe), MenuCommand(kHostCommandMainPasteRecipe)}, // Paste
+        {MenuCommand(kHostCommandEditPasteRecipeAll), MenuCommand(kHostCommandMainPasteRecipe)}, // PasteAll
     };
     const auto& [editCommand, mainCommand] = kCommands[static_cast<int>(button)];
     const MainWindowLookup main = FindHostMainWindow();

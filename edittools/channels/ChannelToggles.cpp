@@ -1,7 +1,7 @@
 #include "edittools/channels/ChannelToggles.h"
 
 #include "hostlink/HostCommand.h"
-#include "hostlink/HostEditCommands.h"
+#include "hostlink/HostCommandIds.h"
 #include "hostlink/HostWindows.h"
 
 #include <array>

@@ -26,7 +26,7 @@ LRESULT SendToCombo(HostSequence& sends, HWND combo, UINT message, WPARAM wParam
 RatioList FindHostRatioList()
 {
     const HWND dialog = FindHostCropDialog();
-    const HWND combo = dialog ? GetDlgItem(dialog, HostCropControl::Ratios) : nullptr;
+    const HWND combo = dialog ? GetDlgItem(dialog, kHostCropRatios) : nullptr;
     if (!combo)
         return {};
     return {dialog, combo};
@@ -34,8 +34,8 @@ RatioList FindHostRatioList()
 
 std::optional<CString> ReadTypedRatio(const RatioList& ratios)
 {
-    const HWND width = GetDlgItem(ratios.dialog, HostCropControl::RatioWidth);
-    const HWND height = GetDlgItem(ratios.dialog, HostCropControl::RatioHeight);
+    const HWND width = GetDlgItem(ratios.dialog, kHostCropRatioWidth);
+    const HWND height = GetDlgItem(ratios.dialog, kHostCropRatioHeight);
     if (!width || !height)
         return std::nullopt;
     return ReadPart(width) + TEXT(" : ") + ReadPart(height);
@@ -44,7 +44,7 @@ std::optional<CString> ReadTypedRatio(const RatioList& ratios)
 std::optional<CString> AddTypedRatio(const RatioList& ratios)
 {
     HostSequence sends;
-    if (SendToCombo(sends, ratios.combo, CB_GETCURSEL, 0, 0) != HostCropControl::TypedRatioEntry)
+    if (SendToCombo(sends, ratios.combo, CB_GETCURSEL, 0, 0) != kHostCropTypedRatioEntry)
         return std::nullopt;
     const std::optional<CString> text = ReadTypedRatio(ratios);
     if (!text)
@@ -67,9 +67,9 @@ std::optional<CString> RemoveTypedRatio(const RatioList& ratios)
     // The search starts after the typed-ratio entry but wraps round to the top of the list: a find
     // there is one of the host's own entries.
     HostSequence sends;
-    const LRESULT found = SendToCombo(sends, ratios.combo, CB_FINDSTRINGEXACT, HostCropControl::TypedRatioEntry,
+    const LRESULT found = SendToCombo(sends, ratios.combo, CB_FINDSTRINGEXACT, kHostCropTypedRatioEntry,
                                       reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(*text)));
-    if (found == CB_ERR || found <= HostCropControl::TypedRatioEntry)
+    if (found == CB_ERR || found <= kHostCropTypedRatioEntry)
         return std::nullopt;
     if (SendToCombo(sends, ratios.combo, CB_DELETESTRING, static_cast<WPARAM>(found), 0) < 0)
         return std::nullopt;

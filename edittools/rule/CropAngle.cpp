@@ -33,7 +33,7 @@ std::optional<double> ParseHostAngle(const TString& text)
 CropAngleEdit FindHostCropAngleEdit()
 {
     const HWND dialog = FindHostCropDialog();
-    const HWND edit = dialog ? GetDlgItem(dialog, HostCropControl::AngleEdit) : nullptr;
+    const HWND edit = dialog ? GetDlgItem(dialog, kHostCropAngleEdit) : nullptr;
     if (!edit)
         return {};
     return {dialog, edit};
@@ -49,7 +49,7 @@ void PasteHostCropAngle(const CropAngleEdit& crop)
     HostSequence sends;
     sends.Send(crop.edit, EM_SETSEL, 0, -1);
     sends.Send(crop.edit, WM_PASTE, 0, 0);
-    if (const HWND spin = GetDlgItem(crop.dialog, HostCropControl::AngleSpin)) {
+    if (const HWND spin = GetDlgItem(crop.dialog, kHostCropAngleSpin)) {
         sends.Send(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 0));
         sends.Send(spin, WM_LBUTTONDOWN, 0, MAKELPARAM(0, 15));
         sends.Send(spin, WM_LBUTTONUP, 0, 0);

@@ -74,7 +74,7 @@ bool TakeOverEditor(HWND hostDialog, HWND handOff)
         return false;
     if (*handOffState != BST_CHECKED)
         return true;
-    const TString path = ReadHostEditLine(::GetDlgItem(hostDialog, IDC_HOST_EDITOR_PATH), kEditorPathChars);
+    const TString path = ReadHostEditLine(::GetDlgItem(hostDialog, kHostBatchEditorPath), kEditorPathChars);
     const CString editor{CString::View(path)};
     const EditorPathProblem problem = CheckEditorPath(editor);
     if (problem == EditorPathProblem::None) {
@@ -141,11 +141,11 @@ void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
     const BatchDialogLookup host = FindHostBatchDialog();
     HWND label = nullptr, start = nullptr, list = nullptr, folder = nullptr;
     if (host.found) {
-        label = ::GetDlgItem(host.dialog, IDC_HOST_FOLDER_LABEL);
-        start = ::GetDlgItem(host.dialog, IDC_HOST_START);
-        list = ::GetDlgItem(host.dialog, IDC_HOST_SOURCE_LIST);
-        folder = ::GetDlgItem(host.dialog, IDC_HOST_OUTPUT_FOLDER);
-        HWND handOff = ::GetDlgItem(host.dialog, IDC_HOST_EDITOR_HANDOFF);
+        label = ::GetDlgItem(host.dialog, kHostBatchFolderLabel);
+        start = ::GetDlgItem(host.dialog, kHostBatchStart);
+        list = ::GetDlgItem(host.dialog, kHostBatchSourceList);
+        folder = ::GetDlgItem(host.dialog, kHostBatchOutputFolder);
+        HWND handOff = ::GetDlgItem(host.dialog, kHostBatchEditorHandOff);
         if (!handOff) {
             // Told once per dialog, and the buttons stay hidden over it.
             if (host.dialog != g_hReportedDialog) {
@@ -194,7 +194,7 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
     const BatchDialogLookup host = FindHostBatchDialog();
     if (!host.found)
         return std::nullopt;
-    HWND start = ::GetDlgItem(host.dialog, IDC_HOST_START);
+    HWND start = ::GetDlgItem(host.dialog, kHostBatchStart);
     if (!start)
         return std::nullopt;
 
@@ -223,12 +223,12 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
                            TEXT("Impossible d'exécuter le traitement par lot car le dossier n'existe pas !"));
         return std::nullopt;
     }
-    if (!::GetDlgItem(host.dialog, IDC_HOST_EDITOR_PATH)) {
+    if (!::GetDlgItem(host.dialog, kHostBatchEditorPath)) {
         AfxMessageBox(Localized(TEXT("Photoshop Path not found"), TEXT("Chemin de Photoshop non trouvé")),
                       MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
-    HWND handOff = ::GetDlgItem(host.dialog, IDC_HOST_EDITOR_HANDOFF);
+    HWND handOff = ::GetDlgItem(host.dialog, kHostBatchEditorHandOff);
     if (!handOff) {
         ShowMissingHandOffCheckBox();
         return std::nullopt;

@@ -51,14 +51,14 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
     count = 0;
     if (!hostDialog)
         return {};
-    const HWND list = GetDlgItem(hostDialog, IDC_HOST_SOURCE_LIST);
-    const HWND folderEdit = GetDlgItem(hostDialog, IDC_HOST_OUTPUT_FOLDER);
-    const HWND formatCombo = GetDlgItem(hostDialog, IDC_HOST_FORMAT);
-    const HWND renameCheck = GetDlgItem(hostDialog, IDC_HOST_RENAME);
-    const HWND nameEdit = GetDlgItem(hostDialog, IDC_HOST_RENAME_NAME);
-    const HWND startEdit = GetDlgItem(hostDialog, IDC_HOST_RENAME_START);
-    const HWND suffixEdit = GetDlgItem(hostDialog, IDC_HOST_SUFFIX);
-    if (!list || !folderEdit || !formatCombo || !GetDlgItem(hostDialog, IDC_HOST_SAME_FOLDER) || !renameCheck ||
+    const HWND list = GetDlgItem(hostDialog, kHostBatchSourceList);
+    const HWND folderEdit = GetDlgItem(hostDialog, kHostBatchOutputFolder);
+    const HWND formatCombo = GetDlgItem(hostDialog, kHostBatchFormat);
+    const HWND renameCheck = GetDlgItem(hostDialog, kHostBatchRename);
+    const HWND nameEdit = GetDlgItem(hostDialog, kHostBatchRenameName);
+    const HWND startEdit = GetDlgItem(hostDialog, kHostBatchRenameStart);
+    const HWND suffixEdit = GetDlgItem(hostDialog, kHostBatchSuffix);
+    if (!list || !folderEdit || !formatCombo || !GetDlgItem(hostDialog, kHostBatchSameFolder) || !renameCheck ||
         !nameEdit || !startEdit)
         return {};
     // A dialog that leaves one of these unanswered predicts nothing: the host is not listening.

@@ -153,11 +153,11 @@ HWND MakeColourDialog(int idOffset)
 HWND MakeBatchDialog()
 {
     HWND dialog = Dialog(nullptr, u"Batch process", {1100, 0, 1600, 520});
-    Child(dialog, TEXT("ListBox"), IDC_HOST_SOURCE_LIST);
-    for (int id : {IDC_HOST_OUTPUT_FOLDER, IDC_HOST_RENAME_NAME, IDC_HOST_RENAME_START})
+    Child(dialog, TEXT("ListBox"), kHostBatchSourceList);
+    for (int id : {kHostBatchOutputFolder, kHostBatchRenameName, kHostBatchRenameStart})
         Child(dialog, TEXT("Edit"), id, WS_BORDER);
-    Child(dialog, TEXT("ComboBox"), IDC_HOST_FORMAT, CBS_DROPDOWNLIST);
-    for (int id : {IDC_HOST_SAME_FOLDER, IDC_HOST_RENAME})
+    Child(dialog, TEXT("ComboBox"), kHostBatchFormat, CBS_DROPDOWNLIST);
+    for (int id : {kHostBatchSameFolder, kHostBatchRename})
         Child(dialog, TEXT("Button"), id, BS_AUTOCHECKBOX);
     return dialog;
 }

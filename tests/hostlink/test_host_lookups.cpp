@@ -180,7 +180,7 @@ const LookupCase kWindowCases[] = {
     {"batch dialog", [](Named& n) { n["batch"] = shapes::MakeBatchDialog(); },
      [] { return FindHostBatchDialog().dialog; }, "batch"},
     {"batch dialog: one of the seven controls missing",
-     [](Named& n) { DestroyWindow(GetDlgItem(n["batch"] = shapes::MakeBatchDialog(), IDC_HOST_RENAME_START)); },
+     [](Named& n) { DestroyWindow(GetDlgItem(n["batch"] = shapes::MakeBatchDialog(), kHostBatchRenameStart)); },
      [] { return FindHostBatchDialog().dialog; }, nullptr},
     {"file dialog: selected filter",
      [](Named& n) { n["dialog"] = shapes::MakeFileDialog(u"Recipe file (*.vrd)", true); },

@@ -26,30 +26,30 @@ HostLikeBatchDialog::HostLikeBatchDialog(const HostLikeBatchFields& fields)
     if (HWND start =
             AddControl(m_dialog, fields, 1, TEXT("Button"), BS_PUSHBUTTON, fields.startCaption, {380, 440, 100, 28}))
         EnableWindow(start, fields.startEnabled);
-    if (HWND list = AddControl(m_dialog, fields, IDC_HOST_SOURCE_LIST, TEXT("ListBox"), LBS_HASSTRINGS, {},
+    if (HWND list = AddControl(m_dialog, fields, kHostBatchSourceList, TEXT("ListBox"), LBS_HASSTRINGS, {},
                                {10, 40, 300, 300})) {
         for (const auto& source : fields.sources)
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(source.c_str()));
     }
-    AddControl(m_dialog, fields, IDC_HOST_OUTPUT_FOLDER, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder,
+    AddControl(m_dialog, fields, kHostBatchOutputFolder, TEXT("Edit"), ES_AUTOHSCROLL, fields.folder,
                {330, 40, 250, 22});
-    AddControl(m_dialog, fields, IDC_HOST_FOLDER_LABEL, TEXT("Static"), 0, u"Output folder:", {336, 20, 100, 16});
-    if (HWND combo = AddControl(m_dialog, fields, IDC_HOST_FORMAT, TEXT("ComboBox"), CBS_DROPDOWNLIST)) {
+    AddControl(m_dialog, fields, kHostBatchFolderLabel, TEXT("Static"), 0, u"Output folder:", {336, 20, 100, 16});
+    if (HWND combo = AddControl(m_dialog, fields, kHostBatchFormat, TEXT("ComboBox"), CBS_DROPDOWNLIST)) {
         for (const TCHAR* item :
              {TEXT("JPEG"), TEXT("TIFF"), TEXT("TIFF 16-bit"), TEXT("TIFF + JPEG"), TEXT("TIFF 16-bit + JPEG")})
             SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(fields.format), 0);
     }
-    AddControl(m_dialog, fields, IDC_HOST_SAME_FOLDER, TEXT("Button"), BS_AUTOCHECKBOX, u"Same folder as source");
-    if (HWND rename = AddControl(m_dialog, fields, IDC_HOST_RENAME, TEXT("Button"), BS_AUTOCHECKBOX, u"Rename"))
+    AddControl(m_dialog, fields, kHostBatchSameFolder, TEXT("Button"), BS_AUTOCHECKBOX, u"Same folder as source");
+    if (HWND rename = AddControl(m_dialog, fields, kHostBatchRename, TEXT("Button"), BS_AUTOCHECKBOX, u"Rename"))
         SendMessage(rename, BM_SETCHECK, fields.rename ? BST_CHECKED : BST_UNCHECKED, 0);
-    AddControl(m_dialog, fields, IDC_HOST_RENAME_NAME, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameName);
-    AddControl(m_dialog, fields, IDC_HOST_RENAME_START, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameStart);
-    AddControl(m_dialog, fields, IDC_HOST_SUFFIX, TEXT("Edit"), ES_AUTOHSCROLL, fields.suffix);
-    if (HWND handOff = AddControl(m_dialog, fields, IDC_HOST_EDITOR_HANDOFF, TEXT("Button"), BS_AUTOCHECKBOX,
+    AddControl(m_dialog, fields, kHostBatchRenameName, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameName);
+    AddControl(m_dialog, fields, kHostBatchRenameStart, TEXT("Edit"), ES_AUTOHSCROLL, fields.renameStart);
+    AddControl(m_dialog, fields, kHostBatchSuffix, TEXT("Edit"), ES_AUTOHSCROLL, fields.suffix);
+    if (HWND handOff = AddControl(m_dialog, fields, kHostBatchEditorHandOff, TEXT("Button"), BS_AUTOCHECKBOX,
                                   u"Hand over to editor"))
         SendMessage(handOff, BM_SETCHECK, fields.editorHandOff ? BST_CHECKED : BST_UNCHECKED, 0);
-    AddControl(m_dialog, fields, IDC_HOST_EDITOR_PATH, TEXT("Edit"), ES_AUTOHSCROLL, fields.editorPath);
+    AddControl(m_dialog, fields, kHostBatchEditorPath, TEXT("Edit"), ES_AUTOHSCROLL, fields.editorPath);
 }
 
 void HostLikeBatchDialog::Show()

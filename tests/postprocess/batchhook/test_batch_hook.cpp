@@ -140,7 +140,7 @@ TEST_F(BatchHook, ButtonsComeUpDisabledThenFollowTheHostStartButton)
     EXPECT_EQ(overlay.PlaceOf(overlay.executeBatch), CRect(110, 540, 210, 568));
     EXPECT_EQ(overlay.PlaceOf(overlay.options), CRect(320, 540, 410, 568));
     CRect label;
-    GetWindowRect(host.Control(IDC_HOST_FOLDER_LABEL), &label);
+    GetWindowRect(host.Control(kHostBatchFolderLabel), &label);
     EXPECT_EQ(label.left, 430) << "the folder label is aligned with the folder edit";
 
     overlay.Run();
@@ -202,14 +202,14 @@ TEST_F(BatchHook, MissingHandOffCheckBoxIsReportedOncePerDialogWithTheButtonsHid
 {
     Overlay overlay;
     {
-        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .omit = {IDC_HOST_EDITOR_HANDOFF}});
+        HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .omit = {kHostBatchEditorHandOff}});
         host.Show();
         overlay.Run();
         overlay.Run();
         EXPECT_EQ(overlay.PendingReports(), 1);
         EXPECT_FALSE(overlay.executeBatch.IsWindowVisible());
     }
-    HostLikeBatchDialog another({.sources = {u"IMG_1.CR2"}, .omit = {IDC_HOST_EDITOR_HANDOFF}});
+    HostLikeBatchDialog another({.sources = {u"IMG_1.CR2"}, .omit = {kHostBatchEditorHandOff}});
     another.Show();
     overlay.Run();
     EXPECT_EQ(overlay.PendingReports(), 1) << "a new host dialog is reported again";
@@ -222,7 +222,7 @@ TEST_F(BatchHook, HandOffIsTickedAgainAtTheNextRun)
     host.Show();
     g_bEditorHandOff = true;
     overlay.Run();
-    EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessage(host.Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_FALSE(g_bEditorHandOff);
 }
 
@@ -253,10 +253,10 @@ TEST_F(BatchHook, RefusalsStartNothing)
          {.sources = {u"IMG_1.CR2"}, .folder = base + u"\\" + std::u16string(300, u'f')},
          u"Can not execute batch because an output path is longer than 253 characters !"},
         {"no editor path",
-         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_PATH}},
+         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {kHostBatchEditorPath}},
          u"Photoshop Path not found"},
         {"no hand-off check box",
-         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {IDC_HOST_EDITOR_HANDOFF}},
+         {.sources = {u"IMG_1.CR2"}, .folder = base, .omit = {kHostBatchEditorHandOff}},
          u"Transfer to Photoshop checkbox not found"},
     };
     for (const auto& c : cases) {
@@ -291,7 +291,7 @@ TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
     }
     EXPECT_EQ(shown, std::vector<std::u16string>{kNotStarted});
     EXPECT_EQ(presses.Presses(), 2) << "two clicks on the host's start button";
-    EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessage(host.Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(g_bEditorHandOff);
     EXPECT_EQ(std::u16string(g_szEditorCommand), editor);
 }
@@ -324,7 +324,7 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
         EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
         EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
         EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
-        EXPECT_EQ(SendMessage(host.Control(IDC_HOST_EDITOR_HANDOFF), BM_GETCHECK, 0, 0), BST_UNCHECKED)
+        EXPECT_EQ(SendMessage(host.Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED)
             << "the host hands over nothing";
         EXPECT_TRUE(g_bEditorHandOff);
     }

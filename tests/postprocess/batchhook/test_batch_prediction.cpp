@@ -69,7 +69,7 @@ TEST(PredictBatchOutputFiles, NamesFollowRenamingFormatAndFolder)
           .rename = true,
           .renameName = u"r",
           .renameStart = u"5",
-          .omit = {IDC_HOST_SUFFIX}},
+          .omit = {kHostBatchSuffix}},
          {u"C:\\out\\r5.JPG"}},
     };
     for (const auto& c : cases) {
@@ -99,11 +99,11 @@ TEST(PredictBatchOutputFiles, NothingWithoutAFieldOrASource)
         HostLikeBatchFields fields;
     } cases[] = {
         {"empty list", {.sources = {}}},
-        {"no same-folder check box", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_SAME_FOLDER}}},
-        {"no output folder", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_OUTPUT_FOLDER}}},
-        {"no format combo", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_FORMAT}}},
-        {"no rename start", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_RENAME_START}}},
-        {"no suffix edit while not renaming", {.sources = {u"a.CR2"}, .omit = {IDC_HOST_SUFFIX}}},
+        {"no same-folder check box", {.sources = {u"a.CR2"}, .omit = {kHostBatchSameFolder}}},
+        {"no output folder", {.sources = {u"a.CR2"}, .omit = {kHostBatchOutputFolder}}},
+        {"no format combo", {.sources = {u"a.CR2"}, .omit = {kHostBatchFormat}}},
+        {"no rename start", {.sources = {u"a.CR2"}, .omit = {kHostBatchRenameStart}}},
+        {"no suffix edit while not renaming", {.sources = {u"a.CR2"}, .omit = {kHostBatchSuffix}}},
     };
     for (const auto& c : cases) {
         int count = -1;

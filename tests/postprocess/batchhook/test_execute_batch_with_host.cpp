@@ -58,8 +58,8 @@ TEST(ExecuteBatchWithHost, ButtonsSitOverTheHostDialogAndTheBatchIsFinishedAndOp
     ASSERT_TRUE(run.ButtonReady());
 
     const CRect button = ScreenRect(run.ExecuteBatchButton());
-    const CRect start = ScreenRect(GetDlgItem(run.hostDialog, IDC_HOST_START));
-    const CRect list = ScreenRect(GetDlgItem(run.hostDialog, IDC_HOST_SOURCE_LIST));
+    const CRect start = ScreenRect(GetDlgItem(run.hostDialog, kHostBatchStart));
+    const CRect list = ScreenRect(GetDlgItem(run.hostDialog, kHostBatchSourceList));
     EXPECT_EQ(button.top, start.top);
     EXPECT_EQ(button.bottom, start.bottom);
     EXPECT_EQ(button.left, list.left);
