@@ -1,5 +1,7 @@
 #include "edittools/histogram/ArrowTriangle.h"
 
+#include "framework/gdi/Gdi.h"
+
 void DrawArrowTriangle(int left, int top, int right, int bottom, TCHAR direction, HDC dc, COLORREF colour)
 {
     const int mx = (left + right) / 2;
@@ -33,17 +35,14 @@ void DrawArrowTriangle(int left, int top, int right, int bottom, TCHAR direction
         break;
     default: return;
     }
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    MoveToEx(dc, outline[0].x, outline[0].y, nullptr);
-    LineTo(dc, outline[1].x, outline[1].y);
-    LineTo(dc, outline[2].x, outline[2].y);
-    LineTo(dc, outline[0].x, outline[0].y);
-    FloodFill(dc, seed.x, seed.y, colour);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
-    DeleteObject(brush);
+    CDC& canvas = *CDC::FromHandle(dc);
+    const CPen pen(PS_SOLID, 1, colour);
+    const CBrush brush(colour);
+    const CSelection usePen(canvas, pen);
+    const CSelection useBrush(canvas, brush);
+    canvas.MoveTo(outline[0]);
+    canvas.LineTo(outline[1]);
+    canvas.LineTo(outline[2]);
+    canvas.LineTo(outline[0]);
+    canvas.FloodFill(seed.x, seed.y, colour);
 }

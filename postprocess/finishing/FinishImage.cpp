@@ -29,6 +29,18 @@ void ResizeWithSharpening(Magick::Image& image, const PostParams& params)
     ApplySharpen(image, params);
 }
 
+// The watermark, the date and the legend of one layer: 0 on the photograph, before the border, the
+// shadow and the canvas; 1 on the canvas, after them.
+void ApplyOverlays(Magick::Image& image, const PostParams& p, int s, int layer, bool french)
+{
+    if (p.WatermarkEnable && p.WatermarkOnPicture == layer)
+        ApplyWatermark(image, p, s, french);
+    if (p.DateEnable && p.DateOnPicture == layer)
+        ApplyDateStamp(image, p, s, french);
+    if (p.LegendEnable && p.LegendOnPicture == layer)
+        ApplyLegend(image, p, s, french);
+}
+
 // stored: the size of the image in its file, larger than the image when it was read at a reduced size.
 void ApplySteps(Magick::Image& image, PixelSize stored, const PostParams& p, const std::string& format, bool french)
 {
@@ -40,24 +52,14 @@ void ApplySteps(Magick::Image& image, PixelSize stored, const PostParams& p, con
         ApplySharpen(image, p);
     }
     const int s = SizeScale(static_cast<int>(image.columns()), static_cast<int>(image.rows()));
-    if (p.WatermarkEnable && p.WatermarkOnPicture == 0)
-        ApplyWatermark(image, p, s, french);
-    if (p.DateEnable && p.DateOnPicture == 0)
-        ApplyDateStamp(image, p, s, french);
-    if (p.LegendEnable && p.LegendOnPicture == 0)
-        ApplyLegend(image, p, s, french);
+    ApplyOverlays(image, p, s, 0, french);
     if (p.BorderEnable)
         ApplyBorder(image, p, s);
     if (p.ShadowEnable)
         ApplyShadow(image, p, format);
     if (p.CanevasEnable)
         ApplyCanvas(image, p, s);
-    if (p.WatermarkEnable && p.WatermarkOnPicture == 1)
-        ApplyWatermark(image, p, s, french);
-    if (p.DateEnable && p.DateOnPicture == 1)
-        ApplyDateStamp(image, p, s, french);
-    if (p.LegendEnable && p.LegendOnPicture == 1)
-        ApplyLegend(image, p, s, french);
+    ApplyOverlays(image, p, s, 1, french);
     if (p.FrameEnable)
         ApplyFrame(image, p, s);
     if (p.ResizeEnable && !p.ResizeFirst)

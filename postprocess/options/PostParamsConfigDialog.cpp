@@ -184,6 +184,24 @@ constexpr const TCHAR* kResizeMethods[] = {
 constexpr TCHAR kWatermarkFilter[] =
     TEXT("Image Files (*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png)|*.gif; *.jpg; *.jpeg; *.tif; *.tiff; *.png||");
 
+// The labels that show their trackbar's position: the caption in both languages, then the position
+// and what follows it (a trailing "0%" reads the tenths as a percentage).
+struct TrackbarLabel
+{
+    int trackbar;
+    int label;
+    const TCHAR* english;
+    const TCHAR* french;
+    const TCHAR* suffix;
+};
+constexpr TrackbarLabel kTrackbarLabels[] = {
+    {IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_TRANSPARENCY_LABEL, TEXT("Transparency ("), TEXT("Transparence ("),
+     TEXT("0%)")},
+    {IDC_SHADOW_BLUR, IDC_SHADOW_BLUR_LABEL, TEXT("Blur ("), TEXT("Flou ("), TEXT("0%)")},
+    {IDC_RESIZE_SHARPENING, IDC_RESIZE_SHARPENING_LABEL, TEXT("Sharpening Level ("), TEXT("Accentuation ("), TEXT(")")},
+    {IDC_WATERMARK_SIZE, IDC_WATERMARK_SIZE_LABEL, TEXT("Size ("), TEXT("Taille ("), TEXT(")")},
+};
+
 CString Decimal(int value)
 {
     CString text;
@@ -334,14 +352,11 @@ BOOL CPostParamsConfigDialog::OnInitDialog()
     LimitSpins({IDC_SHADOW_DISTANCE_SPIN});
     LimitTrackbars({IDC_SHADOW_TRANSPARENCY, IDC_SHADOW_BLUR});
     ApplyGroupRule(kShadow);
-    UpdateTransparencyLabel();
-    UpdateBlurLabel();
     UpdateAngleLabel(m_params.ShadowAngle);
 
     LimitSpins({IDC_CANEVAS_LEFT_SPIN, IDC_CANEVAS_RIGHT_SPIN, IDC_CANEVAS_TOP_SPIN, IDC_CANEVAS_BOTTOM_SPIN});
     LimitTrackbars({IDC_WATERMARK_SIZE});
     ApplyGroupRule(kCanevas);
-    UpdateWatermarkSizeLabel();
 
     LimitSpins({IDC_FRAME_SIZE_SPIN, IDC_FRAME_INNER_SPIN, IDC_FRAME_OUTER_SPIN});
     ApplyGroupRule(kFrame);
@@ -358,7 +373,8 @@ BOOL CPostParamsConfigDialog::OnInitDialog()
 
     LimitTrackbars({IDC_RESIZE_SHARPENING});
     ApplyGroupRule(kResize);
-    UpdateSharpeningLabel();
+    // Every trackbar has its range by now, so each label reads the position it will keep.
+    UpdateTrackbarLabels();
 
     OnBnClickedResizeUnit();
     UpdatePlacementRadios();
@@ -437,10 +453,7 @@ void CPostParamsConfigDialog::OnDrawItem(int controlId, LPDRAWITEMSTRUCT item)
 
 void CPostParamsConfigDialog::OnHScroll(UINT, UINT, CScrollBar*)
 {
-    UpdateTransparencyLabel();
-    UpdateBlurLabel();
-    UpdateSharpeningLabel();
-    UpdateWatermarkSizeLabel();
+    UpdateTrackbarLabels();
     Default();
 }
 
@@ -491,32 +504,12 @@ void CPostParamsConfigDialog::UpdateAngleLabel(int angle)
         SetText(IDC_SHADOW_ANGLE_LABEL, kAngleLabels[angle]);
 }
 
-void CPostParamsConfigDialog::UpdateTransparencyLabel()
+void CPostParamsConfigDialog::UpdateTrackbarLabels()
 {
-    if (Item(IDC_SHADOW_TRANSPARENCY))
-        SetText(IDC_SHADOW_TRANSPARENCY_LABEL, (g_bFrench ? TEXT("Transparence (") : TEXT("Transparency (")) +
-                                                   Decimal(TrackbarPosition(IDC_SHADOW_TRANSPARENCY)) + TEXT("0%)"));
-}
-
-void CPostParamsConfigDialog::UpdateBlurLabel()
-{
-    if (Item(IDC_SHADOW_BLUR))
-        SetText(IDC_SHADOW_BLUR_LABEL, (g_bFrench ? TEXT("Flou (") : TEXT("Blur (")) +
-                                           Decimal(TrackbarPosition(IDC_SHADOW_BLUR)) + TEXT("0%)"));
-}
-
-void CPostParamsConfigDialog::UpdateSharpeningLabel()
-{
-    if (Item(IDC_RESIZE_SHARPENING))
-        SetText(IDC_RESIZE_SHARPENING_LABEL, (g_bFrench ? TEXT("Accentuation (") : TEXT("Sharpening Level (")) +
-                                                 Decimal(TrackbarPosition(IDC_RESIZE_SHARPENING)) + TEXT(")"));
-}
-
-void CPostParamsConfigDialog::UpdateWatermarkSizeLabel()
-{
-    if (Item(IDC_WATERMARK_SIZE))
-        SetText(IDC_WATERMARK_SIZE_LABEL, (g_bFrench ? TEXT("Taille (") : TEXT("Size (")) +
-                                              Decimal(TrackbarPosition(IDC_WATERMARK_SIZE)) + TEXT(")"));
+    for (const TrackbarLabel& entry : kTrackbarLabels)
+        if (Item(entry.trackbar))
+            SetText(entry.label,
+                    Localized(entry.english, entry.french) + Decimal(TrackbarPosition(entry.trackbar)) + entry.suffix);
 }
 
 void CPostParamsConfigDialog::OnCbnSelchangeDateFormat()

@@ -58,10 +58,7 @@ private:
     void TranslateToFrench();
     void ApplyGroupRule(int group);
     void UpdatePlacementRadios();
-    void UpdateTransparencyLabel();
-    void UpdateBlurLabel();
-    void UpdateSharpeningLabel();
-    void UpdateWatermarkSizeLabel();
+    void UpdateTrackbarLabels();
     void UpdateAngleLabel(int angle);
     void UpdateDateSample();
     void FillLists();

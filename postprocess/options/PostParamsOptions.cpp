@@ -13,17 +13,17 @@ void EditPostParamsInOptionsDialog(PostParams& settings)
     dialog.CopyTo(settings);
 
     if (settings.WatermarkEnable && GetFileSize64(PostParams::GetText(settings.WatermarkFilename).c_str()) == 0) {
-        AfxMessageBox(g_bFrench ? TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. "
-                                       "L'ajout de signature sera desactivé.")
-                                : TEXT("Sorry, watermark file was not found or can not be read. "
-                                       "Watermarking will be disabled."),
+        AfxMessageBox(Localized(TEXT("Sorry, watermark file was not found or can not be read. "
+                                     "Watermarking will be disabled."),
+                                TEXT("Désolé le fichier signature n'a pas été trouvé ou ne peut pas être lu. "
+                                     "L'ajout de signature sera desactivé.")),
                       MB_OK | MB_ICONEXCLAMATION);
         settings.WatermarkEnable = 0;
     }
     if (settings.ResizeEnable && settings.ResizeWidth == 0 && settings.ResizeHeight == 0) {
-        AfxMessageBox(g_bFrench ? TEXT("Désolé la hauteur et la largeur du redimensionnement sont toutes deux à 0. "
-                                       "Le redimmensionnement sera desactivé.")
-                                : TEXT("Sorry, resize width and height are both 0. Resize will be disabled."),
+        AfxMessageBox(Localized(TEXT("Sorry, resize width and height are both 0. Resize will be disabled."),
+                                TEXT("Désolé la hauteur et la largeur du redimensionnement sont toutes deux à 0. "
+                                     "Le redimmensionnement sera desactivé.")),
                       MB_OK | MB_ICONEXCLAMATION);
         settings.ResizeEnable = 0;
     }

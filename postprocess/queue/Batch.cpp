@@ -309,8 +309,9 @@ bool Batch::LaunchWorker(const BatchTask& task, int file, CBatchDialog& window)
     const HANDLE finished = item ? CreateEvent(nullptr, TRUE, FALSE, nullptr) : nullptr;
     HANDLE thread = nullptr;
     if (finished) {
-        lstrcpyn(item->path, task.paths[file], 254);
-        lstrcpyn(item->editorCommand, g_szEditorCommand, 255);
+        // One short of the buffer: an item carries at most the 253 characters the execute checks allow.
+        lstrcpyn(item->path, task.paths[file], ARRAYSIZE(item->path) - 1);
+        lstrcpyn(item->editorCommand, g_szEditorCommand, ARRAYSIZE(item->editorCommand));
         item->params = task.params;
         item->window = &window;
         item->row = task.firstRow + file;
@@ -434,8 +435,8 @@ void Batch::TranslateBatchWindow()
 LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status)
 {
     BatchStatusMessage report{};
-    lstrcpyn(report.fileName, fileName, 255);
-    lstrcpyn(report.statusText, BatchStatusText(status), 255);
+    lstrcpyn(report.fileName, fileName, ARRAYSIZE(report.fileName));
+    lstrcpyn(report.statusText, BatchStatusText(status), ARRAYSIZE(report.statusText));
     report.row = row;
     report.status = status;
     window->QueueStatus(report);

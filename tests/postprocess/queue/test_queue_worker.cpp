@@ -55,7 +55,7 @@ TEST_F(QueueWorker, TheEditorOpensEachFinishedFileOnce)
 {
     const CString editor = m_folder.Path(TEXT("editor.exe"));
     ASSERT_TRUE(CopyFile(FromNativePath(EDITOR_LOG_PROBE).c_str(), editor, FALSE));
-    lstrcpyn(g_szEditorCommand, editor, 255);
+    lstrcpyn(g_szEditorCommand, editor, ARRAYSIZE(g_szEditorCommand));
     m_folder.WriteImage(TEXT("a.jpg"));
     m_folder.WriteImage(TEXT("b.jpg"));
     AddTask({TEXT("a.jpg"), TEXT("b.jpg")});

@@ -45,8 +45,8 @@ void AddRows(CBatchDialog& window, int count)
 BatchStatusMessage Report(int row, BatchRowStatus status)
 {
     BatchStatusMessage report{};
-    lstrcpyn(report.fileName, TEXT("IMG.jpg"), 255);
-    lstrcpyn(report.statusText, BatchStatusText(status), 255);
+    lstrcpyn(report.fileName, TEXT("IMG.jpg"), ARRAYSIZE(report.fileName));
+    lstrcpyn(report.statusText, BatchStatusText(status), ARRAYSIZE(report.statusText));
     report.row = row;
     report.status = status;
     return report;
