@@ -15,6 +15,13 @@ bool ControlWindow::Create()
                            Rect(0, 0, 1, 1)) != nullptr;
 }
 
+void ControlWindow::StartHeartbeat()
+{
+    const long periodMs = Host::Get().scenario.GetInt("host.heartbeat_ms", 0);
+    if (periodMs > 0)
+        SetTimer(m_hwnd, kHeartbeatTimer, UINT(periodMs), nullptr);
+}
+
 LRESULT ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     Host& host = Host::Get();
@@ -48,6 +55,8 @@ LRESULT ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, boo
             host.fileDialog.OnAppearTimer();
         else if (wParam == FileDialog::kCloseTimer)
             host.fileDialog.OnCloseTimer();
+        else if (wParam == kHeartbeatTimer)
+            host.log.Write("host", "heartbeat", {{"n", std::to_string(++m_heartbeats)}});
         handled = true;
         return 0;
     }

@@ -80,6 +80,7 @@ int RunHost(const Options& options)
                     {"scenario_ok", scenarioRead ? "1" : "0"},
                     {"control", sim::Hex(host.control.Hwnd())},
                     {"main", sim::Hex(host.mainWindow.Hwnd())}});
+    host.control.StartHeartbeat();
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

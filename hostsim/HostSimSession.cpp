@@ -96,6 +96,17 @@ std::optional<LogEvent> Session::WaitFor(const std::string& window, const std::s
         timeoutMs);
 }
 
+bool Session::WaitForHeartbeats(unsigned long count, DWORD timeoutMs)
+{
+    auto number = [](const LogEvent& e) { return std::strtoul(e.Field("n").c_str(), nullptr, 10); };
+    const std::optional<LogEvent> first = WaitFor("host", "heartbeat", timeoutMs);
+    if (!first)
+        return false;
+    const unsigned long last = number(*first) + count - 1;
+    return WaitFor("host", "heartbeat", timeoutMs * count, [&](const LogEvent& e) { return number(e) >= last; })
+        .has_value();
+}
+
 std::vector<LogEvent> Session::EventsSince(const std::string& mark) const
 {
     std::vector<LogEvent> all = Events(), since;

@@ -42,6 +42,9 @@ public:
     void Mark(const std::string& text);
     std::optional<LogEvent> WaitFor(const std::string& window, const std::string& event, DWORD timeoutMs = 5000,
                                     const std::function<bool(const LogEvent&)>& also = {});
+    // Waits for `count` of the host's heartbeats (scenario key host.heartbeat_ms) after the last mark,
+    // each within timeoutMs of the one before; false when one does not come.
+    bool WaitForHeartbeats(unsigned long count, DWORD timeoutMs = 5000);
     // Events after the last "mark" with this text.
     std::vector<LogEvent> EventsSince(const std::string& mark) const;
 

@@ -79,6 +79,22 @@ TEST(HostSimStart, ASecondSimulatorRefusesToRun)
     EXPECT_EQ(ProcessesNamedLikeTheHost().size(), 1u);
 }
 
+TEST(HostSimStart, HeartbeatsAreCountedOneByOneFromTheHostsLoop)
+{
+    HostSimSession host("[host]\nheartbeat_ms=50\n");
+    ASSERT_TRUE(host.Started());
+    host.Mark("beats");
+    ASSERT_TRUE(host.WaitForHeartbeats(3));
+    std::vector<unsigned long> numbers;
+    for (const hostsim::LogEvent& event : host.EventsSince("beats"))
+        if (event.window == "host" && event.event == "heartbeat")
+            numbers.push_back(std::stoul(event.Field("n")));
+    ASSERT_GE(numbers.size(), 3u) << "the wait returns only once the third one is logged";
+    EXPECT_GE(numbers.front(), 1u);
+    for (size_t i = 1; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+}
+
 struct EndCase
 {
     const char* command;

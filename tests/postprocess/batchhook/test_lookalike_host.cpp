@@ -13,8 +13,10 @@
 namespace {
 
 constexpr int IDC_EXECUTE_BATCH = 1105;
-// Several heartbeats and a scan for the host process run in this time.
-constexpr DWORD kSeveralHeartbeats = 4000;
+// The host beats as often as the program does: the program's heartbeats and a scan for the host
+// process run several times while the host logs this many.
+constexpr unsigned long kSeveralHeartbeats = 8;
+constexpr char kHostHeartbeat[] = "[host]\nheartbeat_ms=500\n";
 
 // The simulated host copied under another name and started the way the program starts the host.
 class RenamedHost
@@ -71,7 +73,7 @@ TEST(LookalikeHost, ANameThatOnlyContainsTheHostsGetsNoButtonsAndNoPress)
     const std::u16string output = hostsim::FreshTempFolder(u"lookalike-output");
     // An editor that exists: nothing but the host check stands between a click and the start.
     const std::string editor = "editor=1\neditor_path=" + ToUtf8(*installed) + "\n";
-    hostsim::Session host(BatchScenario({"C:\\raw\\IMG_0001.CR2"}, output, 0, editor),
+    hostsim::Session host(BatchScenario({"C:\\raw\\IMG_0001.CR2"}, output, 0, editor + kHostHeartbeat),
                           hostsim::Session::Start::ByTheProgram);
     RenamedHost lookalike(*installed, u"xDPPViewer.exe");
     ASSERT_TRUE(lookalike.Started());
@@ -83,14 +85,15 @@ TEST(LookalikeHost, ANameThatOnlyContainsTheHostsGetsNoButtonsAndNoPress)
     ASSERT_TRUE(program.Start());
     SetForegroundWindow(dialog);
     host.Mark("watch");
-    Sleep(kSeveralHeartbeats);
+    ASSERT_TRUE(host.WaitForHeartbeats(kSeveralHeartbeats));
 
     HWND executeBatch = GetDlgItem(program.MainWindow(), IDC_EXECUTE_BATCH);
     EXPECT_FALSE(IsWindowVisible(executeBatch)) << "no buttons over the look-alike's dialog";
     // Even the command itself, as a click would send it, finds no host dialog to start.
     PostMessage(program.MainWindow(), WM_COMMAND, MAKEWPARAM(IDC_EXECUTE_BATCH, BN_CLICKED),
                 reinterpret_cast<LPARAM>(executeBatch));
-    Sleep(kSeveralHeartbeats);
+    host.Mark("clicked");
+    ASSERT_TRUE(host.WaitForHeartbeats(kSeveralHeartbeats));
 
     EXPECT_TRUE(program.IsRunning());
     for (const hostsim::LogEvent& event : host.EventsSince("watch")) {
