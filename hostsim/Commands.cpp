@@ -71,8 +71,12 @@ CommandResult Run(std::string rest)
             return Failed("answer yes or no");
         return host.fileDialog.Answer(answer == "yes") ? Done() : Failed("no question is open");
     }
-    if (verb == "dump")
-        return Done(host.Dump());
+    if (verb == "dump") {
+        std::vector<std::string> keys;
+        for (std::string key = NextWord(rest); !key.empty(); key = NextWord(rest))
+            keys.push_back(key);
+        return Done(host.Dump(keys));
+    }
     if (verb == "clip") {
         std::string figures = ClipFigures(Lower(Trim(rest)));
         return figures.empty() ? Failed("clip wants now, white, black or brightness") : Done(figures);

@@ -2,6 +2,8 @@
 
 #include "hostsim/SimText.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -243,7 +245,7 @@ void Host::OnWriterReport(const WriterReport& report)
     batchDialog.OnWriterReport(report);
 }
 
-std::string Host::Dump() const
+std::string Host::Dump(const std::vector<std::string>& keys) const
 {
     Fields fields;
     fields.emplace_back("lang", French() ? "fr" : "en");
@@ -259,7 +261,8 @@ std::string Host::Dump() const
     fields.emplace_back("recipe.clipboard", recipeClipboard ? "1" : "0");
     std::string text;
     for (const auto& [key, value] : fields)
-        text += key + "=" + value + "\n";
+        if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end())
+            text += key + "=" + value + "\n";
     return text;
 }
 

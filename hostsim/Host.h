@@ -42,7 +42,10 @@ public:
     void RetitleAll();
 
     void OnWriterReport(const WriterReport& report);
-    std::string Dump() const;
+    // Every key, or only the named ones: the whole dump of a large batch is one message of over 100 KB
+    // to the asking window, and Wine ends a process whose request that large to its server is
+    // interrupted.
+    std::string Dump(const std::vector<std::string>& keys = {}) const;
 
     void Quit(int code, std::string_view reason);
     [[noreturn]] void Crash();

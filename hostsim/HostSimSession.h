@@ -36,7 +36,7 @@ public:
     const std::u16string& LogPath() const { return m_log; }
 
     CommandReply Command(const std::string& command) { return SendCommand(command); }
-    std::string Dump(const std::string& key) { return DumpValue(Command("dump").text, key); }
+    std::string Dump(const std::string& key) { return DumpValue(Command("dump " + key).text, key); }
     std::vector<LogEvent> Events() const { return ReadLog(m_log); }
     // Logs a marker; WaitFor then looks only at later events.
     void Mark(const std::string& text);

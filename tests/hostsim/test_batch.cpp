@@ -363,3 +363,17 @@ TEST_F(HostSimBatch, APausedWriterHoldsItsFileOpenAndAnUnwrittenOutputIsOnlyLogg
 }
 
 } // namespace
+
+// A test asks for one value; the whole dump of a batch this large is over 100 KB in one message.
+TEST(HostSimDump, NamedKeysAloneAreAnsweredHoweverLargeTheBatch)
+{
+    std::string sources;
+    for (int i = 1; i <= 10000; ++i)
+        sources += (i > 1 ? "|C:\\raw\\IMG_" : "C:\\raw\\IMG_") + std::to_string(i) + ".CR2";
+    hostsim::Session host("[batch]\nopen=1\nsources=" + sources + "\nfolder=C:\\out\n");
+    ASSERT_TRUE(host.Started());
+    const std::string pid = std::to_string(GetProcessId(host.Process()));
+    EXPECT_EQ(host.Command("dump pid").text, "pid=" + pid + "\n");
+    EXPECT_EQ(host.Command("dump lang pid").text, "lang=en\npid=" + pid + "\n");
+    EXPECT_EQ(host.Dump("pid"), pid);
+}
