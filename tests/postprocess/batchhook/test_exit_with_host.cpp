@@ -128,7 +128,9 @@ TEST_F(ExitWithHost, QuitDuringTheSlowestFinishingEndsWithinTheBoundAndNamesTheF
 TEST_F(ExitWithHost, TheHostKilledDuringTheSlowestFinishingEndsItWithinTheMinuteAndTheBound)
 {
     const std::u16string output = hostsim::FreshTempFolder(u"exit-host-killed");
-    ProgramBesideHost run(BatchScenario(Sources(2), output, 0, kCameraSize));
+    // The host cannot write the second file: a quiet machine may finish both files within the minute,
+    // and then there would be nothing to name.
+    ProgramBesideHost run(BatchScenario(Sources(2), output, 0, "damage.2=unwritten\n" + kCameraSize));
     std::string written;
     ASSERT_TRUE(ExecuteUntilTheFirstFileIsTaken(run, output + u"\\IMG_0001.JPG", written));
 
