@@ -11,12 +11,26 @@ endif()
 set(ENV{PKG_CONFIG_LIBDIR} "${WINDOWS_LIBS}/lib/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
 find_package(PkgConfig REQUIRED)
-# The imported targets of pkg_check_modules carry the shared link flags only: the static ones by hand.
-pkg_check_modules(MAGICK REQUIRED Magick++ MagickWand)
+# The static link flags by hand (the imported targets of pkg_check_modules carry the shared ones only),
+# asked anew at each configure: pkg_check_modules keeps its first answer in the cache, so a build
+# folder would go on linking an older libraries' folder after WINDOWS_LIBS changed.
+function(windows_libs_flags variable)
+  execute_process(COMMAND ${PKG_CONFIG_EXECUTABLE} --static ${ARGN} Magick++ MagickWand
+                  OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "pkg-config finds no Magick++ in ${WINDOWS_LIBS}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${variable} ${flags} PARENT_SCOPE)
+endfunction()
+windows_libs_flags(magick_includes --cflags-only-I)
+windows_libs_flags(magick_cflags --cflags-only-other)
+windows_libs_flags(magick_libs --libs)
+list(TRANSFORM magick_includes REPLACE "^-I" "")
 add_library(image_library INTERFACE)
-target_include_directories(image_library SYSTEM INTERFACE ${MAGICK_STATIC_INCLUDE_DIRS})
-target_compile_options(image_library INTERFACE ${MAGICK_STATIC_CFLAGS_OTHER})
-target_link_libraries(image_library INTERFACE ${MAGICK_STATIC_LDFLAGS})
+target_include_directories(image_library SYSTEM INTERFACE ${magick_includes})
+target_compile_options(image_library INTERFACE ${magick_cflags})
+target_link_libraries(image_library INTERFACE ${magick_libs})
 
 # GoogleTest from Debian's source, built for Windows inside this build.
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
