@@ -4,6 +4,7 @@
 #include "framework/dialogs/CommonDialogs.h"
 #include "hostlink/HostClasses.h"
 #include "hostlink/HostCommand.h"
+#include "hostlink/HostPaletteControls.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/HostWindows.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr int kStyleListIds[] = {2201, 2201 + kHostTwinIdOffset};
-constexpr int kLoadButtonId = 2606;
+constexpr int kStyleListIds[] = {kHostPictureStyleList, kHostPictureStyleList + kHostTwinIdOffset};
 constexpr TCHAR kStyleFilter[] = TEXT("(*.pf2)");
 constexpr int kAddBufferChars = 2048;
 
@@ -106,9 +106,9 @@ void SayNotApplied()
 
 void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
 {
-    HWND load = GetDlgItem(page1, kLoadButtonId);
+    HWND load = GetDlgItem(page1, kHostPictureStyleLoadButton);
     if (!load)
-        load = GetDlgItem(page1, kLoadButtonId + kHostTwinIdOffset);
+        load = GetDlgItem(page1, kHostPictureStyleLoadButton + kHostTwinIdOffset);
     if (!load)
         return;
     SetForegroundWindow(load);
