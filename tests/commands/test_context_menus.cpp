@@ -134,7 +134,12 @@ TEST(ContextMenus, TheRecipeMenuEnablesItsItemsByHostItemAndSelection)
         window->OrvikButton().SetFocus();
         const HWND focusBefore = GetFocus();
 
-        const PopupSeen menu = ReadPopupMenu([&] { RightClick(recipes); });
+        // Only the opening that was read counts, should the menu have been opened again.
+        const PopupSeen menu = ReadPopupMenu([&] {
+            if (host)
+                host->m_menuMessages.clear();
+            RightClick(recipes);
+        });
         ASSERT_TRUE(menu.seen) << index;
         ASSERT_EQ(menu.items.size(), kRecipeItems.size()) << index;
         size_t command = 0;

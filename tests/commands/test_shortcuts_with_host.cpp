@@ -12,6 +12,7 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace {
 // A message of this thread to itself: everything posted before it has been handled.
 constexpr UINT kSettled = WM_APP + 0x2A1;
 constexpr DWORD kSettleMs = 10000;
+constexpr int kModifierAttempts = 3;
 
 bool RunUntilSettled()
 {
@@ -159,6 +161,8 @@ public:
         window->OnShowBatch();
         window->SetForegroundWindow();
         ready = PumpUntil([&] { return GetForegroundWindow() == window.Handle(); });
+        // The host's windows just opened may still move the X server's focus, which lets held keys go.
+        WaitForSteadyForeground();
     }
 
     // Gives the focus to the key's window when it is one of the main window's, then sets the state the
@@ -272,24 +276,38 @@ TEST(Shortcuts, EachCtrlAndAltKeyRunsItsCommandAndOnlyTheMainWindowsKeysAreTaken
         SCOPED_TRACE(c.description);
         const HWND target = WindowOf(window, c.target);
         ASSERT_NE(target, nullptr);
-        scene.Prepare(target, c.focusMode, 0);
-        const bool o = window.Channels().m_bO, u = window.Channels().m_bU;
-        const std::string mark = "case " + std::to_string(index);
-        scene.host.Mark(mark);
-        ReachedMessages atTarget(target), atMainWindow(scene.window.Handle());
-        {
-            HeldKeys held(c.held);
-            ASSERT_TRUE(held.Pressed());
-            ASSERT_TRUE(PressThroughTheLoop(target, c.message, c.key));
-            ASSERT_TRUE(held.StillHeld()) << "a modifier was let go before the key was read";
+        for (int attempt = 1;; ++attempt) {
+            scene.Prepare(target, c.focusMode, 0);
+            const bool o = window.Channels().m_bO, u = window.Channels().m_bU;
+            const std::string mark = "case " + std::to_string(index) + " attempt " + std::to_string(attempt);
+            scene.host.Mark(mark);
+            ReachedMessages atTarget(target), atMainWindow(scene.window.Handle());
+            bool stillHeld = false;
+            {
+                HeldKeys held(c.held);
+                ASSERT_TRUE(held.Pressed());
+                ASSERT_TRUE(PressThroughTheLoop(target, c.message, c.key));
+                stillHeld = held.StillHeld();
+            }
+            DrainQueue();
+            // Wine sets its keys from the X server's keyboard when the X server's focus moves, which
+            // can let a modifier go under the key: that press says nothing of the program, and the
+            // case is pressed again once the foreground is steady.
+            if (!stillHeld && attempt < kModifierAttempts) {
+                std::fprintf(stderr, "%s: a modifier was let go at attempt %d\n", c.description, attempt);
+                WaitForSteadyForeground();
+                continue;
+            }
+            ASSERT_TRUE(stillHeld) << "a modifier was let go before the key was read, at each of " << attempt
+                                   << " attempts";
+            ExpectHostGot(scene.host, mark, c.command);
+            EXPECT_EQ(atTarget.Reached(c.message, c.key), c.reachesTheTarget);
+            EXPECT_FALSE(atMainWindow.CloseRequested());
+            EXPECT_EQ(window.Channels().m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
+            EXPECT_EQ(window.Channels().m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
+            EXPECT_TRUE(IsWindowVisible(scene.window.Handle()));
+            return;
         }
-        DrainQueue();
-        ExpectHostGot(scene.host, mark, c.command);
-        EXPECT_EQ(atTarget.Reached(c.message, c.key), c.reachesTheTarget);
-        EXPECT_FALSE(atMainWindow.CloseRequested());
-        EXPECT_EQ(window.Channels().m_bU, u != (c.key == 'N' && c.target != Target::TaskList));
-        EXPECT_EQ(window.Channels().m_bO, o != (c.key == 'M' && c.target != Target::TaskList));
-        EXPECT_TRUE(IsWindowVisible(scene.window.Handle()));
     };
     int index = 0;
     for (const Case& c : withEditWindow)

@@ -4,10 +4,12 @@
 #include "tests/support/WindowSearch.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
 constexpr LPCTSTR kPopupClass = TEXT("#32768");
+constexpr int kOpenAttempts = 3;
 
 HWND ShownPopup()
 {
@@ -64,32 +66,40 @@ PopupSeen ReadPopupMenu(const std::function<void()>& open, int downPresses)
             DispatchMessage(&msg);
         Sleep(10);
     }
-    // A menu that a late focus change closes would choose nothing.
-    if (downPresses > 0)
-        WaitForSteadyForeground();
     PopupSeen result;
-    std::atomic<bool> done{false};
-    WinThread reader([&] {
-        for (int i = 0; i < 500 && !done; ++i) {
-            HWND popup = ShownPopup();
-            HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0)) : nullptr;
-            if (!menu) {
-                Sleep(10);
-                continue;
+    // Wine ends a menu whose window loses the X server's focus (the focus-out sends WM_CANCELMODE),
+    // and without a window manager a window of an earlier test going away can move that focus just
+    // as the menu opens. Each attempt first waits for a steady foreground; a menu that never opens
+    // fails every attempt.
+    for (int attempt = 0; attempt < kOpenAttempts && !result.seen; ++attempt) {
+        WaitForSteadyForeground();
+        std::atomic<bool> done{false};
+        WinThread reader([&] {
+            for (int i = 0; i < 500 && !done; ++i) {
+                HWND popup = ShownPopup();
+                HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0)) : nullptr;
+                if (!menu) {
+                    Sleep(10);
+                    continue;
+                }
+                result.items = ItemsOf(menu);
+                RECT rect{};
+                GetWindowRect(popup, &rect);
+                result.topLeft = {rect.left, rect.top};
+                result.seen = true;
+                done = true;
+                for (int press = 0; press < downPresses; ++press)
+                    if (!PressDown(popup, menu))
+                        break;
+                PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
             }
-            result.items = ItemsOf(menu);
-            RECT rect{};
-            GetWindowRect(popup, &rect);
-            result.topLeft = {rect.left, rect.top};
-            result.seen = true;
-            done = true;
-            for (int press = 0; press < downPresses; ++press)
-                if (!PressDown(popup, menu))
-                    break;
-            PostMessage(popup, WM_KEYDOWN, downPresses > 0 ? VK_RETURN : VK_ESCAPE, 0);
-        }
-    });
-    open();
-    reader.Join();
+        });
+        open();
+        // The menu's loop runs inside `open` on this thread: once it has returned, the menu is over.
+        done = true;
+        reader.Join();
+        if (!result.seen)
+            std::fprintf(stderr, "the menu was not seen at attempt %d of %d\n", attempt + 1, kOpenAttempts);
+    }
     return result;
 }
