@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "core_resource.h"
+#include "tests/framework/core_resource.h"
 #include "framework/Framework.h"
 #include "framework/app/WinThread.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/gdi/Gdi.h"
 #include "framework/windows/Wnd.h"
-#include "tests/framework/geometry_print.h"
+#include "tests/framework/gdi/geometry_print.h"
 #include "tests/framework/tahoma.h"
 
 #include <vector>

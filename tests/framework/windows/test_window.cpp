@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
-#include "DemoDialog.h"
-#include "core_resource.h"
+#include "tests/framework/DemoDialog.h"
+#include "tests/framework/core_resource.h"
 #include "framework/Framework.h"
 
 #include <stdexcept>

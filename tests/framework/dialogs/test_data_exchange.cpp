@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "DemoDialog.h"
+#include "tests/framework/DemoDialog.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "framework/Framework.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/gtest_native.h"
 
-#include "fixture_resource.h"
+#include "tests/framework/fixture_resource.h"
 #include "framework/text/TString.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "tests/support/gtest_native.h"
 
 #include "framework/gdi/Geometry.h"
-#include "tests/framework/geometry_print.h"
+#include "tests/framework/gdi/geometry_print.h"
 
 TEST(CRect, ExcludesTheRightAndBottomEdges)
 {
