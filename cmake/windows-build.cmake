@@ -1,4 +1,4 @@
-# The Windows build: the program as a stand-alone PE (Larkspur.exe and its magick/policy.xml) and the
+# The Windows build: the program as a stand-alone PE (Larkspur.exe) and the
 # tests of what differs from the winelib build, run under Wine here.
 
 # The Windows libraries (scripts/windows-libs prints their folder): ImageMagick's Magick++ and its
@@ -31,6 +31,11 @@ add_library(image_library INTERFACE)
 target_include_directories(image_library SYSTEM INTERFACE ${magick_includes})
 target_compile_options(image_library INTERFACE ${magick_cflags})
 target_link_libraries(image_library INTERFACE ${magick_libs})
+# The library's run-time configuration as its build installed it, which the programs carry.
+set(IMAGE_LIBRARY_CONFIGURATION_DIRS ${WINDOWS_LIBS}/etc/ImageMagick-6 ${WINDOWS_LIBS}/share/ImageMagick-6)
+if(NOT EXISTS "${WINDOWS_LIBS}/etc/ImageMagick-6/colors.xml" OR NOT EXISTS "${WINDOWS_LIBS}/share/ImageMagick-6/english.xml")
+  message(FATAL_ERROR "${WINDOWS_LIBS} lacks the image library's run-time files: build it anew with scripts/windows-libs")
+endif()
 
 # GoogleTest from Debian's source, built for Windows inside this build.
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

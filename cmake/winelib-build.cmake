@@ -6,6 +6,10 @@ pkg_check_modules(MAGICKWAND REQUIRED IMPORTED_TARGET MagickWand)
 find_package(GTest REQUIRED CONFIG)
 add_library(image_library INTERFACE)
 target_link_libraries(image_library INTERFACE PkgConfig::MAGICKPP PkgConfig::MAGICKWAND)
+# The library's run-time configuration as Debian installs it, which the programs carry.
+find_path(image_library_etc colors.xml PATHS /etc/ImageMagick-6 NO_DEFAULT_PATH REQUIRED)
+find_path(image_library_share english.xml PATHS /usr/share/ImageMagick-6 NO_DEFAULT_PATH REQUIRED)
+set(IMAGE_LIBRARY_CONFIGURATION_DIRS ${image_library_etc} ${image_library_share})
 
 # wine-run: wine with this build folder's private prefix; CTest runs every test program through it.
 set(WINE_PREFIX_DIR ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "private WINEPREFIX of this build folder")

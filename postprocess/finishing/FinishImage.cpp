@@ -80,7 +80,10 @@ void ThrowIfAbandoned()
 
 FinishResult FinishImageFile(const TString& path, const PostParams& params, bool french)
 {
-    LoadImagePolicy();
+    // Never without the program's policy: its limits and its formats are what keep a file from
+    // making the library take the machine.
+    if (!LoadImagePolicy())
+        return {false, kPolicyNotInForce.Text(french) + ImagePolicyFailure(), path};
     try {
         ThrowIfAbandoned();
         RequireReplaceable(path);

@@ -28,6 +28,11 @@ inline constexpr FinishMessage kDateFontMissing{
 inline constexpr FinishMessage kLegendFontMissing{
     TEXT("Font used for Legend was not found ! Trying to use Arial font instead."),
     TEXT("Impossible de trouver la police de caractère pour la légende ! Tentative d'utiliser Arial en remplacement.")};
+// Followed by the reason.
+inline constexpr FinishMessage kPolicyNotInForce{
+    TEXT("The image library's policy could not be put in force, so no image is finished: "),
+    TEXT("La politique de la bibliothèque d'images n'a pas pu être mise en vigueur, aucune image n'est donc "
+         "traitée : ")};
 inline constexpr FinishMessage kFinishFailed{
     TEXT("Sorry, there was a problem during the postprocessing.\nHere is the precise error message :\n"),
     TEXT("Désolé, un problème est survenu durant le post-traitement.\nVoici le message d'erreur précis :\n")};

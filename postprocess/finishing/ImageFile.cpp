@@ -14,20 +14,6 @@
 
 namespace {
 
-std::string SystemReason(DWORD error)
-{
-    TCHAR* text = nullptr;
-    const DWORD length =
-        FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                      nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
-    TString reason = length ? TString(text, length) : TEXT("error ") + FromUtf8(std::to_string(error));
-    LocalFree(text);
-    while (!reason.empty() &&
-           (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
-        reason.pop_back();
-    return ToUtf8(reason);
-}
-
 [[noreturn]] void ThrowFileError(const char* action, const TString& path, DWORD error)
 {
     throw std::runtime_error(std::string(action) + " \"" + ToUtf8(path) + "\": " + SystemReason(error));
@@ -90,6 +76,20 @@ HANDLE CreateTemporaryFile(const TString& folder, const TString& replaced, TStri
 }
 
 } // namespace
+
+std::string SystemReason(DWORD error)
+{
+    TCHAR* text = nullptr;
+    const DWORD length =
+        FormatMessage(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                      nullptr, error, 0, reinterpret_cast<LPTSTR>(&text), 0, nullptr);
+    TString reason = length ? TString(text, length) : TEXT("error ") + FromUtf8(std::to_string(error));
+    LocalFree(text);
+    while (!reason.empty() &&
+           (reason.back() == TEXT('\n') || reason.back() == TEXT('\r') || reason.back() == TEXT(' ')))
+        reason.pop_back();
+    return ToUtf8(reason);
+}
 
 std::string FormatFromContent(std::string_view bytes)
 {

@@ -18,6 +18,9 @@ std::string FormatFromContent(std::string_view bytes);
 // The format that a file name's extension asks for (.jpg, .jpeg, .tif, .tiff, .png, .gif); empty otherwise.
 std::string FormatFromExtension(TStringView path);
 
+// The system's text for an error code, in UTF-8, without its line end.
+std::string SystemReason(DWORD error);
+
 // Whole-file read; throws std::runtime_error with the system's reason.
 std::string ReadWholeFile(const TString& path);
 

@@ -2,21 +2,60 @@
 
 #include "framework/native/NativeEnvironment.h"
 #include "framework/native/NativePath.h"
+#include "framework/text/TextConvert.h"
+#include "postprocess/finishing/ImageConfigurationIds.h"
+#include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/MagickHeaders.h"
 
 #include <windows.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
-TString PolicyFolder()
+// The library's configuration files, by the names it looks for.
+struct ConfigurationFile
 {
-    TCHAR module[MAX_PATH];
-    const DWORD length = GetModuleFileName(nullptr, module, MAX_PATH);
-    TString folder(module, length);
-    folder.erase(folder.find_last_of(TEXT('\\')) + 1);
-    return folder + TEXT("magick");
+    int resource;
+    const TCHAR* name;
+};
+constexpr ConfigurationFile kConfigurationFiles[] = {
+    {IDR_IMAGE_POLICY, TEXT("policy.xml")},
+    {IDR_IMAGE_COLOURS, TEXT("colors.xml")},
+    {IDR_IMAGE_LOCALES, TEXT("locale.xml")},
+    {IDR_IMAGE_MESSAGES_ENGLISH, TEXT("english.xml")},
+    {IDR_IMAGE_MESSAGES_FRENCH, TEXT("francais.xml")},
+};
+
+std::string_view ResourceBytes(int id)
+{
+    const HRSRC found = FindResource(nullptr, MAKEINTRESOURCE(id), RT_RCDATA);
+    const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes)
+        throw std::runtime_error("the program does not carry its image configuration " + std::to_string(id));
+    return {static_cast<const char*>(bytes), SizeofResource(nullptr, found)};
+}
+
+void RequireFolder(const TString& folder)
+{
+    if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        throw std::runtime_error("cannot create the folder \"" + ToUtf8(folder) +
+                                 "\": " + SystemReason(GetLastError()));
+}
+
+// Written only when it holds other bytes, so that programs started side by side do not replace a
+// file while another reads it.
+void WriteConfigurationFile(const TString& path, std::string_view bytes)
+{
+    try {
+        if (ReadWholeFile(path) == bytes)
+            return;
+    } catch (const std::runtime_error&) {
+        // Missing or unreadable: written anew.
+    }
+    ReplaceFileContent(path, bytes.data(), bytes.size());
 }
 
 // Every file of the folder goes: only the library writes there.
@@ -46,29 +85,93 @@ void KeepTemporaryFilesInOwnFolder()
     }
 }
 
-bool Load()
+// The library reads each list of its configuration once, at the list's first use, and reports a file
+// it could not find into that use's exception, which the image interface throws: read here, with
+// nothing at stake, a missing file never fails an image.
+void ReadConfigurationLists()
 {
-    // Before anything else of the library: a resource limit set first takes the policy's lock twice
-    // (the library built for Windows then waits forever in the first image).
-    Magick::InitializeMagick(nullptr);
-    KeepTemporaryFilesInOwnFolder();
-    const TString folder = PolicyFolder();
-    if (GetFileAttributes((folder + TEXT("\\policy.xml")).c_str()) == INVALID_FILE_ATTRIBUTES)
-        return false;
+    MagickCore::ExceptionInfo* ignored = MagickCore::AcquireExceptionInfo();
+    size_t count = 0;
+    MagickCore::RelinquishMagickMemory(
+        const_cast<MagickCore::ColorInfo**>(MagickCore::GetColorInfoList("*", &count, ignored)));
+    MagickCore::RelinquishMagickMemory(
+        const_cast<MagickCore::LocaleInfo**>(MagickCore::GetLocaleInfoList("*", &count, ignored)));
+    // Read too, so that their files are missed here: the library has its own table of coders, and the
+    // policy allows no delegate.
+    MagickCore::RelinquishMagickMemory(
+        const_cast<MagickCore::CoderInfo**>(MagickCore::GetCoderInfoList("*", &count, ignored)));
+    MagickCore::RelinquishMagickMemory(
+        const_cast<MagickCore::DelegateInfo**>(MagickCore::GetDelegateInfoList("*", &count, ignored)));
+    MagickCore::DestroyExceptionInfo(ignored);
+}
+
+// Whether the policy read is the program's: it refuses a built-in format that no other policy does.
+bool OwnPolicyInForce()
+{
+    return MagickCore::IsRightsAuthorized(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "XC") ==
+               MagickCore::MagickFalse &&
+           MagickCore::IsRightsAuthorized(MagickCore::CoderPolicyDomain, MagickCore::ReadPolicyRights, "JPEG") !=
+               MagickCore::MagickFalse;
+}
+
+// Before the library starts: it reads some of its lists (its messages among them) as it starts.
+void WriteConfiguration()
+{
+    const TString folder = ImageConfigurationFolder();
+    RequireFolder(ImageTemporaryFolder());
+    RequireFolder(folder);
+    for (const ConfigurationFile& file : kConfigurationFiles)
+        WriteConfigurationFile(folder + TEXT("\\") + file.name, ResourceBytes(file.resource));
     const std::string nativeFolder = ConfigurationFolderPath(folder);
     if (nativeFolder.empty())
-        return false;
-    // The library reads its policy once, on first use, from the folders of this variable first;
-    // dropping the policy read so far makes the next use read ours.
+        throw std::runtime_error("the image library cannot read the folder \"" + ToUtf8(folder) + "\"");
+    // The library reads its configuration from the folders of this variable first.
     SetNativeEnvironmentVariable("MAGICK_CONFIGURE_PATH", nativeFolder);
-    MagickCore::PolicyComponentTerminus();
+}
+
+void PutLimitsInForce()
+{
     // Asking for no limit gets the policy's value, the smaller of the two.
     constexpr MagickCore::MagickSizeType unlimited = ~MagickCore::MagickSizeType{0} >> 1;
     for (const MagickCore::ResourceType type :
          {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource, MagickCore::DiskResource,
           MagickCore::WidthResource, MagickCore::HeightResource})
         MagickCore::SetMagickResourceLimit(type, unlimited);
-    return true;
+}
+
+struct PolicyState
+{
+    bool inForce = false;
+    TString failure;
+};
+
+PolicyState Load()
+{
+    KeepTemporaryFilesInOwnFolder();
+    std::string failure;
+    try {
+        WriteConfiguration();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // Before any other call into the library: a resource limit set first takes the policy's lock
+    // twice (the library built for Windows then waits forever in the first image).
+    Magick::InitializeMagick(nullptr);
+    if (failure.empty()) {
+        // Where the library was used before, the policy it read then gives way to ours.
+        MagickCore::PolicyComponentTerminus();
+        PutLimitsInForce();
+        ReadConfigurationLists();
+        if (!OwnPolicyInForce())
+            failure = "the image library did not take the policy in \"" + ToUtf8(ImageConfigurationFolder()) + "\"";
+    }
+    return {failure.empty(), FromUtf8(failure)};
+}
+
+const PolicyState& State()
+{
+    static const PolicyState state = Load();
+    return state;
 }
 
 } // namespace
@@ -86,8 +189,17 @@ TString ImageTemporaryFolder()
     return TString(temp, length > 0 && length < MAX_PATH ? length : 0) + TEXT("Larkspur");
 }
 
+TString ImageConfigurationFolder()
+{
+    return ImageTemporaryFolder() + TEXT("\\configuration");
+}
+
 bool LoadImagePolicy()
 {
-    static const bool loaded = Load();
-    return loaded;
+    return State().inForce;
+}
+
+TString ImagePolicyFailure()
+{
+    return State().failure;
 }

@@ -16,7 +16,7 @@ const char* ProgramImage()
     return named && *named ? named : LARKSPUR_IMAGE;
 }
 
-// The executable under test, copied once under the name the user sees.
+// The executable under test, copied once under the name the user sees, alone: it carries what it needs.
 CString InstalledProgram()
 {
     static const CString path = [] {
@@ -29,12 +29,6 @@ CString InstalledProgram()
         // Never a copy left by an earlier run of the other build.
         if (!CopyFile(image, target, FALSE))
             target.Empty();
-        // The image-library policy goes beside it, as in the build folder: without it the program
-        // would work with the system's policy and its smaller resource limits.
-        CString policy(image);
-        policy = policy.Left(policy.ReverseFind(TEXT('\\')) + 1) + TEXT("magick\\policy.xml");
-        CreateDirectory(folder + TEXT("\\magick"), nullptr);
-        CopyFile(policy, folder + TEXT("\\magick\\policy.xml"), FALSE);
         HeapFree(GetProcessHeap(), 0, image);
         return target;
     }();

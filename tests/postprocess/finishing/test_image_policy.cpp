@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,15 +42,25 @@ TEST(ImagePolicy, ConfigurationFoldersAreNativePathsWithoutTheListSeparator)
     EXPECT_EQ(ConfigurationFolderPath(TEXT("C:\\no\\such\\folder")), "");
 }
 
+// The program carries its policy: what lies beside the executable (here a policy that would admit
+// every format, as an older copy of the program, or anyone, may leave there) changes nothing, and the
+// library's messages are its sentences, not their tags.
 TEST(ImagePolicy, OwnPolicyAdmitsOnlyTheNeededFormatsAndRaisesTheLimits)
 {
     // What an earlier run left when it was ended during a large image.
     const TString temporary = ImageTemporaryFolder();
     CreateDirectory(temporary.c_str(), nullptr);
     WriteFileBytes(temporary + TEXT("\\magick-leftover"), "pixels");
+    const TString beside = ModuleFolder() + TEXT("\\magick");
+    CreateDirectory(beside.c_str(), nullptr);
+    WriteFileBytes(beside + TEXT("\\policy.xml"),
+                   "<policymap><policy domain=\"coder\" rights=\"read|write\" pattern=\"*\"/></policymap>");
 
-    ASSERT_TRUE(LoadImagePolicy());
+    ASSERT_TRUE(LoadImagePolicy()) << ToUtf8(ImagePolicyFailure());
     EXPECT_TRUE(LoadImagePolicy()); // a second call changes nothing
+    EXPECT_EQ(ImagePolicyFailure(), TEXT(""));
+    DeleteFile((beside + TEXT("\\policy.xml")).c_str());
+    RemoveDirectory(beside.c_str());
     EXPECT_EQ(GetFileAttributes((temporary + TEXT("\\magick-leftover")).c_str()), INVALID_FILE_ATTRIBUTES);
 
     EXPECT_EQ(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource), 4ull << 30);
@@ -57,7 +68,13 @@ TEST(ImagePolicy, OwnPolicyAdmitsOnlyTheNeededFormatsAndRaisesTheLimits)
 
     for (const char* refused : {"xc:red", "rose:", "gradient:"}) {
         Magick::Image image;
-        EXPECT_THROW(image.read(refused), Magick::Exception) << refused;
+        try {
+            image.read(refused);
+            ADD_FAILURE() << refused << " was read";
+        } catch (const Magick::Exception& refusal) {
+            EXPECT_NE(std::string(refusal.what()).find("not allowed by the security policy"), std::string::npos)
+                << refusal.what();
+        }
     }
     const std::string jpeg = MakeJpeg(64, 48, "");
     const Magick::Image decoded = DecodeImage(Magick::Blob(jpeg.data(), jpeg.size()), "JPEG");
