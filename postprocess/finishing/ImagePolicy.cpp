@@ -137,6 +137,10 @@ void PutLimitsInForce()
          {MagickCore::MemoryResource, MagickCore::MapResource, MagickCore::AreaResource, MagickCore::DiskResource,
           MagickCore::WidthResource, MagickCore::HeightResource})
         MagickCore::SetMagickResourceLimit(type, unlimited);
+    // Every core for the one image finished at a time, unless the user limits the library's threads:
+    // the limit of the start (MAGICK_THREAD_LIMIT, OMP_NUM_THREADS) taken down to a policy's, if any.
+    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource,
+                                       MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource));
 }
 
 struct PolicyState

@@ -80,15 +80,15 @@ build_tiff() {
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 }
 
-# Q16 without HDRI like Debian's Linux packages, no modules, no X, no OpenMP: the finishing's
-# delegates only. The libraries alone: the command-line tools are left out, as their link needs the
-# socket library, which configure must not be given (there it turns on the distributed pixel cache,
-# which needs Unix headers).
+# Q16 without HDRI like Debian's Linux packages, no modules, no X, with OpenMP as Debian's (its runtime
+# linked into the program by its -static link: no DLL to ship): the finishing's delegates only. The
+# libraries alone: the command-line tools are left out, as their link needs the socket library, which
+# configure must not be given (there it turns on the distributed pixel cache, which needs Unix headers).
 build_imagemagick() {
   autotools_env
   ./configure --host=$host --prefix="$prefix" --disable-shared --enable-static \
     --disable-dependency-tracking --without-gcc-arch \
-    --with-quantum-depth=16 --disable-hdri --without-modules --disable-openmp --disable-opencl \
+    --with-quantum-depth=16 --disable-hdri --without-modules --enable-openmp --disable-opencl \
     --without-x --without-perl --disable-docs --with-magick-plus-plus \
     --with-jpeg --with-png --with-tiff --with-zlib --with-freetype \
     --without-bzlib --without-djvu --without-dps --without-fftw --without-flif --without-fontconfig \
@@ -102,6 +102,9 @@ build_imagemagick() {
     && grep -q '^#define MAGICKCORE_FREETYPE_DELEGATE 1' magick/magick-baseconfig.h \
     && grep -q '^#define MAGICKCORE_ZLIB_DELEGATE 1' magick/magick-baseconfig.h \
     || { echo "ImageMagick's configure did not take every delegate" >&2; return 1; }
+  # OpenMP is on where the library is compiled with it, and its runtime must reach the program's link.
+  grep -q '^Cflags:.* -fopenmp' magick/MagickCore.pc && grep -q '^Libs.private:.* -lgomp' magick/MagickCore.pc \
+    || { echo "ImageMagick's configure did not take OpenMP" >&2; return 1; }
   make -j"$jobs" install bin_PROGRAMS=
   # The library itself calls the socket library (its distributed pixel cache, its Windows layer).
   sed -i '/^Libs.private:/s/$/ -lws2_32/' "$prefix"/lib/pkgconfig/{MagickCore,MagickWand,Magick++,ImageMagick,Wand}*.pc
