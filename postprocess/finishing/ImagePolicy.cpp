@@ -40,9 +40,11 @@ std::string_view ResourceBytes(int id)
 
 void RequireFolder(const TString& folder)
 {
-    if (!CreateDirectory(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw std::runtime_error("cannot create the folder \"" + ToUtf8(folder) +
-                                 "\": " + SystemReason(GetLastError()));
+    if (CreateDirectory(folder.c_str(), nullptr))
+        return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS)
+        throw std::runtime_error("cannot create the folder \"" + ToUtf8(folder) + "\": " + SystemReason(error));
 }
 
 // Written only when it holds other bytes, so that programs started side by side do not replace a
