@@ -100,6 +100,10 @@ FinishResult FinishImageFile(const TString& path, const PostParams& params, bool
         ReplaceFileContent(path, encoded.data(), encoded.length());
         return {};
     } catch (const Abandoned&) {
+    } catch (const Magick::Exception& failure) {
+        if (!ImageWorkAbandoned())
+            return {false, LibrarySentence(MessageText(failure.what()), MessageText(MagickCore::GetClientName())),
+                    path};
     } catch (const std::exception& failure) {
         if (!ImageWorkAbandoned())
             return {false, MessageText(failure.what()), path};

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/text/TString.h"
+
 #include <windows.h>
 
 // The messages of the finishing work, English and French.
@@ -39,3 +41,9 @@ inline constexpr FinishMessage kFinishFailed{
 
 // The application's message box (OK, warning icon), modal on the calling thread.
 void ShowFinishMessage(LPCTSTR text);
+
+// The image library's own sentence in one of its messages ("wine64: Premature end of JPEG file `' @
+// warning/jpeg.c/JPEGWarningHandler/389"), for a box that names the file already: without the library's
+// client name before it, the empty quotes of a file name it did not know, and where in its source it
+// was raised. A file name it did know stays.
+TString LibrarySentence(const TString& message, const TString& clientName);

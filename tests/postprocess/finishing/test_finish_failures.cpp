@@ -39,7 +39,7 @@ TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWereAndTheBoxNamesThemFirs
         {"text", "this is not an image", "is not a JPEG, TIFF, PNG or GIF image"},
         {"empty", "", "is not a JPEG, TIFF, PNG or GIF image"},
         {"truncated", MakeJpeg(300, 200, "").substr(0, 600), "JPEG"},
-        {"garbage", std::string("\xFF\xD8\xFF") + std::string(500, '\x5A'), "JPEG"},
+        {"garbage", std::string("\xFF\xD8\xFF") + std::string(500, '\x5A'), "marker"},
         {"bmp", std::string("BM") + std::string(100, '\0'), "is not a JPEG, TIFF, PNG or GIF image"},
     };
     for (const auto& c : cases) {
@@ -57,7 +57,36 @@ TEST(FinishFailures, UnreadableImagesFailAndStayAsTheyWereAndTheBoxNamesThemFirs
         const std::string head = ToUtf8(kFinishFailed.english) + ToUtf8(path) + "\n";
         EXPECT_EQ(text.substr(0, head.size()), head) << text;
         EXPECT_NE(text.find(c.says, head.size()), std::string::npos) << text;
+        // The library's sentence alone: the box names the file already.
+        const std::string message = ToUtf8(result.errorMessage);
+        EXPECT_EQ(message.find(MagickCore::GetClientName() + std::string(":")), std::string::npos) << message;
+        EXPECT_EQ(message.find("`'"), std::string::npos) << message;
+        EXPECT_EQ(message.find(" @ "), std::string::npos) << message;
     }
+}
+
+TEST(FinishFailures, TheLibrarysSentenceLosesItsClientNameEmptyQuotesAndSourcePlace)
+{
+    const struct
+    {
+        std::u16string message;
+        std::u16string sentence;
+    } cases[] = {
+        {u"wine64: Premature end of JPEG file `' @ warning/jpeg.c/JPEGWarningHandler/389",
+         u"Premature end of JPEG file"},
+        {u"wine64: Corrupt JPEG data: 12 extraneous bytes before marker 0xd9 `' @ "
+         u"warning/jpeg.c/JPEGWarningHandler/389",
+         u"Corrupt JPEG data: 12 extraneous bytes before marker 0xd9"},
+        {u"wine64: unable to open image `C:/out/a.jpg': No such file or directory @ error/blob.c/OpenBlob/3596",
+         u"unable to open image `C:/out/a.jpg': No such file or directory"},
+        {u"wine64: no decode delegate for this image format `' @ error/constitute.c/ReadImage/741 (more)",
+         u"no decode delegate for this image format (more)"},
+        {u"Larkspur.exe: Premature end of JPEG file `' @ warning/jpeg.c/JPEGWarningHandler/389",
+         u"Larkspur.exe: Premature end of JPEG file"}, // not this client's name
+        {u"the system's own words: no access", u"the system's own words: no access"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToUtf8(LibrarySentence(c.message, u"wine64")), ToUtf8(c.sentence));
 }
 
 TEST(FinishFailures, MissingFileIsReportedWithTheSystemReason)
