@@ -184,6 +184,11 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                     continue;
                 const int row = task.firstRow + i;
                 const long long size = files.FileSize(task.paths[i]);
+                if (size != 0) {
+                    task.hadBytes[i] = true;
+                    if (size != task.lastSize[i])
+                        task.lastWriteTick = now;
+                }
                 if (m_bWrittenFilesOnly && size == 0) {
                     task.state[i] = BatchTask::kCancelled;
                     CriticalSectionLock windowLock(g_csBatchWindow);
@@ -193,7 +198,7 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                 // At two looks, as a file is taken: a folder renamed and back at once loses nothing.
                 if (size == 0 && files.FolderIsGone(task.paths[i])) {
                     if (m_doubts.Confirm(row, WaitingFileDoubts::Kind::FolderGone, now).looks >= 2)
-                        GiveUp(task, i, 0, kFolderGone, window);
+                        GiveUp(task, i, 0, task.hadBytes[i] ? kFolderGoneAfterWriting : kFolderGone, window);
                     else
                         task.lastSize[i] = 0;
                     continue;
@@ -225,17 +230,22 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                 if (ready && LaunchWorker(task, i, window)) {
                     task.state[i] = BatchTask::kLaunched;
                     task.lastTakenFile = std::max(task.lastTakenFile, i);
-                    task.lastTakenTick = now;
+                    task.lastWriteTick = now;
                     m_launched.push_back({row, task.paths[i], size, task.params});
                 } else if (size != 0) {
                     hostAtWork = true;
                 }
             }
-            // Files that are still missing behind later ones, once the host has written nothing more.
-            if (!hostAtWork && task.lastTakenFile > 0 && now - task.lastTakenTick >= kGiveUpMs) {
-                for (int i = 0; i < task.lastTakenFile; ++i) {
-                    if (task.state[i] == BatchTask::kWaiting)
-                        GiveUp(task, i, 0, kNotWritten, window);
+            // Files that are still missing once the host has written nothing of the batch for a minute: behind
+            // later ones, at its end, or all of them (a folder the host cannot write to).
+            if (!hostAtWork && now - task.lastWriteTick >= kGiveUpMs) {
+                for (int i = 0; i < task.count; ++i) {
+                    if (task.state[i] != BatchTask::kWaiting)
+                        continue;
+                    const FinishMessage& reason = task.hadBytes[i]         ? kGoneAfterWriting
+                                                  : i < task.lastTakenFile ? kNotWritten
+                                                                           : kNotWrittenAtTheEnd;
+                    GiveUp(task, i, 0, reason, window);
                 }
             }
             m_tasks.SetInfo(task);

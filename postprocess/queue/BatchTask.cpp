@@ -4,7 +4,7 @@
 #include "settings/Language.h"
 
 BatchTask::BatchTask(const CString* files, int fileCount, PostParams settings)
-    : paths(kMaxFiles), state(kMaxFiles, kWaiting), lastSize(kMaxFiles, 0), params(settings)
+    : paths(kMaxFiles), state(kMaxFiles, kWaiting), lastSize(kMaxFiles, 0), hadBytes(kMaxFiles, 0), params(settings)
 {
     if (fileCount > kMaxFiles) {
         AfxMessageBox(

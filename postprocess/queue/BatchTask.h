@@ -22,12 +22,15 @@ struct BatchTask
     std::vector<CString> paths;
     std::vector<int> state;
     std::vector<long long> lastSize;
+    std::vector<char> hadBytes; // per file: a look found it with bytes: the host wrote at least some of it
     int count = 0;
     PostParams params;
     // Identity of the task-list row of file 0; file i has row firstRow + i. Given by Batch::AddTask.
     int firstRow = 0;
-    // The last file taken so far (-1: none) and when. A file before it that is still missing once the
-    // host has stopped writing the batch was passed over.
+    // The last file taken so far (-1: none). A file before it that is still missing once the host has
+    // stopped writing the batch was passed over; one after it, the host could not write at the batch's end.
     int lastTakenFile = -1;
-    DWORD lastTakenTick = 0;
+    // The last look that found the host writing the batch: a file taken, or one grown; until then, when
+    // the task was made.
+    DWORD lastWriteTick = GetTickCount();
 };

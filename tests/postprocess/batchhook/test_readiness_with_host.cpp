@@ -199,9 +199,69 @@ TEST_F(ReadinessWithHost, TheFilesStillToComeWhenTheOutputFolderIsRenamedFailIns
 
     EXPECT_TRUE(RowsBecome(run, {kOK, kFailed, kFailed}, 30000));
     EXPECT_TRUE(run.host.WaitFor("batch", "batch-failed", 20000)) << "the host could not write the last one";
+    // The second file was written where its folder was: it is gone with it. The third never was.
+    const std::vector<std::u16string> boxes = AnswerBoxes(run, 2, 10000);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find(output + u"\\IMG_0002.JPG\nits folder is not there any more (removed or renamed): the "
+                                     u"file is gone from where DPP wrote it"),
+              std::u16string::npos)
+        << ToUtf8(boxes[0]);
+    EXPECT_NE(boxes[1].find(output + u"\\IMG_0003.JPG\nits folder is not there any more (removed or renamed): DPP "
+                                     u"could not write the file"),
+              std::u16string::npos)
+        << ToUtf8(boxes[1]);
+}
+
+TEST_F(ReadinessWithHost, FilesMissingAtTheEndOfTheBatchFailAMinuteOnAndTheBoxesSayWhatWasSeen)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"readiness-end");
+    const std::u16string elsewhere = hostsim::FreshTempFolder(u"readiness-end-elsewhere");
+    // The host pauses in the second file, which is moved away meanwhile, and cannot write the third, the
+    // last of the batch: no later file follows either.
+    ProgramBesideHost run(BatchScenario(BatchSources(3), output, 0,
+                                        "chunk_bytes=2048\npause.2=20000\ndamage.3=unwritten\n[image]\nout_w=400\n"
+                                        "out_h=300\n[host]\nheartbeat_ms=500\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-paused", 30000));
+    const DWORD paused = GetTickCount(); // the host's last write of the batch that the program can see
+    ASSERT_TRUE(RowsBecome(run, {kOK, kWaiting, kWaiting}, 30000));
+    run.host.Mark("paused");
+    ASSERT_TRUE(run.host.WaitForHeartbeats(6, 20000)) << "the program has looked at the second file meanwhile";
+    ASSERT_FALSE(HostWrote(run, "IMG_0002.JPG")) << "the pause was too short for this machine";
+    ASSERT_TRUE(MoveFile((output + u"\\IMG_0002.JPG").c_str(), (elsewhere + u"\\IMG_0002.JPG").c_str()));
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-done", 60000));
+    EXPECT_TRUE(run.host.WaitFor("batch", "batch-failed", 1000)) << "the host says it could not write the last one";
+
+    EXPECT_TRUE(RowsBecome(run, {kOK, kFailed, kFailed}, 90000));
+    EXPECT_GE(GetTickCount() - paused, 50000u) << "not before the host has written nothing for a minute";
+    // One box, then one more for the other failure of the batch, which it names last.
+    const std::vector<std::u16string> boxes = AnswerBoxes(run, 2, 10000);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find(output + u"\\IMG_0002.JPG\nthe file is gone from where DPP wrote it (moved or deleted)"),
+              std::u16string::npos)
+        << ToUtf8(boxes[0]);
+    EXPECT_NE(boxes[1].find(output + u"\\IMG_0003.JPG\nDPP did not write the file: nothing more of the batch was "
+                                     u"written for a minute"),
+              std::u16string::npos)
+        << ToUtf8(boxes[1]);
+}
+
+TEST_F(ReadinessWithHost, ABatchTheHostWritesNothingOfFailsAMinuteOn)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"readiness-nothing");
+    ProgramBesideHost run(BatchScenario(BatchSources(1), output, 0, "damage.1=unwritten\n"));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.ClickExecuteBatch();
+    ASSERT_TRUE(run.host.WaitFor("batch", "batch-failed", 30000));
+    const DWORD failed = GetTickCount();
+
+    EXPECT_TRUE(RowsBecome(run, {kFailed}, 90000));
+    EXPECT_GE(GetTickCount() - failed, 50000u) << "not before the bound";
     const std::vector<std::u16string> boxes = AnswerBoxes(run, 1, 10000);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(output + u"\\IMG_0002.JPG\nits folder is not there any more"), std::u16string::npos)
+    EXPECT_NE(boxes[0].find(output + u"\\IMG_0001.JPG\nDPP did not write the file"), std::u16string::npos)
         << ToUtf8(boxes[0]);
-    AnswerBoxes(run, 1, 2000); // the count of the other one
 }
