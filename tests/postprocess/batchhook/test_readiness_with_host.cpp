@@ -58,6 +58,14 @@ std::vector<std::u16string> AnswerBoxes(const ProgramBesideHost& run, size_t cou
     return texts;
 }
 
+// The box tells why the program gave up the file: its path, then the reason.
+testing::AssertionResult Tells(const std::u16string& box, const std::u16string& path, const std::u16string& reason)
+{
+    if (box.find(path + u"\n" + reason) != std::u16string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << ToUtf8(box);
+}
+
 // Holds the file the way another program may: open, and closed to readers.
 class FileHolder
 {
@@ -202,14 +210,11 @@ TEST_F(ReadinessWithHost, TheFilesStillToComeWhenTheOutputFolderIsRenamedFailIns
     // The second file was written where its folder was: it is gone with it. The third never was.
     const std::vector<std::u16string> boxes = AnswerBoxes(run, 2, 10000);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[0].find(output + u"\\IMG_0002.JPG\nits folder is not there any more (removed or renamed): the "
-                                     u"file is gone from where DPP wrote it"),
-              std::u16string::npos)
-        << ToUtf8(boxes[0]);
-    EXPECT_NE(boxes[1].find(output + u"\\IMG_0003.JPG\nits folder is not there any more (removed or renamed): DPP "
-                                     u"could not write the file"),
-              std::u16string::npos)
-        << ToUtf8(boxes[1]);
+    EXPECT_TRUE(Tells(boxes[0], output + u"\\IMG_0002.JPG",
+                      u"its folder is not there any more (removed or renamed): the file is gone from where DPP wrote "
+                      u"it"));
+    EXPECT_TRUE(Tells(boxes[1], output + u"\\IMG_0003.JPG",
+                      u"its folder is not there any more (removed or renamed): DPP could not write the file"));
 }
 
 TEST_F(ReadinessWithHost, FilesMissingAtTheEndOfTheBatchFailAMinuteOnAndTheBoxesSayWhatWasSeen)
@@ -239,13 +244,10 @@ TEST_F(ReadinessWithHost, FilesMissingAtTheEndOfTheBatchFailAMinuteOnAndTheBoxes
     // One box, then one more for the other failure of the batch, which it names last.
     const std::vector<std::u16string> boxes = AnswerBoxes(run, 2, 10000);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[0].find(output + u"\\IMG_0002.JPG\nthe file is gone from where DPP wrote it (moved or deleted)"),
-              std::u16string::npos)
-        << ToUtf8(boxes[0]);
-    EXPECT_NE(boxes[1].find(output + u"\\IMG_0003.JPG\nDPP did not write the file: nothing more of the batch was "
-                                     u"written for a minute"),
-              std::u16string::npos)
-        << ToUtf8(boxes[1]);
+    EXPECT_TRUE(
+        Tells(boxes[0], output + u"\\IMG_0002.JPG", u"the file is gone from where DPP wrote it (moved or deleted)"));
+    EXPECT_TRUE(Tells(boxes[1], output + u"\\IMG_0003.JPG",
+                      u"DPP did not write the file: nothing more of the batch was written for a minute"));
 }
 
 TEST_F(ReadinessWithHost, ABatchTheHostWritesNothingOfFailsAMinuteOn)
@@ -262,6 +264,6 @@ TEST_F(ReadinessWithHost, ABatchTheHostWritesNothingOfFailsAMinuteOn)
     EXPECT_GE(GetTickCount() - failed, 50000u) << "not before the bound";
     const std::vector<std::u16string> boxes = AnswerBoxes(run, 1, 10000);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(output + u"\\IMG_0001.JPG\nDPP did not write the file"), std::u16string::npos)
-        << ToUtf8(boxes[0]);
+    EXPECT_TRUE(Tells(boxes[0], output + u"\\IMG_0001.JPG",
+                      u"DPP did not write the file: nothing more of the batch was written for a minute"));
 }
