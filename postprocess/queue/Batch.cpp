@@ -5,6 +5,7 @@
 #include "framework/app/MessageLoop.h"
 #include "postprocess/finishing/ImageWorkAbandon.h"
 #include "postprocess/editor/EditorCommand.h"
+#include "postprocess/queue/CancelReasons.h"
 #include "postprocess/queue/FileHold.h"
 #include "postprocess/queue/FinishFailureBoxes.h"
 #include "postprocess/queue/GiveUpReasons.h"
@@ -160,7 +161,8 @@ bool Batch::StepWindow(CBatchDialog& window)
             return true;
         }
         window.m_bStopRequested = false;
-        window.ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled);
+        window.ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled,
+                             [](const CString&) { return CString(kStopped.Text(g_bFrench)); });
     }
     CriticalSectionLock list(g_csTaskList);
     m_tasks.Clear();
@@ -192,7 +194,8 @@ void Batch::LookAtWaitingFiles(CBatchDialog& window)
                 if (m_bWrittenFilesOnly && size == 0) {
                     task.state[i] = BatchTask::kCancelled;
                     CriticalSectionLock windowLock(g_csBatchWindow);
-                    window.SetRowStatus(row, BatchRowStatus::Cancelled);
+                    window.SetRowStatus(row, BatchRowStatus::Cancelled,
+                                        (task.hadBytes[i] ? kGoneAfterWriting : kHostEndedFirst).Text(g_bFrench));
                     continue;
                 }
                 // At two looks, as a file is taken: a folder renamed and back at once loses nothing.
@@ -268,7 +271,7 @@ void Batch::GiveUp(BatchTask& task, int file, long long size, const FinishMessag
     m_failed.push_back({row, task.paths[file], size, task.params});
     {
         CriticalSectionLock windowLock(g_csBatchWindow);
-        window.SetRowStatus(row, BatchRowStatus::Failed);
+        window.SetRowStatus(row, BatchRowStatus::Failed, reason.Text(g_bFrench));
     }
     const FinishResult failure{false, reason.Text(g_bFrench), task.paths[file].Str()};
     ReportFinishFailureApart(task.firstRow, FinishFailureText(failure, g_bFrench), g_bFrench);
@@ -377,20 +380,27 @@ void Batch::StopForExit()
     CriticalSectionLock windowLock(g_csBatchWindow);
     if (CBatchDialog* window = g_pBatchDialog) {
         window->TakeStatusReports();
-        window->ReplaceStatus(BatchRowStatus::Processing, BatchRowStatus::Abandoned);
+        window->ReplaceStatus(BatchRowStatus::Processing, BatchRowStatus::Abandoned,
+                              [](const CString&) { return CString(kAbandonedAtExit.Text(g_bFrench)); });
     }
 }
 
 void Batch::ShowUnfinishedFiles(HWND owner)
 {
-    std::vector<std::pair<CString, CString>> rows;
+    std::vector<UnfinishedRow> rows;
     {
         CriticalSectionLock windowLock(g_csBatchWindow);
         if (CBatchDialog* window = g_pBatchDialog)
             rows = window->UnfinishedRows();
     }
-    if (!rows.empty())
-        ::MessageBox(owner, UnfinishedFilesText(rows, g_bFrench), TEXT("Larkspur"), MB_OK | MB_ICONEXCLAMATION);
+    if (rows.empty())
+        return;
+    // The box names the first files; the others are named in a file that outlives the program.
+    std::optional<CString> list;
+    if (rows.size() > static_cast<size_t>(kNamedUnfinishedFiles))
+        list = WriteUnfinishedFilesList(rows, g_bFrench);
+    ::MessageBox(owner, UnfinishedFilesText(rows, g_bFrench, list.value_or(CString())), TEXT("Larkspur"),
+                 MB_OK | MB_ICONEXCLAMATION);
 }
 
 void Batch::TakeOnlyWrittenFiles()
@@ -412,8 +422,12 @@ void Batch::CancelWaitingFiles()
         ForgetFollowedFiles();
     }
     CriticalSectionLock windowLock(g_csBatchWindow);
-    if (CBatchDialog* window = g_pBatchDialog)
-        window->ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled);
+    if (CBatchDialog* window = g_pBatchDialog) {
+        FolderListings files;
+        window->ReplaceStatus(BatchRowStatus::Waiting, BatchRowStatus::Cancelled, [&](const CString& path) {
+            return CString((files.FileSize(path) != 0 ? kLeftAtExit : kNotWrittenAtExit).Text(g_bFrench));
+        });
+    }
 }
 
 void Batch::ShowBatchWindow()
@@ -442,11 +456,12 @@ void Batch::TranslateBatchWindow()
         window->TranslateCaptions();
 }
 
-LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status)
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status, LPCTSTR reason)
 {
     BatchStatusMessage report{};
     lstrcpyn(report.fileName, fileName, ARRAYSIZE(report.fileName));
     lstrcpyn(report.statusText, BatchStatusText(status), ARRAYSIZE(report.statusText));
+    lstrcpyn(report.reason, reason, ARRAYSIZE(report.reason));
     report.row = row;
     report.status = status;
     window->QueueStatus(report);

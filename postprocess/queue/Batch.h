@@ -61,7 +61,8 @@ public:
     // its end. A worker still running afterwards has its row "Abandoned"; it ends with the process.
     void StopForExit();
     // The program's last box, when rows tell of files not finished (failed, cancelled or abandoned):
-    // it names them and stays until the user closes it. Nothing when every file was finished.
+    // it names them, each with why, and stays until the user closes it; when there are more than it
+    // names, a text file it names lists them all. Nothing when every file was finished.
     void ShowUnfinishedFiles(HWND owner);
 
     void ShowBatchWindow();

@@ -30,6 +30,7 @@ extern CRITICAL_SECTION g_csRunningWorkers;
 // itself out as its last action, so no more than Batch::kMaxRunningWorkers exist at once.
 extern int g_nRunningWorkers;
 
-// From a worker: queues the status of its row and waits until the window has taken what waits; the
-// window's answer (kBatchStatusHandled, kBatchStatusFailed or kBatchStatusNotMine).
-LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status);
+// From a worker: queues the status of its row, with why it has it, and waits until the window has taken
+// what waits; the window's answer (kBatchStatusHandled, kBatchStatusFailed or kBatchStatusNotMine).
+LRESULT SendBatchStatus(CBatchDialog* window, int row, LPCTSTR fileName, BatchRowStatus status,
+                        LPCTSTR reason = TEXT(""));

@@ -4,6 +4,7 @@
 #include "framework/text/TextConvert.h"
 #include "postprocess/tasklist/BatchDialog.h"
 #include "postprocess/queue/BatchWorkItem.h"
+#include "postprocess/queue/CancelReasons.h"
 #include "postprocess/editor/ExternalEditor.h"
 #include "postprocess/queue/FinishFailureBoxes.h"
 #include "postprocess/finishing/FinishImage.h"
@@ -25,6 +26,7 @@ std::optional<TString> FinishFile(const BatchWorkItem& item)
     // Before the image lock: a file that waits for its turn already shows that it is taken.
     SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Processing);
     std::optional<TString> failure;
+    TString reason; // the failure's own words, for the program's last box
     try {
         const CriticalSectionLock imageLock(g_csImage);
         const FinishResult result = FinishImageFile(path, item.params, g_bFrench);
@@ -36,15 +38,18 @@ std::optional<TString> FinishFile(const BatchWorkItem& item)
         }
         if (result.abandoned) {
             // The program is ending: its last box tells every file that was not finished.
-            SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Abandoned);
+            SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Abandoned,
+                            kAbandonedAtExit.Text(g_bFrench));
             return std::nullopt;
         }
         failure = FinishFailureText(result, g_bFrench);
+        reason = result.errorMessage;
     } catch (const std::exception& error) {
         // Out of memory and the like: a failure of this file like any other.
-        failure = FinishFailureText({false, FromUtf8(error.what()), path}, g_bFrench);
+        reason = FromUtf8(error.what());
+        failure = FinishFailureText({false, reason, path}, g_bFrench);
     }
-    SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Failed);
+    SendBatchStatus(item.window, item.row, rowName, BatchRowStatus::Failed, reason.c_str());
     return failure;
 }
 

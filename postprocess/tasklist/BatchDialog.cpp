@@ -105,17 +105,24 @@ void CBatchDialog::TranslateCaptions()
 
 void CBatchDialog::AddWaitingRows(int firstRow, const CString* paths, int count)
 {
+    const size_t added = static_cast<size_t>(std::max(count, 0));
+    const size_t first = m_rows.size();
+    const LPCTSTR waiting = BatchStatusText(BatchRowStatus::Waiting);
+    m_rows.reserve(first + added);
+    for (int i = 0; i < count; ++i)
+        m_rows.push_back({firstRow + i, BatchRowStatus::Waiting, paths[i], FileColumnName(paths[i]), waiting, {}});
+    // The first rows of another folder rename the earlier ones too.
+    if (NameRowsForTheirFolders()) {
+        RefillColumns(true);
+        return;
+    }
     // A shown list box repaints at every string it is given: thousands of rows would take seconds.
     m_lstFiles.SendMessage(WM_SETREDRAW, FALSE);
     m_lstStatus.SendMessage(WM_SETREDRAW, FALSE);
-    const size_t added = static_cast<size_t>(std::max(count, 0));
-    m_rows.reserve(m_rows.size() + added);
     m_lstFiles.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
     m_lstStatus.SendMessage(LB_INITSTORAGE, added, added * 32 * sizeof(TCHAR));
-    const LPCTSTR waiting = BatchStatusText(BatchRowStatus::Waiting);
-    for (int i = 0; i < count; ++i) {
-        m_rows.push_back({firstRow + i, BatchRowStatus::Waiting, BatchRowName(paths[i]), waiting});
-        m_lstFiles.AddString(m_rows.back().fileName);
+    for (size_t i = first; i < m_rows.size(); ++i) {
+        m_lstFiles.AddString(m_rows[i].fileName);
         m_lstStatus.AddString(waiting);
     }
     for (CListBox* column : {static_cast<CListBox*>(&m_lstFiles), static_cast<CListBox*>(&m_lstStatus)}) {
@@ -143,23 +150,24 @@ int CBatchDialog::CountRows(BatchRowStatus status) const
         std::count_if(m_rows.begin(), m_rows.end(), [status](const Row& r) { return r.status == status; }));
 }
 
-std::vector<std::pair<CString, CString>> CBatchDialog::UnfinishedRows() const
+std::vector<UnfinishedRow> CBatchDialog::UnfinishedRows() const
 {
-    std::vector<std::pair<CString, CString>> rows;
+    std::vector<UnfinishedRow> rows;
     for (const Row& row : m_rows) {
         if (IsUnfinished(row.status))
-            rows.emplace_back(row.fileName, row.statusText);
+            rows.push_back({row.path, row.statusText, row.reason});
     }
     return rows;
 }
 
-void CBatchDialog::ReplaceStatus(BatchRowStatus from, BatchRowStatus to)
+void CBatchDialog::ReplaceStatus(BatchRowStatus from, BatchRowStatus to, const RowReason& reason)
 {
     bool changed = false;
     for (Row& row : m_rows) {
         if (row.status == from) {
             row.status = to;
             row.statusText = BatchStatusText(to);
+            row.reason = reason ? reason(row.path) : CString();
             changed = true;
         }
     }
@@ -169,8 +177,33 @@ void CBatchDialog::ReplaceStatus(BatchRowStatus from, BatchRowStatus to)
 
 void CBatchDialog::RemoveRows(BatchRowStatus status)
 {
-    if (std::erase_if(m_rows, [status](const Row& r) { return r.status == status; }) > 0)
+    if (std::erase_if(m_rows, [status](const Row& r) { return r.status == status; }) > 0) {
+        NameRowsForTheirFolders();
         RefillColumns(true);
+    }
+}
+
+bool CBatchDialog::NameRowsForTheirFolders()
+{
+    std::vector<CString> paths;
+    paths.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        paths.push_back(row.path);
+    if (InSeveralFolders(paths) == m_bSeveralFolders)
+        return false;
+    m_bSeveralFolders = !m_bSeveralFolders;
+    for (Row& row : m_rows)
+        row.fileName = FileColumnName(row.path);
+    return true;
+}
+
+CString CBatchDialog::FileColumnName(const CString& path) const
+{
+    // The name first: the column is narrow, and its horizontal scroll bar shows the rest.
+    const CString folder = BatchRowFolder(path);
+    if (!m_bSeveralFolders || folder.IsEmpty())
+        return BatchRowName(path);
+    return CString(BatchRowName(path)) + TEXT(" (") + folder + TEXT(")");
 }
 
 void CBatchDialog::RefillColumns(bool files)
@@ -227,18 +260,33 @@ LPCTSTR BatchRowName(LPCTSTR path)
     return name;
 }
 
+CString BatchRowFolder(LPCTSTR path)
+{
+    const LPCTSTR name = BatchRowName(path);
+    return name == path ? CString() : CString(path, static_cast<int>(name - path - 1));
+}
+
+bool InSeveralFolders(const std::vector<CString>& paths)
+{
+    if (paths.empty())
+        return false;
+    const CString first = BatchRowFolder(paths.front());
+    return std::any_of(paths.begin() + 1, paths.end(),
+                       [&](const CString& path) { return BatchRowFolder(path).CompareNoCase(first) != 0; });
+}
+
 void CBatchDialog::TakeStatusReports()
 {
     while (const std::optional<BatchStatusMessage> report = m_statusQueue.Take())
-        WriteRowStatus(report->row, report->status, report->statusText);
+        WriteRowStatus(report->row, report->status, report->statusText, report->reason);
 }
 
-void CBatchDialog::SetRowStatus(int row, BatchRowStatus status)
+void CBatchDialog::SetRowStatus(int row, BatchRowStatus status, LPCTSTR reason)
 {
-    WriteRowStatus(row, status, BatchStatusText(status));
+    WriteRowStatus(row, status, BatchStatusText(status), reason);
 }
 
-void CBatchDialog::WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text)
+void CBatchDialog::WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text, LPCTSTR reason)
 {
     const int index = FindRow(row);
     if (index < 0)
@@ -246,6 +294,7 @@ void CBatchDialog::WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text)
     Row& entry = m_rows[index];
     entry.status = status;
     entry.statusText = text;
+    entry.reason = reason;
     const int top = m_lstStatus.GetTopIndex();
     m_lstStatus.DeleteString(index);
     m_lstStatus.InsertString(index, entry.statusText);

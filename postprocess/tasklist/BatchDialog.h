@@ -8,8 +8,8 @@
 #include "postprocess/tasklist/BatchStatusQueue.h"
 #include "resources/TaskListIds.h"
 
+#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 // Sent by a worker, with SendMessage, once it has queued its report (CBatchDialog::QueueStatus): the
@@ -22,6 +22,17 @@ constexpr LRESULT kBatchStatusNotMine = 0;
 constexpr LRESULT kBatchStatusHandled = 1;
 // Taking the reports failed; those not taken yet wait for the next request or step.
 constexpr LRESULT kBatchStatusFailed = 2;
+
+// A row whose file was not finished, for the program's last words about it.
+struct UnfinishedRow
+{
+    CString path;
+    CString statusText;
+    CString reason; // why, in a few words; empty when the status says it all
+};
+
+// Why a row has its status, from the row's file path.
+using RowReason = std::function<CString(const CString& path)>;
 
 // The status column. It leads the scrolling: the file column has no vertical scroll bar of its own and
 // follows this one's top row.
@@ -53,18 +64,20 @@ public:
     void TranslateCaptions();
 
     // The rows, for the queue. row is the identity a worker reports with; index is the position.
-    // Appends one waiting row per path, named after the file, with the rows firstRow, firstRow + 1...
+    // Appends one waiting row per path, with the rows firstRow, firstRow + 1... A row is named after its
+    // file, and after its folder too while the rows are not all of one folder.
     void AddWaitingRows(int firstRow, const CString* paths, int count);
     int FindRow(int row) const; // index, or -1 when the row is gone
     std::optional<BatchRowStatus> RowStatus(int row) const; // nothing when the row is gone
     int CountRows(BatchRowStatus status) const;
-    // The file name and status text of every row whose file is unfinished (IsUnfinished), in row order.
-    std::vector<std::pair<CString, CString>> UnfinishedRows() const;
+    // Every row whose file is unfinished (IsUnfinished), in row order.
+    std::vector<UnfinishedRow> UnfinishedRows() const;
     int RowCount() const { return static_cast<int>(m_rows.size()); }
-    // Rewrites every row of one status with another, in place, keeping the scroll position.
-    void ReplaceStatus(BatchRowStatus from, BatchRowStatus to);
-    // Rewrites one row's status (user-interface thread; a row that is gone is left alone).
-    void SetRowStatus(int row, BatchRowStatus status);
+    // Rewrites every row of one status with another, in place, keeping the scroll position; each row
+    // keeps the reason given for its file (none without one).
+    void ReplaceStatus(BatchRowStatus from, BatchRowStatus to, const RowReason& reason = {});
+    // Rewrites one row's status and its reason (user-interface thread; a row that is gone is left alone).
+    void SetRowStatus(int row, BatchRowStatus status, LPCTSTR reason = TEXT(""));
     // Removes every row of one status from both columns.
     void RemoveRows(BatchRowStatus status);
     // Sets the progress range to the current row count (32-bit: no wrap with many rows).
@@ -104,22 +117,33 @@ private:
     {
         int id;
         BatchRowStatus status;
-        CString fileName;
+        CString path;
+        CString fileName; // as the file column shows it
         CString statusText;
+        CString reason;
     };
     // Fills the columns again from m_rows: one pass, where changing thousands of rows one by one
     // would move the rest of the list each time.
     void RefillColumns(bool files);
-    void WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text);
+    void WriteRowStatus(int row, BatchRowStatus status, LPCTSTR text, LPCTSTR reason);
+    // Names the rows after their folders too when they are not all of one folder, or no longer so;
+    // true when the names changed.
+    bool NameRowsForTheirFolders();
+    CString FileColumnName(const CString& path) const;
 
     // What the two columns show, row for row, with each row's identity and status. Ids only grow and
     // rows are appended, so the vector stays sorted by id.
     std::vector<Row> m_rows;
     BatchStatusQueue m_statusQueue;
+    bool m_bSeveralFolders = false; // the rows' names carry their folders
 };
 
 // The row name of an output path: the text after its last backslash, or the whole path.
 LPCTSTR BatchRowName(LPCTSTR path);
+// The folder of an output path: the text before its last backslash, or nothing.
+CString BatchRowFolder(LPCTSTR path);
+// Whether the paths are not all of one folder (folders compared as the system does, without case).
+bool InSeveralFolders(const std::vector<CString>& paths);
 
 // The task-list window of the process; null until the main window has created it.
 extern CBatchDialog* g_pBatchDialog;

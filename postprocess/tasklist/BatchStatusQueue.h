@@ -11,6 +11,7 @@ struct BatchStatusMessage
 {
     TCHAR fileName[255];
     TCHAR statusText[255];
+    TCHAR reason[255]; // why the file has that status, for the program's last box; may be empty
     // The identity of the row to change: two files of the same name are two rows.
     int row;
     BatchRowStatus status;

@@ -8,6 +8,7 @@
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/ProgramBesideHost.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,42 @@ std::vector<std::string> Sources(int count)
     return sources;
 }
 
-// What the last box says of these rows: every row but the finished ones, in order.
-std::u16string LastBoxText(const std::vector<std::u16string>& files, const std::vector<std::u16string>& states)
+// Why the last box says a file of that status was not finished: the one reason, or those of a file that
+// waited, which the host may or may not have written by the exit, or not at all before it went.
+std::vector<std::u16string> ReasonsOf(const std::u16string& state)
 {
-    std::u16string text = kLastBoxStart;
-    for (size_t i = 0; i < files.size() && i < states.size(); ++i) {
-        if (states[i] != u"OK")
-            text += u"\n" + files[i] + u": " + states[i];
+    if (state == kAbandoned)
+        return {u"left as DPP wrote it: Larkspur closed while finishing it"};
+    if (state == u"Cancelled")
+        return {u"written by DPP, left unfinished: Larkspur closed first", u"not written by DPP when Larkspur closed",
+                u"not written: DPP ended first"};
+    return {};
+}
+
+// The last box names every row but the finished ones, in order, each with its status and why.
+void ExpectLastBoxNames(const std::u16string& text, const std::vector<std::u16string>& files,
+                        const std::vector<std::u16string>& states)
+{
+    std::vector<std::u16string> lines;
+    for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+        end = std::min(text.find(u'\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
     }
-    return text;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], kLastBoxStart);
+    size_t line = 1;
+    for (size_t i = 0; i < files.size() && i < states.size(); ++i) {
+        if (states[i] == u"OK")
+            continue;
+        ASSERT_LT(line, lines.size()) << "not named: " << ToUtf8(files[i]);
+        const std::vector<std::u16string> reasons = ReasonsOf(states[i]);
+        const bool named = std::any_of(reasons.begin(), reasons.end(), [&](const std::u16string& reason) {
+            return lines[line] == files[i] + u": " + states[i] + u" (" + reason + u")";
+        });
+        EXPECT_TRUE(named) << ToUtf8(lines[line]);
+        ++line;
+    }
+    EXPECT_EQ(line, lines.size()) << ToUtf8(text);
 }
 
 HWND WaitForLastBox(const ProgramBesideHost& run, DWORD milliseconds)
@@ -85,7 +113,7 @@ void ExpectLastBoxThenTheEnd(ProgramBesideHost& run, HWND box, const std::u16str
     ASSERT_NE(box, nullptr) << "the work in progress did not end within the bound";
     const std::vector<std::u16string> states = run.TaskStates();
     ASSERT_FALSE(states.empty());
-    EXPECT_EQ(MessageBoxText(box), LastBoxText(run.TaskFiles(), states));
+    ExpectLastBoxNames(MessageBoxText(box), run.TaskFiles(), states);
     if (!(mayFinishFirst && states[0] == u"OK")) {
         EXPECT_EQ(states[0], kAbandoned);
         EXPECT_EQ(ReadFileBytes(output + u"\\IMG_0001.JPG"), firstAsWritten) << "the host's file is left as it was";
@@ -162,7 +190,8 @@ TEST_F(ExitWithHost, TheHostGoneSupersedesTheFailureBoxByTheLastBox)
 {
     PostParams::Defaults().Save();
     const std::u16string output = hostsim::FreshTempFolder(u"exit-failure-box");
-    ProgramBesideHost run(BatchScenario(Sources(1), output, 0, "damage.1=text\n[image]\nout_w=400\nout_h=300\n"));
+    // Half a JPEG: the library's own failure, whose words the last box keeps.
+    ProgramBesideHost run(BatchScenario(Sources(1), output, 0, "damage.1=truncated\n[image]\nout_w=400\nout_h=300\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
@@ -172,10 +201,17 @@ TEST_F(ExitWithHost, TheHostGoneSupersedesTheFailureBoxByTheLastBox)
     ASSERT_TRUE(
         WaitUntil([&] { return (failure = FindMessageBoxStartingWith(program, failureStart)) != nullptr; }, 60000));
 
+    const std::u16string told = MessageBoxText(failure);
+    const std::u16string file = output + u"\\IMG_0001.JPG\n";
+    ASSERT_NE(told.find(file), std::u16string::npos) << ToUtf8(told);
+    const std::u16string sentence = told.substr(told.find(file) + file.size());
+    EXPECT_EQ(sentence.find(u" @ "), std::u16string::npos) << "the library's sentence alone: " << ToUtf8(sentence);
+
     TerminateProcess(run.host.Process(), 1);
     const HWND last = WaitForLastBox(run, kHostCheckMs + kExitBoundMs + kSlackMs);
     ASSERT_NE(last, nullptr) << "the user learns which file was not finished";
-    EXPECT_EQ(MessageBoxText(last), kLastBoxStart + u"\nIMG_0001.JPG: Failed");
+    EXPECT_EQ(MessageBoxText(last), kLastBoxStart + u"\nIMG_0001.JPG: Failed (" + sentence + u")")
+        << "and why, although its box is closed";
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(failure); }, kSlackMs)) << "the failure box is closed";
     EXPECT_EQ(FindMessageBoxStartingWith(program, failureStart), nullptr);
     PostMessage(last, WM_COMMAND, IDOK, 0);

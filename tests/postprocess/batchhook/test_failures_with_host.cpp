@@ -149,7 +149,8 @@ TEST_F(FailuresWithHost, WhenTheHostGoesTheFilesItWroteAreFinishedTheOthersCance
     EXPECT_EQ(seen[0], kOK);
     EXPECT_EQ(seen[1], kOK) << "a file written just before the host went is finished, not dropped";
     EXPECT_EQ(seen[3], u"Cancelled");
-    EXPECT_NE(MessageBoxText(last).find(u"\nIMG_0004.JPG: Cancelled"), std::u16string::npos)
+    EXPECT_NE(MessageBoxText(last).find(u"\nIMG_0004.JPG: Cancelled (not written: DPP ended first)"),
+              std::u16string::npos)
         << ToUtf8(MessageBoxText(last));
     EXPECT_NE(ReadBytes(output + u"\\IMG_0002.JPG"), hostBytes) << "the second file was finished";
     PostMessage(last, WM_COMMAND, IDOK, 0);

@@ -250,7 +250,8 @@ TEST_F(QueueTest, TwoFilesOfTheSameNameFromTwoFoldersBothReachOK)
     other.WriteImage(TEXT("IMG_0001.jpg"));
     AddTask({TEXT("IMG_0001.jpg")});
     AddTask({TEXT("IMG_0001.jpg")}, &other);
-    EXPECT_EQ(Files(), (Rows{u"IMG_0001.jpg", u"IMG_0001.jpg"}));
+    EXPECT_EQ(Files(), (Rows{u"IMG_0001.jpg (" + BatchRowFolder(m_folder.Path(TEXT("IMG_0001.jpg"))).Str() + u")",
+                             u"IMG_0001.jpg (" + BatchRowFolder(other.Path(TEXT("IMG_0001.jpg"))).Str() + u")"}));
     Step();
     Step();
     EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kWaiting, kOK}; }));
@@ -259,6 +260,30 @@ TEST_F(QueueTest, TwoFilesOfTheSameNameFromTwoFoldersBothReachOK)
     Step();
     Step();
     EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kOK, kOK}; }));
+}
+
+TEST_F(QueueTest, TheFileColumnNamesTheFoldersWhileTheRowsAreNotAllOfOne)
+{
+    TempFolder other(TEXT("queue_test_other"));
+    m_folder.WriteImage(TEXT("a.jpg"));
+    AddTask({TEXT("a.jpg"), TEXT("b.jpg")});
+    EXPECT_EQ(Files(), (Rows{u"a.jpg", u"b.jpg"})) << "one folder";
+    AddTask({TEXT("c.jpg")}, &other);
+    const std::u16string here = BatchRowFolder(m_folder.Path(TEXT("a.jpg"))).Str();
+    const std::u16string there = BatchRowFolder(other.Path(TEXT("c.jpg"))).Str();
+    EXPECT_EQ(Files(), (Rows{u"a.jpg (" + here + u")", u"b.jpg (" + here + u")", u"c.jpg (" + there + u")"}))
+        << "the earlier rows too";
+    EXPECT_EQ(Statuses(), (Rows{kWaiting, kWaiting, kWaiting}));
+
+    // Once the rows of the other folder are cleaned away, the names alone tell them apart again.
+    other.WriteImage(TEXT("c.jpg"));
+    Step();
+    Step();
+    EXPECT_TRUE(PumpUntil([&] { return Statuses() == Rows{kOK, kWaiting, kOK}; }));
+    Click(IDC_TASKLIST_AUTOCLEAN);
+    Step();
+    EXPECT_EQ(Files(), (Rows{u"b.jpg"}));
+    EXPECT_EQ(Statuses(), (Rows{kWaiting}));
 }
 
 TEST_F(QueueTest, RowsWrittenBeforeALanguageSwitchStillCount)

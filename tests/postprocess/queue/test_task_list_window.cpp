@@ -47,7 +47,8 @@ TEST_F(TaskListWindow, AStatusChangesTheRowOfItsIdentityOnly)
     EXPECT_EQ(Statuses(), (Rows{kWaiting, kProcessing, kOK}));
     SendBatchStatus(m_window, 42, TEXT("IMG_0001.jpg"), BatchRowStatus::OK);
     EXPECT_EQ(Statuses(), (Rows{kWaiting, kProcessing, kOK}));
-    EXPECT_EQ(Files(), (Rows{u"IMG_0001.jpg", u"img_0001.JPG", u"IMG_0001.jpg"}));
+    EXPECT_EQ(Files(), (Rows{u"IMG_0001.jpg (C:\\a)", u"img_0001.JPG (C:\\b)", u"IMG_0001.jpg"}))
+        << "rows of several folders are named with them";
 }
 
 TEST_F(TaskListWindow, AStatusKeepsTheScrollPosition)
