@@ -24,9 +24,40 @@ constexpr int kEditorPathChars = 254;
 // The host dialog for which the missing check box was reported last.
 HWND g_hReportedDialog = nullptr;
 
-bool IsInFront(HWND window, HWND hostDialog, HWND overlay, HWND taskListWindow)
+// The screen rectangle the buttons take: the height of the host's start button, across its file list;
+// the whole dialog when either is missing.
+CRect ButtonsPlace(HWND hostDialog, HWND start, HWND list)
 {
-    return window && (window == hostDialog || window == overlay || (taskListWindow && window == taskListWindow));
+    CRect place;
+    if (!start || !list) {
+        ::GetWindowRect(hostDialog, &place);
+        return place;
+    }
+    CRect startRect, listRect;
+    ::GetWindowRect(start, &startRect);
+    ::GetWindowRect(list, &listRect);
+    return CRect(listRect.left, startRect.top, listRect.right, startRect.bottom);
+}
+
+// Whether the place of the buttons over the host's dialog shows on screen: the dialog is shown, and no
+// shown window above it lies over that place, but for this program's overlay and task list, which the
+// buttons are over. Which window is active plays no part: under Wine a focus change of the X server
+// that reaches the host late gives the activation to the desktop, while the dialog is still there
+// before the user.
+bool PlaceShowsOnScreen(HWND hostDialog, const CRect& place, HWND overlay, HWND taskListWindow)
+{
+    if (!::IsWindowVisible(hostDialog) || ::IsIconic(hostDialog))
+        return false;
+    for (HWND above = ::GetWindow(hostDialog, GW_HWNDPREV); above; above = ::GetWindow(above, GW_HWNDPREV)) {
+        if (above == overlay || (taskListWindow && above == taskListWindow) || !::IsWindowVisible(above) ||
+            ::IsIconic(above))
+            continue;
+        CRect rect, common;
+        ::GetWindowRect(above, &rect);
+        if (::IntersectRect(&common, &rect, &place))
+            return false;
+    }
+    return true;
 }
 
 CRect ScreenRectIn(HWND control, HWND client)
@@ -158,8 +189,8 @@ void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
                 g_bEditorHandOff = false;
             }
             const HWND overlay = buttons.overlay->m_hWnd;
-            g_bBatchButtonsShown = IsInFront(::GetForegroundWindow(), host.dialog, overlay, taskListWindow) ||
-                                   IsInFront(::GetActiveWindow(), host.dialog, overlay, taskListWindow);
+            g_bBatchButtonsShown =
+                PlaceShowsOnScreen(host.dialog, ButtonsPlace(host.dialog, start, list), overlay, taskListWindow);
             buttons.executeBatch->EnableWindow(start && ::IsWindowEnabled(start));
         }
     }

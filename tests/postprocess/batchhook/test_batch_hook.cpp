@@ -173,7 +173,7 @@ TEST_F(BatchHook, ButtonsGoOverTheHostDialogWithoutTakingItsFocus)
     }
 }
 
-TEST_F(BatchHook, ButtonsHideWhileAnotherWindowIsInFront)
+TEST_F(BatchHook, ButtonsShowWhileTheirPlaceOverTheDialogShowsWhicheverWindowIsActive)
 {
     Overlay overlay;
     auto host = std::make_unique<HostLikeBatchDialog>(HostLikeBatchFields{.sources = {u"IMG_1.CR2"}});
@@ -181,18 +181,38 @@ TEST_F(BatchHook, ButtonsHideWhileAnotherWindowIsInFront)
     overlay.Run();
     ASSERT_TRUE(overlay.executeBatch.IsWindowVisible());
 
+    // The dialog's start button spans 480..580 x 540..568 on screen, its list 110..410 across.
     HWND other = CreateWindowEx(0, TEXT("#32770"), TEXT("other"), WS_POPUP | WS_VISIBLE, 700, 700, 100, 100, nullptr,
                                 nullptr, GetModuleHandle(nullptr), nullptr);
-    SetForegroundWindow(other);
-    overlay.Run();
-    EXPECT_FALSE(overlay.executeBatch.IsWindowVisible());
-    EXPECT_FALSE(overlay.options.IsWindowVisible());
-
-    SetForegroundWindow(overlay.window);
-    overlay.Run();
-    EXPECT_TRUE(overlay.executeBatch.IsWindowVisible()) << "the main window in front brings them back";
+    struct Case
+    {
+        const char* name;
+        CRect otherPlace;
+        HWND inFront;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"another window in front, beside the dialog", {700, 700, 800, 800}, other, true},
+        {"the desktop in front", {700, 700, 800, 800}, GetDesktopWindow(), true},
+        {"another window over the buttons' place", {150, 500, 350, 600}, other, false},
+        {"another window over the dialog but not over that place", {150, 150, 350, 350}, other, true},
+        {"the main window in front, another over that place", {150, 500, 350, 600}, overlay.window.m_hWnd, false},
+    };
+    for (const Case& test : cases) {
+        SetWindowPos(other, HWND_TOP, test.otherPlace.left, test.otherPlace.top, test.otherPlace.Width(),
+                     test.otherPlace.Height(), SWP_NOACTIVATE);
+        SetForegroundWindow(test.inFront);
+        overlay.Run();
+        EXPECT_EQ(overlay.executeBatch.IsWindowVisible() != FALSE, test.shown) << test.name;
+        EXPECT_EQ(overlay.options.IsWindowVisible() != FALSE, test.shown) << test.name;
+    }
     DestroyWindow(other);
+    overlay.Run();
+    EXPECT_TRUE(overlay.executeBatch.IsWindowVisible()) << "nothing over the dialog any more";
 
+    ShowWindow(host->Handle(), SW_HIDE);
+    overlay.Run();
+    EXPECT_FALSE(overlay.executeBatch.IsWindowVisible()) << "a hidden dialog";
     host.reset();
     overlay.Run();
     EXPECT_FALSE(overlay.executeBatch.IsWindowVisible()) << "no host batch dialog";

@@ -1,15 +1,9 @@
 #include "tests/support/gtest_native.h"
 
-#include "framework/gdi/Geometry.h"
 #include "framework/text/TextConvert.h"
-#include "framework/app/WinThread.h"
 #include "tests/support/ProgramBesideHost.h"
-#include "tests/support/ScreenPixels.h"
-#include "tests/support/XServerInput.h"
+#include "tests/support/ScreenClick.h"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,51 +14,7 @@
 namespace {
 
 constexpr int kClicks = 30;
-constexpr int kBusyThreads = 4;
 constexpr DWORD kShownWaitMs = 5000;
-
-// Threads that keep processors busy for as long as the object lives.
-class BusyMachine
-{
-public:
-    BusyMachine()
-    {
-        for (int i = 0; i < kBusyThreads; ++i)
-            m_threads.push_back(std::make_unique<WinThread>([this] {
-                while (!m_stop) {
-                }
-            }));
-    }
-    ~BusyMachine() { m_stop = true; }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::vector<std::unique_ptr<WinThread>> m_threads;
-};
-
-// What the X server shows, not what the window system believes: the button's caption and border are
-// dark, where the host's dialog beneath it has nothing but its plain face.
-bool DrawnOnScreen(HWND button)
-{
-    CRect rect;
-    GetWindowRect(button, &rect);
-    for (std::uint32_t pixel : ScreenPixels(rect))
-        if ((pixel & 0xFF) < 64 && ((pixel >> 8) & 0xFF) < 64 && ((pixel >> 16) & 0xFF) < 64)
-            return true;
-    return false;
-}
-
-bool CursorAt(POINT point)
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    return cursor.x == point.x && cursor.y == point.y;
-}
-
-bool Pushed(HWND button)
-{
-    return (SendMessage(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-}
 
 } // namespace
 
@@ -86,25 +36,14 @@ TEST(RepeatedClickWithHost, EveryClickOnTheShownButtonStartsTheHostsBatch)
         ASSERT_TRUE(run.host.Command("open batch").ok);
         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(button) && IsWindowEnabled(button); }, kShownWaitMs))
             << "click " << click;
-        // The program says the button is shown; the user clicks it once the screen shows it, and where
-        // it should be when the screen never does.
-        const bool seen = WaitUntil([&] { return DrawnOnScreen(button); }, kShownWaitMs);
-
-        CRect rect;
-        GetWindowRect(button, &rect);
-        const POINT middle{rect.CenterPoint().x, rect.CenterPoint().y};
-        ASSERT_TRUE(XServerInput::MovePointer(middle));
-        ASSERT_TRUE(WaitUntil([&] { return CursorAt(middle); }, kShownWaitMs));
         const std::string mark = "click " + std::to_string(click);
         run.host.Mark(mark);
-        ASSERT_TRUE(XServerInput::LeftButton(true));
-        // Held as a finger holds it: until the button shows the press, or as long as a slow hand.
-        const bool pushed = WaitUntil([&] { return Pushed(button); }, 1000);
-        ASSERT_TRUE(XServerInput::LeftButton(false));
+        ScreenClick made;
+        ASSERT_TRUE(ClickOnScreen(button, made));
 
         if (!run.host.WaitFor("batch", "batch-start", 10000).has_value()) {
-            lost.push_back(std::to_string(click) + (seen ? " seen" : " never seen") +
-                           (pushed ? ", pushed" : ", not pushed"));
+            lost.push_back(std::to_string(click) + (made.seen ? " seen" : " never seen") +
+                           (made.pushed ? ", pushed" : ", not pushed"));
             run.host.Command("close batch");
         }
         ASSERT_TRUE(WaitUntil([&] { return run.host.Dump("batch.open") == "0"; }, 10000)) << mark;
