@@ -230,13 +230,26 @@ void BatchDialog::Execute()
     settings.height = int(host.scenario.GetInt("image.out_h", settings.height));
     settings.chunkBytes = size_t(std::max(1L, host.scenario.GetInt("batch.chunk_bytes", long(settings.chunkBytes))));
     settings.chunkMs = DWORD(std::max(0L, host.scenario.GetInt("batch.chunk_ms", long(settings.chunkMs))));
+    // As a large batch on a slow machine: the conversion, and with it the dialog's closing, comes late.
+    const long lateMs = host.scenario.GetInt("batch.start_late_ms", 0);
+    if (lateMs > 0) {
+        m_lateJobs = std::move(jobs);
+        m_lateSettings = settings;
+        SetTimer(m_hwnd, kLateStartTimer, UINT(lateMs), nullptr);
+        return;
+    }
+    StartWriting(std::move(jobs), settings);
+    if (host.scenario.Get("batch.close") != "never")
+        SetTimer(m_hwnd, kCloseTimer, UINT(std::max(0L, host.scenario.GetInt("batch.close_ms", 200))), nullptr);
+}
+
+void BatchDialog::StartWriting(std::vector<OutputJob> jobs, const WriterSettings& settings)
+{
+    Host& host = Host::Get();
     m_running =
         host.writer.Start(std::move(jobs), settings, host.control.Hwnd(), GetTickCount() - host.log.Milliseconds());
     if (!m_running)
         host.log.Write("batch", "batch-done", {{"written", "0"}, {"error", "no writer thread"}});
-
-    if (host.scenario.Get("batch.close") != "never")
-        SetTimer(m_hwnd, kCloseTimer, UINT(std::max(0L, host.scenario.GetInt("batch.close_ms", 200))), nullptr);
 }
 
 void BatchDialog::OnWriterReport(const WriterReport& report)
@@ -364,6 +377,13 @@ LRESULT BatchDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool&
     case WM_TIMER:
         if (wParam == kCloseTimer) {
             KillTimer(m_hwnd, kCloseTimer);
+            Close("started");
+            handled = true;
+        } else if (wParam == kLateStartTimer) {
+            KillTimer(m_hwnd, kLateStartTimer);
+            host.log.Write("batch", "late-start", {});
+            StartWriting(std::move(m_lateJobs), m_lateSettings);
+            m_lateJobs.clear();
             Close("started");
             handled = true;
         }

@@ -52,6 +52,7 @@ private:
     void UpdateStartEnabled();
     BatchRequest ReadRequest() const;
     void Execute();
+    void StartWriting(std::vector<OutputJob> jobs, const WriterSettings& settings);
     bool Omitted(int id) const { return m_omitted.contains(id); }
     HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
 
@@ -62,7 +63,11 @@ private:
     bool m_running = false;
     std::optional<std::u16string> m_handOffEditor;
     std::vector<std::u16string> m_written;
+    // The conversion of a start the host takes late (batch.start_late_ms), until it begins.
+    std::vector<OutputJob> m_lateJobs;
+    WriterSettings m_lateSettings;
     static constexpr UINT_PTR kCloseTimer = 1;
+    static constexpr UINT_PTR kLateStartTimer = 2;
 };
 
 } // namespace sim

@@ -47,6 +47,7 @@
 #include "framework/controls/SliderCtrl.h"
 #include "framework/controls/Static.h"
 #include "hostlink/HostWindows.h"
+#include "postprocess/batchhook/HostStartFollow.h"
 #include "postprocess/options/PostParams.h"
 #include "postprocess/queue/Batch.h"
 #include "recipes/PictureStyles.h"
@@ -69,6 +70,8 @@ inline constexpr UINT_PTR IDT_HEARTBEAT = 1;
 inline constexpr UINT_PTR IDT_REFRESH = 2;
 // Runs only while the loupe is on: the loupe follows the cursor on it.
 inline constexpr UINT_PTR IDT_LOUPE = 3;
+// Runs only while a start pressed in the host's batch dialog is followed.
+inline constexpr UINT_PTR IDT_HOST_START = 4;
 inline constexpr UINT kHeartbeatPeriod = 500;
 // The tick of the heartbeat's cycle (0 to 5) that looks for the host process.
 inline constexpr int kHostCheckTick = 5;
@@ -342,6 +345,9 @@ private:
     void OnBnClickedExecuteBatch();
     void OnBnClickedOptions();
     LRESULT OnBatchHookReport(WPARAM, LPARAM);
+    // One look at the start that Execute Batch pressed: queues its files once the host took it.
+    void FollowHostStart();
+    void QueueBatch(const BatchTask& task);
 
     // --- Channel toggles
     void OnBnClickedR();
@@ -412,6 +418,8 @@ private:
     Batch m_batch;
     // Loaded from the registry when the window object is built.
     PostParams m_postParams;
+    // The host's start that Execute Batch pressed last, until the host took it.
+    HostStartFollow m_hostStart;
     UINT_PTR m_nTimerId = 0;
     WheelFocus m_focus;
     HICON m_hIcon = nullptr;

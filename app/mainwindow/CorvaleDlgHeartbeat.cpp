@@ -19,6 +19,10 @@ void CCorvaleDlg::OnTimer(UINT_PTR timerId)
         DrawLoupe();
         return;
     }
+    if (timerId == IDT_HOST_START) {
+        FollowHostStart();
+        return;
+    }
     // No tick may start while this one runs: the timer is armed again only after the work.
     KillTimer(m_nTimerId);
     if (g_nTimerTicks % 2 == 1)
@@ -131,6 +135,7 @@ void CCorvaleDlg::OnQuit()
         return;
     m_bQuitting = true;
     KillTimer(m_nTimerId);
+    KillTimer(IDT_HOST_START);
     m_batch.StopForExit();
     m_batch.ShowUnfinishedFiles(m_hWnd);
     CTrayDialog::OnOK();

@@ -1,6 +1,5 @@
 #include "postprocess/batchhook/BatchHook.h"
 
-#include "framework/app/MessageLoop.h"
 #include "hostlink/HostBatchControls.h"
 #include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
@@ -12,13 +11,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 bool g_bBatchButtonsShown = false;
 bool g_bEditorHandOff = false;
 
 namespace {
 
-constexpr DWORD kHostDialogCloseWait = 3000;
 constexpr int kEditorPathChars = 254;
 
 // The host dialog for which the missing check box was reported last.
@@ -130,20 +129,6 @@ void PressHostButton(HWND button)
     }
 }
 
-// Nothing of this program runs meanwhile (no click, no heartbeat, no queue step), but what other
-// threads and processes send to its windows is answered: the host may take a while to close on a
-// large batch.
-bool WaitForHostBatchDialogToClose()
-{
-    const DWORD start = ::GetTickCount();
-    while (FindHostBatchDialog().found) {
-        if (::GetTickCount() - start >= kHostDialogCloseWait)
-            return false;
-        WaitAnsweringSentMessages(nullptr, 1);
-    }
-    return true;
-}
-
 // Puts the overlay at the top of the topmost windows again, shown, without taking the focus from the
 // host. Under Wine without a window manager, a window that takes the focus is raised above every other
 // on the X server, topmost ones included, while the system's order still keeps it below the overlay:
@@ -162,9 +147,18 @@ void RefuseInHostDialog(HWND hostDialog, const TCHAR* english, const TCHAR* fren
     ::MessageBoxW(hostDialog, Localized(english, french), TEXT("Larkspur"), MB_OK);
 }
 
+// Not owned by the host's dialog: a box disables its owner, and a host that does not answer would hold
+// this program in that too.
+void TellHostDoesNotAnswer()
+{
+    AfxMessageBox(Localized(TEXT("Can not execute batch because DPP does not answer !"),
+                            TEXT("Impossible d'exécuter le traitement par lot car DPP ne répond pas !")),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
-void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
+void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow, bool startFollowed)
 {
     const bool wasShown = g_bBatchButtonsShown;
     g_bBatchButtonsShown = false;
@@ -184,14 +178,15 @@ void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow)
                 buttons.overlay->PostMessage(WM_BATCH_HOOK_REPORT);
             }
         } else {
-            if (g_bEditorHandOff) {
+            // Not while the start is followed: a host that starts late reads its check box then.
+            if (g_bEditorHandOff && !startFollowed) {
                 SendToHost(handOff, BM_SETCHECK, BST_CHECKED, 0);
                 g_bEditorHandOff = false;
             }
             const HWND overlay = buttons.overlay->m_hWnd;
             g_bBatchButtonsShown =
                 PlaceShowsOnScreen(host.dialog, ButtonsPlace(host.dialog, start, list), overlay, taskListWindow);
-            buttons.executeBatch->EnableWindow(start && ::IsWindowEnabled(start));
+            buttons.executeBatch->EnableWindow(start && ::IsWindowEnabled(start) && !startFollowed);
         }
     }
 
@@ -220,26 +215,31 @@ void ShowMissingHandOffCheckBox()
     AfxMessageBox(TEXT("Transfer to Photoshop checkbox not found"), MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::optional<BatchTask> StartHostBatch(const PostParams& settings)
+bool PressHostStart(const PostParams& settings, HostStartFollow& follow)
 {
     const BatchDialogLookup host = FindHostBatchDialog();
     if (!host.found)
-        return std::nullopt;
+        return false;
     HWND start = ::GetDlgItem(host.dialog, kHostBatchStart);
     if (!start)
-        return std::nullopt;
+        return false;
 
     int count = 0;
-    const std::vector<CString> names = PredictBatchOutputFiles(host.dialog, count);
+    bool hostAnswered = true;
+    std::vector<CString> names = PredictBatchOutputFiles(host.dialog, count, hostAnswered);
+    if (!hostAnswered) {
+        TellHostDoesNotAnswer();
+        return false;
+    }
     if (names.empty())
-        return std::nullopt;
+        return false;
     // The length first: the folder is read cut to the edit's length, so a longer one would otherwise be
     // reported as missing.
     if (!AllPathsFitWorkItem(names)) {
         RefuseInHostDialog(
             host.dialog, TEXT("Can not execute batch because an output path is longer than 253 characters !"),
             TEXT("Impossible d'exécuter le traitement par lot car un chemin de sortie dépasse 253 caractères !"));
-        return std::nullopt;
+        return false;
     }
     if (FindFirstExistingPath(names) >= 0) {
         RefuseInHostDialog(
@@ -247,32 +247,35 @@ std::optional<BatchTask> StartHostBatch(const PostParams& settings)
             TEXT("Can not execute batch because a file with the same name exists already in the specified folder !"),
             TEXT("Impossible d'exécuter le traitement par lot car un fichier portant le même nom existe déjà dans le "
                  "dossier choisi !"));
-        return std::nullopt;
+        return false;
     }
     if (!FolderExists(FolderOfPath(names.front()))) {
         RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because the folder doesn't exist !"),
                            TEXT("Impossible d'exécuter le traitement par lot car le dossier n'existe pas !"));
-        return std::nullopt;
+        return false;
     }
     if (!::GetDlgItem(host.dialog, kHostBatchEditorPath)) {
         AfxMessageBox(Localized(TEXT("Photoshop Path not found"), TEXT("Chemin de Photoshop non trouvé")),
                       MB_OK | MB_ICONEXCLAMATION);
-        return std::nullopt;
+        return false;
     }
     HWND handOff = ::GetDlgItem(host.dialog, kHostBatchEditorHandOff);
     if (!handOff) {
         ShowMissingHandOffCheckBox();
-        return std::nullopt;
+        return false;
     }
 
-    if (!TakeOverEditor(host.dialog, handOff))
-        return std::nullopt;
-    PressHostButton(start);
-    if (!WaitForHostBatchDialogToClose()) {
-        // The host did not take the start: nothing of its conversion is coming, and the user says.
-        RefuseInHostDialog(host.dialog, TEXT("Can not execute batch because DPP did not start the conversion !"),
-                           TEXT("Impossible d'exécuter le traitement par lot car DPP n'a pas démarré la conversion !"));
-        return std::nullopt;
+    if (!TakeOverEditor(host.dialog, handOff)) {
+        TellHostDoesNotAnswer();
+        return false;
     }
-    return BatchTask(names.data(), count, settings);
+    PressHostButton(start);
+    follow.Begin(host.dialog, std::move(names), settings);
+    return true;
+}
+
+void TellHostStartIsLate(HWND hostDialog)
+{
+    RefuseInHostDialog(hostDialog, TEXT("Can not execute batch because DPP did not start the conversion !"),
+                       TEXT("Impossible d'exécuter le traitement par lot car DPP n'a pas démarré la conversion !"));
 }

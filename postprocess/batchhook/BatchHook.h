@@ -2,10 +2,8 @@
 #include <windows.h>
 
 #include "framework/Framework.h"
-#include "postprocess/queue/BatchTask.h"
+#include "postprocess/batchhook/HostStartFollow.h"
 #include "postprocess/options/PostParams.h"
-
-#include <optional>
 
 // The two buttons of the main window laid over the host's batch dialog.
 struct BatchButtons
@@ -25,13 +23,18 @@ extern bool g_bEditorHandOff;
 constexpr UINT WM_BATCH_HOOK_REPORT = WM_APP + 2;
 
 // One run of the hook, at every repaint of the main window: shows, hides, enables, captions and places
-// the buttons, and gives the host back its editor hand-off after a batch was started.
-void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow);
+// the buttons, and gives the host back its editor hand-off after a batch was started. While a start it
+// pressed is followed, "Execute Batch" stays disabled and the hand-off is left as the start needs it.
+void AttachBatchButtons(const BatchButtons& buttons, HWND taskListWindow, bool startFollowed);
 
 // The message for WM_BATCH_HOOK_REPORT.
 void ShowMissingHandOffCheckBox();
 
 // "Execute Batch" up to the host's own start: predicts the output files, refuses when one exists, the
-// folder is missing or a path is too long, takes over the host's editor hand-off, presses the host's
-// start button and waits for its dialog to close. The task to queue, or nothing.
-std::optional<BatchTask> StartHostBatch(const PostParams& settings);
+// folder is missing or a path is too long, says so when the host does not answer, takes over the
+// host's editor hand-off, presses the host's start button and begins to follow the start. False when
+// nothing was pressed.
+bool PressHostStart(const PostParams& settings, HostStartFollow& follow);
+
+// Tells the user, in a box of the host's dialog, that the host has not started the conversion.
+void TellHostStartIsLate(HWND hostDialog);

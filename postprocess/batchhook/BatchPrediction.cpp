@@ -48,7 +48,14 @@ void AddNamesForFormat(std::vector<CString>& names, const CString& stem, LRESULT
 
 std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
 {
+    bool hostAnswered = true;
+    return PredictBatchOutputFiles(hostDialog, count, hostAnswered);
+}
+
+std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count, bool& hostAnswered)
+{
     count = 0;
+    hostAnswered = true;
     if (!hostDialog)
         return {};
     const HWND list = GetDlgItem(hostDialog, kHostBatchSourceList);
@@ -63,18 +70,27 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
         return {};
     // A dialog that leaves one of these unanswered predicts nothing: the host is not listening.
     const std::optional<LRESULT> renameCheckState = SendToHost(renameCheck, BM_GETCHECK, 0, 0);
-    if (!renameCheckState)
+    if (!renameCheckState) {
+        hostAnswered = false;
         return {};
+    }
     const bool renaming = *renameCheckState == BST_CHECKED;
     if (!renaming && !suffixEdit)
         return {};
 
-    const LRESULT sources = SendToHost(list, LB_GETCOUNT, 0, 0).value_or(LB_ERR);
+    const std::optional<LRESULT> sourceCount = SendToHost(list, LB_GETCOUNT, 0, 0);
+    if (!sourceCount) {
+        hostAnswered = false;
+        return {};
+    }
+    const LRESULT sources = *sourceCount;
     if (sources == 0 || sources == LB_ERR)
         return {};
     const std::optional<LRESULT> selectedFormat = SendToHost(formatCombo, CB_GETCURSEL, 0, 0);
-    if (!selectedFormat)
+    if (!selectedFormat) {
+        hostAnswered = false;
         return {};
+    }
     const LRESULT format = *selectedFormat;
     const LRESULT total = (format == 3 || format == 4) ? 2 * sources : sources;
     if (total > kMaxBatchFiles) {
@@ -104,8 +120,10 @@ std::vector<CString> PredictBatchOutputFiles(HWND hostDialog, int& count)
         // Read once: every read of another process's window waits for that process.
         const CString suffix = ToCString(ReadHostWindowText(suffixEdit, kFieldChars));
         const std::optional<std::vector<TString>> rows = ReadHostListItems(list, static_cast<int>(sources));
-        if (!rows)
+        if (!rows) {
+            hostAnswered = false;
             return {};
+        }
         for (const TString& row : *rows) {
             const CString text = ToCString(row);
             const int lastDot = text.ReverseFind(TEXT('.'));

@@ -33,7 +33,10 @@ public:
     }
     ~Overlay() { window.DestroyWindow(); }
 
-    void Run() { AttachBatchButtons({&window, &executeBatch, &options}, nullptr); }
+    void Run(bool startFollowed = false)
+    {
+        AttachBatchButtons({&window, &executeBatch, &options}, nullptr, startFollowed);
+    }
     CRect PlaceOf(CWnd& button) const
     {
         CRect rect;
@@ -67,8 +70,6 @@ void ResetHookState()
     g_bEditorHandOff = false;
     g_szEditorCommand[0] = TEXT('\0');
 }
-
-const std::u16string kNotStarted = u"Can not execute batch because DPP did not start the conversion !";
 
 // Counts the presses of a button, those a modal loop dispatched and those still waiting.
 class PressCounter
@@ -283,7 +284,9 @@ TEST_F(BatchHook, RefusalsStartNothing)
         HostLikeBatchDialog host(c.fields);
         host.Show();
         MessageBoxAnswerer watcher(u"Larkspur");
-        EXPECT_FALSE(StartHostBatch(PostParams()).has_value()) << c.what;
+        HostStartFollow follow;
+        EXPECT_FALSE(PressHostStart(PostParams(), follow)) << c.what;
+        EXPECT_FALSE(follow.Following()) << c.what;
         EXPECT_EQ(watcher.Texts(), std::vector<std::u16string>{c.message}) << c.what;
         EXPECT_EQ(PostedStartClicks(host.Control(1)), 0) << c.what;
     }
@@ -291,29 +294,57 @@ TEST_F(BatchHook, RefusalsStartNothing)
     DeleteFile((base + u"\\IMG_2.JPG").c_str());
 }
 
-TEST_F(BatchHook, HostDialogThatStaysOpenQueuesNothingButTheEditorIsTakenOver)
+TEST_F(BatchHook, APressedStartIsFollowedUntilTheDialogClosesAndTheEditorIsTakenOver)
 {
     TempFolder folder;
     const std::u16string editor = folder.Path() + u"\\editor.exe";
     CloseHandle(CreateFile(editor.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    HostLikeBatchDialog host(
-        {.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true, .editorPath = editor});
-    host.Show();
+    auto host = std::make_unique<HostLikeBatchDialog>(HostLikeBatchFields{
+        .sources = {u"IMG_1.CR2", u"IMG_2.CR2"}, .folder = folder.Path(), .editorHandOff = true, .editorPath = editor});
+    host->Show();
 
-    // The wait dispatches nothing, so this process's own dialog cannot close meanwhile; the box that
-    // tells so runs a modal loop, which dispatches the posted presses.
     std::vector<std::u16string> shown;
-    const PressCounter presses(host.Control(1));
+    const PressCounter presses(host->Control(1));
+    HostStartFollow follow;
     {
         MessageBoxAnswerer watcher;
-        EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+        EXPECT_TRUE(PressHostStart(PostParams(), follow));
         shown = watcher.Texts();
     }
-    EXPECT_EQ(shown, std::vector<std::u16string>{kNotStarted});
+    EXPECT_EQ(shown, std::vector<std::u16string>{}) << "nothing to tell while the host starts";
     EXPECT_EQ(presses.Presses(), 2) << "two clicks on the host's start button";
-    EXPECT_EQ(SendMessage(host.Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessage(host->Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(g_bEditorHandOff);
     EXPECT_EQ(std::u16string(g_szEditorCommand), editor);
+
+    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Waiting) << "the dialog is still open";
+    Overlay overlay;
+    overlay.Run(follow.Following());
+    EXPECT_EQ(SendMessage(host->Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED)
+        << "a host that starts late must not find its hand-off ticked";
+    EXPECT_FALSE(overlay.executeBatch.IsWindowEnabled()) << "no second start meanwhile";
+    host.reset();
+    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Taken);
+    const BatchTask task = follow.Take();
+    ASSERT_EQ(task.count, 2);
+    EXPECT_EQ(std::u16string(task.paths[0]), folder.Path() + u"\\IMG_1.JPG");
+    EXPECT_EQ(std::u16string(task.paths[1]), folder.Path() + u"\\IMG_2.JPG");
+    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Idle);
+}
+
+TEST_F(BatchHook, AStartWhoseFirstFileAppearsIsTakenWithTheDialogStillOpen)
+{
+    TempFolder folder;
+    HostLikeBatchDialog host({.sources = {u"IMG_1.CR2"}, .folder = folder.Path()});
+    host.Show();
+    HostStartFollow follow;
+    ASSERT_TRUE(PressHostStart(PostParams(), follow));
+    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Waiting);
+    const std::u16string written = folder.Path() + u"\\IMG_1.JPG";
+    CloseHandle(CreateFile(written.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Taken);
+    EXPECT_EQ(follow.Take().count, 1);
+    DeleteFile(written.c_str());
 }
 
 TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
@@ -335,14 +366,14 @@ TEST_F(BatchHook, EditorThatCannotBeStartedAsItStandsIsToldAndDropped)
             {.sources = {u"IMG_1.CR2"}, .folder = folder.Path(), .editorHandOff = true, .editorPath = c.editor});
         host.Show();
         std::vector<std::u16string> shown;
+        HostStartFollow follow;
         {
             MessageBoxAnswerer watcher;
-            EXPECT_FALSE(StartHostBatch(PostParams()).has_value());
+            EXPECT_TRUE(PressHostStart(PostParams(), follow));
             shown = watcher.Texts();
         }
-        ASSERT_EQ(shown.size(), 2u) << ToUtf8(c.editor);
+        ASSERT_EQ(shown.size(), 1u) << ToUtf8(c.editor);
         EXPECT_NE(shown[0].find(c.told), std::u16string::npos) << ToUtf8(shown[0]);
-        EXPECT_EQ(shown[1], kNotStarted) << "this process's dialog never closes";
         EXPECT_EQ(std::u16string(g_szEditorCommand), u"");
         EXPECT_EQ(SendMessage(host.Control(kHostBatchEditorHandOff), BM_GETCHECK, 0, 0), BST_UNCHECKED)
             << "the host hands over nothing";

@@ -118,15 +118,16 @@ TEST(ExecuteBatchWithHost, AnExistingOutputIsRefusedInABoxOfTheHostDialogAndNoth
 TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAndQueuesNothing)
 {
     const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-never");
-    ProgramBesideHost run(Scenario(output, "close=never\n"));
+    // The dialog stays open and no predicted file ever appears: nothing shows that the host started.
+    ProgramBesideHost run(Scenario(output, "close=never\nnaming=divergent\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
     ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
-    // The program waits 3 s for the dialog to close, then gives up without a task and says so.
+    // The program follows the start for a while, then says that the host has not started.
     HWND box = nullptr;
     ASSERT_TRUE(
-        WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); }, 10000));
+        WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)); }, 30000));
     TCHAR text[256] = {};
     GetDlgItemText(box, 0xFFFF, text, 256);
     EXPECT_EQ(std::u16string(text), u"Can not execute batch because DPP did not start the conversion !");
@@ -134,6 +135,77 @@ TEST(ExecuteBatchWithHost, AStartTheHostDoesNotTakeIsToldInABoxOfTheHostDialogAn
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
     ASSERT_TRUE(run.Settle());
     EXPECT_EQ(FindTopLevel(run.program.ProcessId(), u"Larkspur Batch"), nullptr) << "no task list shown";
+}
+
+// A host that takes its time to start: its dialog closes late, or never while it writes, or after the
+// program has said that it did not start. Every file is queued and finished all the same.
+TEST(ExecuteBatchWithHost, AHostThatStartsLateIsFollowedAndEveryFileIsFinished)
+{
+    struct Case
+    {
+        const char* name;
+        std::string scenario;
+        bool toldLate;
+    };
+    const Case cases[] = {
+        {"closes 5 s after it began to write", "close_ms=5000\n", false},
+        {"never closes but writes", "close=never\n", false},
+        {"begins 5 s late", "start_late_ms=5000\n", false},
+        {"begins after the program said it did not", "start_late_ms=18000\n", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-late");
+        ProgramBesideHost run(Scenario(output, test.scenario));
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.ButtonReady());
+        run.ClickExecuteBatch();
+        ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
+
+        // Meanwhile the program answers at once, and says so when the host is late.
+        DWORD longestAnswerMs = 0;
+        bool answered = true;
+        bool toldLate = false;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const DWORD sent = GetTickCount();
+                DWORD_PTR answer = 0;
+                answered =
+                    answered && SendMessageTimeout(run.program.MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer);
+                longestAnswerMs = std::max(longestAnswerMs, GetTickCount() - sent);
+                toldLate = toldLate || FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog) != nullptr;
+                return run.TaskStates() == std::vector<std::u16string>{u"OK", u"OK"};
+            },
+            60000))
+            << "rows: " << run.TaskStates().size();
+        EXPECT_TRUE(answered) << "a message left unanswered for a second";
+        EXPECT_EQ(toldLate, test.toldLate);
+        std::printf("%s: the longest answer to WM_NULL took %u ms\n", test.name,
+                    static_cast<unsigned>(longestAnswerMs));
+        EXPECT_EQ(run.TaskFiles(), (std::vector<std::u16string>{u"IMG_0001.JPG", u"IMG_0002.JPG"}));
+    }
+}
+
+TEST(ExecuteBatchWithHost, AHostThatDoesNotAnswerIsToldAndNothingStarts)
+{
+    const std::u16string output = hostsim::FreshTempFolder(u"execute-batch-frozen");
+    ProgramBesideHost run(Scenario(output));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.ButtonReady());
+    run.host.Mark("freeze");
+    ASSERT_TRUE(run.host.Command("freeze 8000").ok);
+    run.ClickExecuteBatch();
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindTopLevel(run.program.ProcessId(), u"Larkspur")); }, 15000));
+    TCHAR text[256] = {};
+    GetDlgItemText(box, 0xFFFF, text, 256);
+    EXPECT_EQ(std::u16string(text), u"Can not execute batch because DPP does not answer !");
+    PostMessage(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    ASSERT_TRUE(run.host.WaitFor("host", "thaw", 15000).has_value());
+    ASSERT_TRUE(run.Settle());
+    for (const auto& event : run.host.EventsSince("freeze"))
+        EXPECT_NE(event.event, "batch-start");
 }
 
 TEST(ExecuteBatchWithHost, TheLargestBatchIsQueuedRowForRowInTheHostsOrder)
