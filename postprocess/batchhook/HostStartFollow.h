@@ -16,12 +16,20 @@ inline constexpr DWORD kHostStartLateMs = 15000;
 inline constexpr DWORD kHostStartFollowMs = 120000;
 // The period of the looks, short beside the host's own start.
 inline constexpr UINT kHostStartLookMs = 100;
+// How long after its dialog went a host's process must still run for the start to count as taken.
+inline constexpr DWORD kHostGoneGraceMs = 300;
 
 // A start pressed in the host's batch dialog, followed without holding the user interface until the
-// host shows that it took it: its dialog has closed, or the first predicted file has appeared.
+// host shows that it took it: its dialog has closed, or the first predicted file has appeared. A dialog
+// that went with its host's process shows nothing: a host that is gone converts nothing.
 class HostStartFollow
 {
 public:
+    HostStartFollow() = default;
+    ~HostStartFollow() { End(); }
+    HostStartFollow(const HostStartFollow&) = delete;
+    HostStartFollow& operator=(const HostStartFollow&) = delete;
+
     enum class Look
     {
         Idle, // nothing followed
@@ -41,11 +49,13 @@ public:
     void End();
 
 private:
-    bool HostTookIt() const;
+    bool HostIsGone() const;
 
     HWND m_dialog = nullptr;
+    HANDLE m_hostProcess = nullptr; // null when it could not be opened: taken as alive
     std::vector<CString> m_names;
     std::optional<PostParams> m_settings;
     DWORD m_pressTick = 0;
+    std::optional<DWORD> m_dialogGoneTick;
     bool m_toldLate = false;
 };

@@ -8,6 +8,7 @@
 #include "tests/postprocess/batchhook/HostLikeBatchDialog.h"
 #include "tests/postprocess/TestApplication.h"
 #include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/postprocess/TestImages.h"
 
 #include <memory>
@@ -324,7 +325,8 @@ TEST_F(BatchHook, APressedStartIsFollowedUntilTheDialogClosesAndTheEditorIsTaken
         << "a host that starts late must not find its hand-off ticked";
     EXPECT_FALSE(overlay.executeBatch.IsWindowEnabled()) << "no second start meanwhile";
     host.reset();
-    EXPECT_EQ(follow.Next(), HostStartFollow::Look::Taken);
+    EXPECT_TRUE(WaitUntil([&] { return follow.Next() == HostStartFollow::Look::Taken; }, 5000))
+        << "its host lives on: the dialog closed for the conversion";
     const BatchTask task = follow.Take();
     ASSERT_EQ(task.count, 2);
     EXPECT_EQ(std::u16string(task.paths[0]), folder.Path() + u"\\IMG_1.JPG");

@@ -171,14 +171,15 @@ TEST_F(ExitWithHost, TheHostKilledDuringTheSlowestFinishingEndsItWithinTheMinute
 TEST_F(ExitWithHost, TheHostGoneClosesTheRefusalOfTheBatchStartAndTheProgramEnds)
 {
     const std::u16string output = hostsim::FreshTempFolder(u"exit-refusal");
-    ProgramBesideHost run(BatchScenario(Sources(1), output, 0, "close=never\n"));
+    // The dialog stays open and no predicted file appears: the program says the host did not start.
+    ProgramBesideHost run(BatchScenario(Sources(1), output, 0, "close=never\nnaming=divergent\n"));
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.ButtonReady());
     run.ClickExecuteBatch();
     HWND refusal = nullptr;
     ASSERT_TRUE(WaitUntil(
         [&] { return (refusal = FindTopLevel(run.program.ProcessId(), u"Larkspur", run.hostDialog)) != nullptr; },
-        10000));
+        30000));
     EXPECT_EQ(MessageBoxText(refusal), u"Can not execute batch because DPP did not start the conversion !");
 
     TerminateProcess(run.host.Process(), 1);
