@@ -213,8 +213,11 @@ void FileDialog::Finish(const std::u16string& path)
     case Kind::RecipeSave:
         if (saveFails == "silent")
             host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}});
-        else if (WriteWholeFile(path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style),
-                                                   host.editWindow.ImagePath())))
+        else if (saveFails == "empty") {
+            WriteWholeFile(path, std::string());
+            host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}, {"empty", "1"}});
+        } else if (WriteWholeFile(path, FormatRecipe(host.adjustments, StyleNameAt(host.adjustments.style),
+                                                     host.editWindow.ImagePath())))
             host.log.Write("filedlg", "recipe-saved", {{"path", Utf8(path)}});
         else
             host.log.Write("filedlg", "recipe-save-failed", {{"path", Utf8(path)}});

@@ -83,6 +83,13 @@ void ShowRecipeExchangeFailure(RecipeExchangeVariant variant)
     SayFailed(RulesOf(variant));
 }
 
+void ShowRecipeWriteFailure(RecipeExchangeVariant variant, const CString& folder)
+{
+    const VariantRules& rules = RulesOf(variant);
+    if (rules.failedEnglish)
+        ShowWriteFailureMessage(rules.failedEnglish, rules.failedFrench, folder);
+}
+
 RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const CString& path)
 {
     const VariantRules& rules = RulesOf(variant);

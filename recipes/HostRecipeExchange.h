@@ -37,3 +37,5 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
 
 // The variant's message of an exchange that failed (nothing for a named recipe, whose callers say it).
 void ShowRecipeExchangeFailure(RecipeExchangeVariant variant);
+// The same for a file the host did not write into `folder`, with the cause when it is known.
+void ShowRecipeWriteFailure(RecipeExchangeVariant variant, const CString& folder);

@@ -4,6 +4,7 @@
 #include "recipes/LastErrorBox.h"
 #include "framework/dialogs/CommonDialogs.h"
 #include "recipes/HostRecipeExchange.h"
+#include "recipes/KeptAsideFile.h"
 #include "recipes/ProgressDialog.h"
 #include "recipes/RecipeFiles.h"
 #include "recipes/RecipeFolder.h"
@@ -51,6 +52,15 @@ void SayNotRecycled(const CString& path)
 {
     ShowRecipeMessage(CString(TEXT("The recipe file could not be sent to the recycle bin:\n")) + path,
                       CString(TEXT("Le fichier de recette n'a pas pu être mis à la corbeille :\n")) + path);
+}
+
+// A save that failed: a host that could not write the file may have met a full volume.
+void ShowRecipeFailure(LPCTSTR english, LPCTSTR french, RecipeSave result)
+{
+    if (result == RecipeSave::NotWritten)
+        ShowWriteFailureMessage(english, french, GetRecipesFolder());
+    else
+        ShowRecipeMessage(english, french);
 }
 
 bool IsListed(const CComboBox& list, const CString& name)
@@ -102,15 +112,6 @@ NameTest TestNewName(const CString& folder, const CString& name)
     return NameTest::NameRefused;
 }
 
-// A name in the recipes folder that nothing else uses, for the old file of an update.
-CString ReserveBackupName()
-{
-    TCHAR backup[MAX_PATH] = {};
-    if (!GetTempFileName(GetRecipesFolder(), TEXT("upd"), 0, backup))
-        return CString();
-    return backup;
-}
-
 // The recipe-name dialog on `initialName`; the trimmed name when it is neither empty nor listed
 // already (each refusal is reported).
 bool AskForNewName(const CComboBox& list, const CString& initialName, CString& name)
@@ -141,8 +142,10 @@ RecipeSave SaveRecipeThroughHost(CComboBox& list, const CString& name)
     const std::optional<FILETIME> before = LastWriteTime(path);
     if (!RunHostRecipeExchange(RecipeExchangeVariant::SaveRecipe, path).dialogAppeared)
         return RecipeSave::DialogMissing;
-    if (!WasWrittenSince(path, before))
+    if (!WasWrittenWholeSince(path, before)) {
+        RemoveEmptyFile(path);
         return RecipeSave::NotWritten;
+    }
     ListAndSelect(list, name);
     return RecipeSave::Saved;
 }
@@ -154,8 +157,8 @@ void CreateRecipe(CComboBox& list)
         return;
     const RecipeSave result = SaveRecipeThroughHost(list, name);
     if (result == RecipeSave::DialogMissing || result == RecipeSave::NotWritten)
-        ShowRecipeMessage(TEXT("Recipe could not be created...\n Please try again."),
-                          TEXT("La recette n'a pas pu être créée...\n Merci de réessayer."));
+        ShowRecipeFailure(TEXT("Recipe could not be created...\n Please try again."),
+                          TEXT("La recette n'a pas pu être créée...\n Merci de réessayer."), result);
 }
 
 void DeleteRecipe(CComboBox& list)
@@ -175,30 +178,22 @@ void UpdateRecipe(CComboBox& list)
     CString name;
     if (!SelectedName(list, name))
         return;
-    const CString path = RecipeFilePath(name);
-    CString backup;
-    if (IsExistingRegularFile(path)) {
-        backup = ReserveBackupName();
-        if (backup.IsEmpty() || !MoveFileEx(path, backup, MOVEFILE_REPLACE_EXISTING)) {
-            ShowLastErrorBox(TEXT("MoveFile : Could not keep the recipe aside for its update"));
-            if (!backup.IsEmpty())
-                DeleteFile(backup);
-            return;
-        }
-    }
+    KeptAsideFile old(RecipeFilePath(name));
+    if (old.Failed())
+        return ShowLastErrorBox(TEXT("MoveFile : Could not keep the recipe aside for its update"));
     Unlist(list, name);
     const RecipeSave result = SaveRecipeThroughHost(list, name);
     if (result == RecipeSave::Saved) {
-        if (!backup.IsEmpty() && !RecycleExistingFile(backup))
-            SayNotRecycled(backup);
+        if (!old.Backup().IsEmpty() && !RecycleExistingFile(old.Backup()))
+            SayNotRecycled(old.Backup());
         return;
     }
-    if (!backup.IsEmpty() && !MoveFile(backup, path))
-        ShowLastErrorBox(CString(TEXT("MoveFile : Could not put the recipe back; it is kept as ")) + backup);
+    if (!old.PutBack())
+        ShowLastErrorBox(CString(TEXT("MoveFile : Could not put the recipe back; it is kept as ")) + old.Backup());
     ListAndSelect(list, name);
     if (result != RecipeSave::NameRefused)
-        ShowRecipeMessage(TEXT("Recipe could not be updated...\n Please try again."),
-                          TEXT("La recette n'a pas pu être mise àjour...\n Merci de réessayer."));
+        ShowRecipeFailure(TEXT("Recipe could not be updated...\n Please try again."),
+                          TEXT("La recette n'a pas pu être mise àjour...\n Merci de réessayer."), result);
 }
 
 void RenameRecipe(CComboBox& list)
@@ -246,11 +241,22 @@ void ImportRecipes(CComboBox& list, CWnd* owner)
         if (test == NameTest::NameRefused)
             continue;
         // Never over a file of the folder: one that differs only in case is the same file here.
-        if (!CopyFile(source, folder + name + TEXT(".vrd"), TRUE)) {
-            if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)
+        const CString copy = folder + name + TEXT(".vrd");
+        if (GetFileAttributes(copy) != INVALID_FILE_ATTRIBUTES) {
+            SayNotImported(name);
+            continue;
+        }
+        if (!CopyFile(source, copy, TRUE)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
                 SayNotImported(name);
-            else
-                ShowLastErrorBox(CString(TEXT("CopyFile : Could not import ")) + source);
+                continue;
+            }
+            // No file stood there before: what the copy left (a full disk leaves an empty file) goes, so
+            // that the next start lists no broken recipe.
+            DeleteFile(copy);
+            SetLastError(error);
+            ShowLastErrorBox(CString(TEXT("CopyFile : Could not import ")) + source);
             continue;
         }
         list.AddString(name);

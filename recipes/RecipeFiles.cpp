@@ -8,18 +8,55 @@ CString RecipeFilePath(const CString& name)
     return GetRecipesFolder() + name + TEXT(".vrd");
 }
 
-std::optional<FILETIME> LastWriteTime(const CString& path)
+namespace {
+
+// Far less than any volume keeps free, far more than a recipe takes.
+constexpr ULONGLONG kFullVolumeBytes = 64 * 1024;
+
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> FileData(const CString& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesEx(path, GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
-    return data.ftLastWriteTime;
+    return data;
 }
 
-bool WasWrittenSince(const CString& path, const std::optional<FILETIME>& before)
+bool IsEmpty(const WIN32_FILE_ATTRIBUTE_DATA& data)
 {
-    const std::optional<FILETIME> after = LastWriteTime(path);
-    return after && (!before || CompareFileTime(&*before, &*after) != 0);
+    return data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
+}
+
+} // namespace
+
+std::optional<FILETIME> LastWriteTime(const CString& path)
+{
+    const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = FileData(path);
+    return data ? std::optional(data->ftLastWriteTime) : std::nullopt;
+}
+
+bool WasWrittenWholeSince(const CString& path, const std::optional<FILETIME>& before)
+{
+    const std::optional<WIN32_FILE_ATTRIBUTE_DATA> after = FileData(path);
+    return after && !IsEmpty(*after) && (!before || CompareFileTime(&*before, &after->ftLastWriteTime) != 0);
+}
+
+bool IsWholeFile(const CString& path)
+{
+    const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = FileData(path);
+    return data && !IsEmpty(*data);
+}
+
+void RemoveEmptyFile(const CString& path)
+{
+    const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = FileData(path);
+    if (data && IsEmpty(*data))
+        DeleteFile(path);
+}
+
+bool IsVolumeFull(const CString& folder)
+{
+    ULARGE_INTEGER available{};
+    return GetDiskFreeSpaceEx(folder, &available, nullptr, nullptr) && available.QuadPart < kFullVolumeBytes;
 }
 
 bool IsExistingRegularFile(const CString& path)

@@ -1,6 +1,8 @@
 #include "recipes/Snapshots.h"
 
 #include "hostlink/HostWindows.h"
+#include "recipes/KeptAsideFile.h"
+#include "recipes/LastErrorBox.h"
 #include "recipes/RecipeFiles.h"
 
 #include <vector>
@@ -116,16 +118,35 @@ void DeleteSnapshot(int n)
 
 RecipeExchangeOutcome SaveSnapshotThroughHost(const CString& path)
 {
+    KeptAsideFile old(path);
+    if (old.Failed()) {
+        ShowLastErrorBox(TEXT("MoveFile : Could not keep the snapshot aside for its update"));
+        return {};
+    }
     const std::optional<FILETIME> before = LastWriteTime(path);
     const RecipeExchangeOutcome outcome = RunHostRecipeExchange(RecipeExchangeVariant::SaveSnapshot, path);
-    // The host reports a file it could not write in a box of its own, or not at all; without a new
-    // file the user would believe in a snapshot that a restore cannot find.
-    if (outcome.dialogAppeared && outcome.dialogAnswered && !WasWrittenSince(path, before))
-        ShowRecipeExchangeFailure(RecipeExchangeVariant::SaveSnapshot);
+    if (WasWrittenWholeSince(path, before)) {
+        if (!old.Backup().IsEmpty())
+            DeleteFile(old.Backup());
+        return outcome;
+    }
+    if (!old.PutBack())
+        ShowLastErrorBox(CString(TEXT("MoveFile : Could not put the snapshot back; it is kept as ")) + old.Backup());
+    // The host reports a file it could not write in a box of its own, or not at all; without a whole
+    // file the user would believe in a snapshot that a restore cannot read.
+    if (outcome.dialogAppeared && outcome.dialogAnswered)
+        ShowRecipeWriteFailure(RecipeExchangeVariant::SaveSnapshot, SnapshotFolderOf(path));
     return outcome;
 }
 
 RecipeExchangeOutcome LoadSnapshotThroughHost(const CString& path)
 {
+    // The host's dialog would only say, if anything, that it cannot read the file.
+    if (!IsWholeFile(path)) {
+        ShowRecipeExchangeFailure(RecipeExchangeVariant::RestoreSnapshot);
+        RecipeExchangeOutcome outcome;
+        outcome.editPalette = FindHostEditPalette().palette;
+        return outcome;
+    }
     return RunHostRecipeExchange(RecipeExchangeVariant::RestoreSnapshot, path);
 }
