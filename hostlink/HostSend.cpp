@@ -10,6 +10,11 @@ std::optional<LRESULT> SendToHost(HWND window, UINT message, WPARAM wParam, LPAR
     return static_cast<LRESULT>(answer);
 }
 
+bool HostWindowAnswers(HWND window, DWORD boundMs)
+{
+    return SendToHost(window, WM_NULL, 0, 0, boundMs).has_value();
+}
+
 std::optional<LRESULT> HostSequence::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendWithin(window, message, wParam, lParam, m_boundMs);

@@ -16,6 +16,14 @@ inline constexpr DWORD kHostAnswerMs = 5000;
 std::optional<LRESULT> SendToHost(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                   DWORD boundMs = kHostAnswerMs);
 
+// The bound of the look, before an exchange posts the host anything, at whether the host's window
+// answers at all. A host whose window thread is busy takes the posted messages up when it wakes,
+// long after the exchange has given up on it, and would then act on them.
+inline constexpr DWORD kHostAwakeMs = 1000;
+
+// Whether the window answers a message that asks nothing of it within boundMs.
+bool HostWindowAnswers(HWND window, DWORD boundMs = kHostAwakeMs);
+
 // The end of a wait on the tick counter, limitMs after its start (an elapsed limitMs - 1 still waits),
 // and the time left of it as the bound of what is sent meanwhile.
 class HostDeadline

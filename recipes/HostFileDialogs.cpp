@@ -1,5 +1,6 @@
 #include "recipes/HostFileDialogs.h"
 
+#include "framework/app/MessageLoop.h"
 #include "hostlink/HostSend.h"
 
 FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
@@ -9,6 +10,7 @@ FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
         const FileDialogLookup dialog = FindHostFileDialog(filterPattern, deadline.RemainingMs());
         if (dialog.found && !dialog.boxOpen)
             return dialog;
+        AnswerSentMessages();
     }
     return {};
 }
@@ -16,8 +18,8 @@ FileDialogLookup WaitForHostFileDialog(TStringView filterPattern, DWORD limitMs)
 void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs)
 {
     const HostDeadline deadline(limitMs);
-    while (!deadline.Passed() && FindHostFileDialog(filterPattern, deadline.RemainingMs()).found) {
-    }
+    while (!deadline.Passed() && FindHostFileDialog(filterPattern, deadline.RemainingMs()).found)
+        AnswerSentMessages();
 }
 
 bool SelectWholeFileName(HWND fileNameEdit)

@@ -8,8 +8,10 @@
 #include <string_view>
 
 // The waits and the typing of the exchanges with the host's file dialogs. The waits poll without pause
-// and dispatch nothing: the host handles the posted commands and clicks on its own meanwhile. What they
-// ask the host is bounded by the time left of the wait, what is typed by kHostAnswerMs.
+// and dispatch nothing: the host handles the posted commands and clicks on its own meanwhile. Between
+// polls they answer what other processes and threads send to the program's windows, so that a host
+// whose dialog does not come never makes the program look hung. What they ask the host is bounded by
+// the time left of the wait, what is typed by kHostAnswerMs.
 
 // The host's file dialog showing the filter pattern, once it has appeared and no box of its own is
 // open over it (a dialog left behind by a failed save); not found after the limit.

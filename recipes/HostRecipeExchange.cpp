@@ -103,6 +103,11 @@ RecipeExchangeOutcome RunHostRecipeExchange(RecipeExchangeVariant variant, const
     HWND target = edit ? edit : main.window;
     const WORD command = edit ? rules.editWindowCommand : rules.mainWindowCommand;
     if (target) {
+        // A host that is not listening would open its dialog when it wakes, with nobody to fill it in.
+        if (!HostWindowAnswers(target)) {
+            SayFailed(rules);
+            return outcome;
+        }
         if (rules.bringTargetToFront)
             SetForegroundWindow(target);
         DeliverHostCommand(target, MenuCommand(command), Delivery::Posted);

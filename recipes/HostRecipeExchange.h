@@ -6,7 +6,8 @@
 // The exchange with the host's own save-recipe and load-recipe dialogs: the program never reads or
 // writes a recipe file itself. It asks the host to open its dialog, types the file's path into the
 // dialog's file-name box and presses OK, then waits for the dialog to close. Everything runs on the
-// user-interface thread and blocks it for the bounded waits.
+// user-interface thread and blocks it for the bounded waits, answering meanwhile what other threads
+// and processes send. A host window that does not answer at the start is sent nothing at all.
 enum class RecipeExchangeVariant
 {
     SaveRecipe, // a named recipe: no message when the dialog does not come

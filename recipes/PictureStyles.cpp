@@ -111,6 +111,12 @@ void LoadStyleFileInHost(HWND page1, const CString& path, HWND mainWindow)
         load = GetDlgItem(page1, kHostPictureStyleLoadButton + kHostTwinIdOffset);
     if (!load)
         return;
+    // A host that is not listening would take the clicks up when it wakes, and open its dialog then.
+    if (!HostWindowAnswers(load)) {
+        SayNotApplied();
+        SetForegroundWindow(mainWindow);
+        return;
+    }
     SetForegroundWindow(load);
     // The first click lands outside the button, the second on it.
     DeliverHostClick(load, -2, 0, Delivery::Posted);

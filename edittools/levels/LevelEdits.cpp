@@ -1,6 +1,7 @@
 #include "edittools/levels/LevelEdits.h"
 
 #include "hostlink/HostPaletteControls.h"
+#include "hostlink/HostSend.h"
 #include "hostlink/HostText.h"
 #include "hostlink/PaletteTabs.h"
 
@@ -115,6 +116,9 @@ TString HostTextOfKeptLevel(int level, int value)
 void ReadHostLevels(const EditPaletteLookup& palette, KeptLevels& levels)
 {
     if (!palette.palette || !palette.tabs || !palette.pages[0] || !palette.pages[1])
+        return;
+    // The tab clicks are posted: a host that is not listening would take them up when it wakes.
+    if (!HostWindowAnswers(palette.tabs))
         return;
     const bool page1Visible = Visible(palette.pages[0]);
     const bool page2Visible = Visible(palette.pages[1]);

@@ -55,6 +55,14 @@ void ExpectNothingReachedTheDialog(RecipesWithHost& setup, const std::string& ma
     EXPECT_EQ(Count(events, "filedlg", "ok"), 0) << what;
 }
 
+// After the host has answered again: no file dialog was asked for since `mark`, none is open.
+void ExpectNoDialogWasAskedFor(RecipesWithHost& setup, const std::string& mark, const std::string& what)
+{
+    ASSERT_TRUE(setup.m_host.Command("ping").ok) << what;
+    EXPECT_EQ(Count(setup.m_host.EventsSince(mark), "filedlg", "request"), 0) << what;
+    EXPECT_EQ(setup.m_host.Dump("filedlg.open"), "0") << what;
+}
+
 std::u16string SnapshotImage(const std::u16string& folderName)
 {
     return hostsim::FreshTempFolder(folderName) + u"\\IMG_0001.CR2";
@@ -139,8 +147,8 @@ TEST(UnansweringHost, ABuiltInPictureStyleGivesUpOnAFrozenHost)
     EXPECT_EQ(setup.m_host.Dump("style.index"), "0");
 }
 
-// The posted command opens the host's dialog only once the host answers again, long after the program
-// has given up: nothing is typed into it then.
+// A host that does not answer is posted no command: no dialog of its opens when it answers again, long
+// after the program has given up.
 TEST(UnansweringHost, ARecipeIsGivenUpOnAFrozenHost)
 {
     RecipesWithHost setup;
@@ -154,8 +162,7 @@ TEST(UnansweringHost, ARecipeIsGivenUpOnAFrozenHost)
     EXPECT_TRUE(timed.inTime);
     EXPECT_EQ(timed.messages, std::vector<std::u16string>{u"Recipe could not be applied...\n Please try again."});
     ASSERT_TRUE(setup.m_host.WaitFor("host", "thaw", kStallMs + 5000));
-    ASSERT_TRUE(setup.m_host.WaitFor("filedlg", "open"));
-    ExpectNothingReachedTheDialog(setup, "frozen", "recipe");
+    ExpectNoDialogWasAskedFor(setup, "frozen", "recipe");
 }
 
 // The restore's last step reads the host's levels: on a frozen host that too is given up, at the first
@@ -177,8 +184,7 @@ TEST(UnansweringHost, ASnapshotRestoreIsGivenUpOnAFrozenHost)
     EXPECT_TRUE(timed.inTime);
     EXPECT_EQ(timed.messages, std::vector<std::u16string>{u"SnapShot could not be restored...\n Please try again."});
     ASSERT_TRUE(setup.m_host.WaitFor("host", "thaw", kFreezeMs + 5000));
-    ASSERT_TRUE(setup.m_host.WaitFor("filedlg", "open"));
-    ExpectNothingReachedTheDialog(setup, "frozen", "restore");
+    ExpectNoDialogWasAskedFor(setup, "frozen", "restore");
     EXPECT_EQ(setup.m_host.Dump("levels.applied"), "0,255,0,255");
 }
 

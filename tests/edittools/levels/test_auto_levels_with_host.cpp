@@ -6,8 +6,10 @@
 #include "resources/MainWindowIds.h"
 #include "tests/commands/MainWindowUnderTest.h"
 #include "tests/edittools/HostView.h"
+#include "tests/support/AnswerWatch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -193,13 +195,19 @@ TEST(AutoLevels, ASearchOnAFrozenHostIsGivenUpAndSaysSo)
         b.host.Mark("frozen");
         ASSERT_TRUE(b.host.Command("freeze " + std::to_string(kFreezeMs)).ok);
         ASSERT_TRUE(b.host.WaitFor("host", "freeze"));
+        AnswerWatch watch(b.window.Handle());
         EXPECT_LT(Timed([&] { b.Click(c.button); }), kBoundMs);
+        const DWORD longest = watch.Stop();
+        std::printf("%s: longest unanswered WM_NULL %lu ms\n", c.what, static_cast<unsigned long>(longest));
+        EXPECT_LT(longest, 500u);
         EXPECT_NE(b.Title().Find(TEXT("given up")), -1);
 
         ASSERT_TRUE(b.host.WaitFor("host", "thaw", kFreezeMs + 5000));
         ASSERT_TRUE(b.host.Command("ping").ok);
+        // Neither a key, a drag nor the tab clicks of the levels' reading after the search.
         for (const hostsim::LogEvent& e : b.host.EventsSince("frozen"))
-            EXPECT_TRUE(e.window != "levels" && !(e.window == "palette" && e.event == "key"))
+            EXPECT_TRUE(e.window != "levels" &&
+                        !(e.window == "palette" && (e.event == "key" || e.event == "lbuttondown")))
                 << e.window << " " << e.event << " after the search gave up";
         EXPECT_EQ(Levels(b.host), (std::vector<int>{10, 240, 0, 255}));
         EXPECT_EQ(b.host.Dump("trackbar.2500"), "0");
