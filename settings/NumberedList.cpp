@@ -11,11 +11,31 @@ CString EntryName(int n)
     name.Format(TEXT("%d"), n);
     return name;
 }
+
+// The number of an entry's name: decimal digits without a leading zero, from 1 on.
+std::optional<int> EntryNumber(const CString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > 9 || name.GetAt(0) == TEXT('0'))
+        return std::nullopt;
+    int n = 0;
+    for (int k = 0; k < name.GetLength(); ++k) {
+        const TCHAR digit = name.GetAt(k);
+        if (digit < TEXT('0') || digit > TEXT('9'))
+            return std::nullopt;
+        n = n * 10 + (digit - TEXT('0'));
+    }
+    return n;
+}
 } // namespace
 
 int NumberedList::GetCount() const
 {
     return std::clamp(static_cast<int>(AfxGetApp()->GetProfileInt(m_section, m_countEntry, 0)), 0, m_maxCount);
+}
+
+bool NumberedList::IsFull() const
+{
+    return GetCount() >= m_maxCount;
 }
 
 void NumberedList::SetCount(int count) const
@@ -41,13 +61,37 @@ int NumberedList::Append(const CString& text) const
     return number;
 }
 
+std::map<int, CString> NumberedList::ReadStored() const
+{
+    std::map<int, CString> stored;
+    const int count = GetCount();
+    for (const CString& name : AfxGetApp()->GetProfileEntryNames(m_section))
+        if (const std::optional<int> n = EntryNumber(name); n && *n <= count)
+            stored[*n] = Read(*n);
+    return stored;
+}
+
+std::optional<int> NumberedList::FindNoCase(const CString& text) const
+{
+    for (const auto& [n, entry] : ReadStored())
+        if (entry.CompareNoCase(text) == 0)
+            return n;
+    return std::nullopt;
+}
+
 void NumberedList::Remove(int i) const
 {
     const int count = GetCount();
     if (i < 1 || i > count)
         return;
-    for (int k = i; k < count; ++k)
-        Write(Read(k + 1), k);
+    // Only stored entries move: a place whose successor is missing reads as empty afterwards.
+    const std::map<int, CString> stored = ReadStored();
+    for (const auto& [n, text] : stored) {
+        if (n > i)
+            Write(text, n - 1);
+        if (n >= i && n < count && !stored.count(n + 1))
+            Write(CString(), n);
+    }
     SetCount(count - 1);
 }
 

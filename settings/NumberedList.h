@@ -3,6 +3,9 @@
 
 #include "framework/text/String.h"
 
+#include <map>
+#include <optional>
+
 // A list of strings kept as the values "1" .. "n" of one section, with n in a count value of the same
 // section. Readers go by the count alone: a value beyond it is stale and is overwritten by the next
 // append.
@@ -13,9 +16,10 @@ public:
         : m_section(section), m_countEntry(countEntry), m_maxCount(maxCount)
     {}
 
-    // The stored count, read within 0 .. the list's maximum: every entry up to it is read on the
-    // user-interface thread when one is removed, and one more is appended after it.
+    // The stored count, read within 0 .. the list's maximum.
     int GetCount() const;
+    // Whether the count stands at the list's maximum: nothing more may be appended.
+    bool IsFull() const;
     void SetCount(int count) const;
     // Entry n, the empty string when it is missing.
     CString Read(int n) const;
@@ -23,6 +27,12 @@ public:
     void Write(const CString& text, int n) const;
     // Appends after the counted entries; returns the new entry's number.
     int Append(const CString& text) const;
+    // The entries 1 .. count that are stored, by number, in one pass over the section: a stored count
+    // may stand far beyond the entries, and a read per number would hold the user interface for
+    // seconds.
+    std::map<int, CString> ReadStored() const;
+    // The first entry whose text equals `text` without regard to case; nothing without one.
+    std::optional<int> FindNoCase(const CString& text) const;
     // Removes entry i (from 1) and moves the later ones down; an index outside 1..count changes nothing.
     void Remove(int i) const;
 

@@ -1,6 +1,8 @@
 #include "app/mainwindow/CorvaleDlg.h"
 
 #include "edittools/guides/CropRatios.h"
+#include "settings/Language.h"
+#include "settings/NumberedList.h"
 
 void CCorvaleDlg::EnableDiagonalsGuide()
 {
@@ -80,6 +82,12 @@ void CCorvaleDlg::OnBnClickedAddRatio()
     const RatioList ratios = FindHostRatioList();
     if (!ratios.combo)
         return;
+    if (CustomRatioList().IsFull()) {
+        AfxMessageBox(Localized(TEXT("Sorry, no more custom ratios can be added !"),
+                                TEXT("Désolé, impossible d'ajouter d'autres formats personnalisés !")),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (const std::optional<CString> added = AddTypedRatio(ratios))
         AddCustomRatio(*added);
 }
@@ -93,10 +101,6 @@ void CCorvaleDlg::OnBnClickedDelRatio()
     const std::optional<CString> removed = RemoveTypedRatio(ratios);
     if (!removed)
         return;
-    const int count = GetNbCustomRatios();
-    for (int entry = 1; entry <= count; ++entry)
-        if (ReadCustomRatio(entry).CompareNoCase(*removed) == 0) {
-            RemoveCustomRatio(entry);
-            return;
-        }
+    if (const std::optional<int> entry = CustomRatioList().FindNoCase(*removed))
+        RemoveCustomRatio(*entry);
 }

@@ -153,6 +153,23 @@ CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaul
     return read ? value : CString(defaultValue);
 }
 
+std::vector<CString> CWinApp::GetProfileEntryNames(LPCTSTR section)
+{
+    std::vector<CString> names;
+    const UniqueKey key(OpenSectionKey(section, false));
+    if (!key)
+        return names;
+    // A value name has at most 16383 characters.
+    std::vector<TCHAR> name(16384);
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(name.size());
+        if (RegEnumValue(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name.data());
+    }
+    return names;
+}
+
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
 {
     if (!entry || !value)

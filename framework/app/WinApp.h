@@ -4,6 +4,7 @@
 #include "framework/text/String.h"
 
 #include <mutex>
+#include <vector>
 
 class CWnd;
 
@@ -42,6 +43,8 @@ public:
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
     // Writes create the keys they need; a null entry or value writes nothing and returns FALSE.
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+    // The names of the section's values, of any type, in one pass; none without the section.
+    std::vector<CString> GetProfileEntryNames(LPCTSTR section);
     // On success *data is a new[] buffer of exactly the stored size, owned by the caller (delete[]).
     BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE* data, UINT* bytes);
     BOOL WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const BYTE* data, UINT bytes);

@@ -151,6 +151,24 @@ TEST_F(SettingsStore, RemoveClosesTheGap)
     }
 }
 
+// Only the stored entries are read and moved, however far the count stands beyond them: a missing
+// entry reads as empty before and after.
+TEST_F(SettingsStore, RemoveAndFindReadOnlyTheStoredEntries)
+{
+    const NumberedList list = CustomRatioList();
+    Fill(list, {TEXT("A"), TEXT("B"), TEXT("C")});
+    list.Write(TEXT("E"), 5);
+    StoreInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 2000000000);
+    EXPECT_EQ(list.FindNoCase(TEXT("c")), std::optional<int>(3));
+    EXPECT_EQ(list.FindNoCase(TEXT("D")), std::nullopt);
+    EXPECT_EQ(list.ReadStored().size(), 4u);
+    list.Remove(2);
+    EXPECT_EQ(list.GetCount(), kMaxCustomRatios - 1);
+    const std::vector<std::u16string> moved{u"A", u"C", u"", u"E", u""};
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(list.Read(n).Str(), moved[size_t(n - 1)]) << n;
+}
+
 TEST_F(SettingsStore, RemovingTheLastEntryLeavesItsValueBeyondTheCount)
 {
     const NumberedList list = CustomRatioList();

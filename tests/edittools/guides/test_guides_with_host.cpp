@@ -5,6 +5,7 @@
 #include "resources/MainWindowIds.h"
 #include "settings/NumberedList.h"
 #include "tests/commands/MainWindowUnderTest.h"
+#include "tests/support/MessageBoxAnswerer.h"
 
 #include <string>
 #include <vector>
@@ -136,35 +137,62 @@ TEST_F(CropWindowTools, RatiosAreAddedAndDeletedByTheirExactTextInTheHostAndTheR
     }
 }
 
-// Removing reads the stored entries one by one on the user-interface thread: an absurd stored count
-// is read within the list's cap, so the button answers, and an append never wraps the count.
-TEST_F(CropWindowTools, RatiosOfAnAbsurdStoredCountAreAddedAndDeletedAndTheCountStaysSane)
+// A stored count beyond the cap is read as the cap: "Add" refuses and says so, "Del" still removes its
+// entry from the store, and the entries are read once, so neither holds the main window.
+TEST_F(CropWindowTools, AtTheCapAddRefusesAndDelStillRemovesTheStoredEntryAtOnce)
 {
+    constexpr DWORD kAnsweringMs = 1000;
     const std::string items = kBuiltInRatios;
-    const struct
-    {
-        DWORD stored;
-        int countAfterAdd;
-    } cases[] = {
-        {2000000000, kMaxCustomRatios + 1},
-        {0x7FFFFFFF, kMaxCustomRatios + 1},
-        {static_cast<DWORD>(-5), 1},
-    };
-    for (const auto& c : cases) {
-        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), static_cast<int>(c.stored));
+    for (const DWORD stored : {DWORD(2000000000), DWORD(0x7FFFFFFF)}) {
+        SCOPED_TRACE(stored);
+        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 0);
         Set("crop.sel", "12");
         Set("crop.w", "3");
         Set("crop.h", "2");
         Click(IDC_ADD_RATIO);
-        EXPECT_EQ(host.Dump("crop.250.items"), items + "|3 : 2") << c.stored;
-        EXPECT_EQ(static_cast<int>(theApp.GetProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 0)),
-                  c.countAfterAdd)
-            << c.stored;
-        EXPECT_EQ(window->ReadCustomRatio(c.countAfterAdd).Str(), u"3 : 2");
+        ASSERT_EQ(host.Dump("crop.250.items"), items + "|3 : 2");
+        theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), static_cast<int>(stored));
+
+        Set("crop.sel", "12");
+        Set("crop.w", "4");
+        Set("crop.h", "1");
+        {
+            MessageBoxAnswerer answerer;
+            const DWORD start = GetTickCount();
+            Click(IDC_ADD_RATIO);
+            EXPECT_LT(GetTickCount() - start, kAnsweringMs);
+            EXPECT_EQ(answerer.Texts(), std::vector<std::u16string>{u"Sorry, no more custom ratios can be added !"});
+        }
+        EXPECT_EQ(host.Dump("crop.250.items"), items + "|3 : 2");
+        EXPECT_EQ(theApp.GetProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 0), stored);
+
+        Set("crop.w", "3");
+        Set("crop.h", "2");
+        const DWORD start = GetTickCount();
         Click(IDC_DEL_RATIO);
-        EXPECT_EQ(host.Dump("crop.250.items"), items) << c.stored;
+        EXPECT_LT(GetTickCount() - start, kAnsweringMs);
+        EXPECT_EQ(host.Dump("crop.250.items"), items);
+        EXPECT_EQ(static_cast<int>(theApp.GetProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), 0)),
+                  kMaxCustomRatios - 1);
+        EXPECT_NE(window->ReadCustomRatio(1).Str(), u"3 : 2");
+        Set("crop.sel", "0");
     }
-    EXPECT_TRUE(StoredRatios().empty()) << "the list of the last case, from a count below zero";
+}
+
+// A stored count below zero is read as none: an append starts the list again.
+TEST_F(CropWindowTools, RatiosOfACountBelowZeroStartTheListAgain)
+{
+    const std::string items = kBuiltInRatios;
+    theApp.WriteProfileInt(TEXT("Custom Ratios"), TEXT("NbCustomRatios"), -5);
+    Set("crop.sel", "12");
+    Set("crop.w", "3");
+    Set("crop.h", "2");
+    Click(IDC_ADD_RATIO);
+    EXPECT_EQ(host.Dump("crop.250.items"), items + "|3 : 2");
+    EXPECT_EQ(StoredRatios(), std::vector<std::string>{"3 : 2"});
+    Click(IDC_DEL_RATIO);
+    EXPECT_EQ(host.Dump("crop.250.items"), items);
+    EXPECT_TRUE(StoredRatios().empty());
 }
 
 } // namespace
