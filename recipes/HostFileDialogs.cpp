@@ -30,6 +30,11 @@ bool SelectWholeFileName(HWND fileNameEdit)
 bool TypeQuotedPath(HWND fileNameEdit, const CString& path)
 {
     const CString quoted = CString(TEXT("\"")) + path + TEXT("\"");
-    return SendToHost(fileNameEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted)))
-        .has_value();
+    if (SendToHost(fileNameEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(quoted))))
+        return true;
+    // A box that had taken the path up before it stopped answering still writes it when it wakes; these
+    // come after it in the box's queue and take it out again, so that a later OK does not use it.
+    PostMessage(fileNameEdit, EM_SETSEL, 0, -1);
+    PostMessage(fileNameEdit, WM_CLEAR, 0, 0);
+    return false;
 }

@@ -23,5 +23,5 @@ void WaitForHostFileDialogToClose(TStringView filterPattern, DWORD limitMs);
 // the box does not answer, and then the caret is not asked for.
 bool SelectWholeFileName(HWND fileNameEdit);
 // Replaces the selection with the path between double quotes, so that blanks in it arrive intact.
-// False when the box does not answer.
+// False when the box does not answer; whatever it still writes when it wakes is then cleared.
 bool TypeQuotedPath(HWND fileNameEdit, const CString& path);

@@ -94,7 +94,9 @@ bool IsTypableStylePath(const CString& path)
         if (path.Find(forbidden) >= 0)
             return false;
     const bool drive = path.GetLength() >= 3 && path.GetAt(1) == TEXT(':') && path.GetAt(2) == TEXT('\\');
-    const bool unc = path.GetLength() >= 3 && path.Left(2) == TEXT("\\\\");
+    // \\.\ names devices (\\.\CON) and raw volumes, which the host would open as files.
+    const bool device = path.Left(4) == TEXT("\\\\.\\");
+    const bool unc = path.GetLength() >= 3 && path.Left(2) == TEXT("\\\\") && !device;
     return (drive || unc) && IsExistingRegularFile(path);
 }
 

@@ -121,13 +121,14 @@ TEST(PictureStylesWithHost, AStylePathThatIsNotAPlainExistingFileIsNotTypedIntoT
     RecipesWithHost setup;
     setup.Open();
     const std::u16string folder = hostsim::FreshTempFolder(u"styles-bad");
-    const std::u16string paths[] = {u"relative.pf2", folder + u"\\*.pf2", folder + u"\\missing.pf2",
-                                    folder + u"\\say \"hi\".pf2"};
+    const std::u16string paths[] = {
+        u"relative.pf2", folder + u"\\*.pf2", folder + u"\\missing.pf2", folder + u"\\say \"hi\".pf2",
+        folder,          u"\\\\.\\CON"};
     CustomPictureStyleList().SetCount(0);
     for (const std::u16string& path : paths)
         CustomPictureStyleList().Append(CString(Entry(u"bad", path).c_str()));
     LoadCustomPictureStylesInto(setup.Window().PictureStyleList());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(paths)); ++i) {
         setup.m_host.Mark("bad " + std::to_string(i));
         setup.Window().PictureStyleList().SetCurSel(6 + i);
         const auto boxes = RunAnswering(setup.Handle(), [&] { setup.Window().OnCbnSelchangePictureStyle(); });

@@ -5,6 +5,7 @@
 #include "recipes/PictureStyleItems.h"
 #include "settings/NumberedList.h"
 #include "tests/recipes/RecipesWithHost.h"
+#include "tests/support/WaitUntil.h"
 
 #include <algorithm>
 #include <functional>
@@ -102,6 +103,10 @@ TEST(UnansweringHost, ASnapshotSaveGivesUpOnADialogThatStopsAnswering)
         EXPECT_EQ(Count(events, "filedlg", "lbuttondown"), 0) << c.message;
         EXPECT_EQ(Count(events, "filedlg", "recipe-saved"), 0) << c.message;
         EXPECT_EQ(GetFileAttributes(SnapshotOf(image, 1).c_str()), INVALID_FILE_ATTRIBUTES) << c.message;
+        // A path the box took up before it slept is taken out again once it wakes: a later OK cannot use it.
+        EXPECT_TRUE(
+            WaitUntil([&] { return setup.m_host.Dump("filedlg.name").find("SnapShot") == std::string::npos; }, 5000))
+            << c.message << ": " << setup.m_host.Dump("filedlg.name");
         ASSERT_TRUE(setup.m_host.Command("set filedlg.stall_on none").ok);
         ASSERT_TRUE(setup.m_host.Command("close filedlg").ok);
     }
