@@ -1,5 +1,6 @@
 #include "app/CorvaleApp.h"
 
+#include "app/CommonControls.h"
 #include "app/mainwindow/CorvaleDlg.h"
 #include "postprocess/finishing/ImagePolicy.h"
 
@@ -142,6 +143,7 @@ BOOL CCorvaleApp::InitInstance()
 {
     m_hwndKeyFilter = nullptr;
     SetupRegistryKey();
+    RegisterCommonControls();
     // The image library starts here, on this thread, before a worker can use it.
     LoadImagePolicy();
     CCorvaleDlg mainWindow(nullptr);
