@@ -2,25 +2,22 @@
 
 #include "edittools/levels/LevelsScan.h"
 #include "hostlink/HostSend.h"
+#include "hostlink/WindowDpi.h"
 
 namespace {
 
 // The handles must stay this far apart for the inward nudges.
 constexpr int kNudgeMinGap = 10;
 
-LPARAM Point(int x, int y)
-{
-    return MAKELPARAM(x, y);
-}
-
+// The points come from the control's capture and client rectangle, in physical pixels.
 void Press(HostSequence& sends, HWND control, int x, int y)
 {
-    sends.Send(control, WM_LBUTTONDOWN, 0, Point(x, y));
+    sends.Send(control, WM_LBUTTONDOWN, 0, PhysicalClientPointParam(control, x, y));
 }
 
 bool MoveTo(HostSequence& sends, HWND control, int x, int y)
 {
-    return sends.Send(control, WM_MOUSEMOVE, 0, Point(x, y)).has_value();
+    return sends.Send(control, WM_MOUSEMOVE, 0, PhysicalClientPointParam(control, x, y)).has_value();
 }
 
 void Release(HostSequence& sends, HWND control)
