@@ -2,6 +2,7 @@
 
 #include "framework/text/TextConvert.h"
 #include "postprocess/finishing/FinishImage.h"
+#include "postprocess/finishing/MagickHeaders.h"
 #include "tests/postprocess/TestSettings.h"
 
 #include <windows.h>
@@ -9,18 +10,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 
-double Seconds(const std::function<void()>& work)
+double Now()
 {
-    LARGE_INTEGER frequency, start, end;
+    LARGE_INTEGER frequency, now;
     QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The processor time of every thread of this process so far, user and system.
+double ProcessorSeconds()
+{
+    FILETIME created, exited, system, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &system, &user))
+        return 0;
+    auto seconds = [](FILETIME time) {
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return seconds(system) + seconds(user);
 }
 
 bool FileExists(const TString& path)
@@ -45,16 +57,20 @@ std::string InputFile(const TString& inputs, TStringView name, const std::functi
 FinishBenchOptions ParseFinishBenchOptions(int argc, char** argv)
 {
     FinishBenchOptions options;
+    int slowestRounds = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--quick")
             options.quick = true;
         else if (argument == "--inputs" && i + 1 < argc)
             options.inputs = FromUtf8(argv[++i]);
+        else if (argument == "--slowest-rounds" && i + 1 < argc)
+            slowestRounds = std::atoi(argv[++i]);
         else
             options.rounds = std::atoi(argv[i]);
     }
     options.rounds = std::max(5, options.rounds);
+    options.slowestRounds = slowestRounds ? std::max(1, slowestRounds) : options.rounds;
     return options;
 }
 
@@ -91,7 +107,7 @@ std::vector<Variant> InProcessVariants(const TString& work, const std::string& s
         if (!FinishImageFile(work, NothingEnabled(), false).succeeded)
             throw std::runtime_error("decode + encode failed");
     };
-    return {{"in-process", freshCopy, finish, {}}, {"decode + encode", freshCopy, decodeEncode, {}}};
+    return {{"in-process", freshCopy, finish, {}, {}}, {"decode + encode", freshCopy, decodeEncode, {}, {}}};
 }
 
 void RunRounds(std::vector<Variant>& variants, int rounds)
@@ -100,7 +116,11 @@ void RunRounds(std::vector<Variant>& variants, int rounds)
         for (size_t i = 0; i < variants.size(); ++i) {
             Variant& v = variants[(i + static_cast<size_t>(round)) % variants.size()];
             v.prepare();
-            v.seconds.push_back(Seconds(v.run));
+            const double start = Now(), startProcessor = ProcessorSeconds();
+            v.run();
+            const double seconds = Now() - start;
+            v.seconds.push_back(seconds);
+            v.busyCores.push_back((ProcessorSeconds() - startProcessor) / seconds);
         }
     }
 }
@@ -119,6 +139,52 @@ void PrintVariants(const std::vector<Variant>& variants)
         std::printf("  %-24s median %7.3f s  (", v.name.c_str(), MedianSeconds(v.seconds));
         for (double s : v.seconds)
             std::printf(" %.3f", s);
-        std::printf(" )  ratio to in-process %.2f\n", MedianSeconds(v.seconds) / first);
+        std::printf(" )  ratio to in-process %.2f", MedianSeconds(v.seconds) / first);
+        // The command line's work is another process's, not counted here.
+        if (const double busy = MedianSeconds(v.busyCores); busy > 0)
+            std::printf(", cores busy %.1f", busy);
+        std::printf("\n");
     }
+}
+
+int LibraryThreads()
+{
+    return static_cast<int>(MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource));
+}
+
+void KeepMedians(const TString& file, const std::vector<KeptMedian>& medians)
+{
+    std::string text;
+    for (const KeptMedian& median : medians)
+        text += median.settings + "|" + median.variant + "|" + std::to_string(median.seconds) + "\n";
+    WriteFileBytes(file, text);
+}
+
+std::vector<KeptMedian> KeptMedians(const TString& file)
+{
+    std::vector<KeptMedian> medians;
+    if (!FileExists(file))
+        return medians;
+    std::istringstream lines(ReadFileBytes(file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t first = line.find('|'), second = line.rfind('|');
+        if (first != std::string::npos && second > first)
+            medians.push_back({line.substr(0, first), line.substr(first + 1, second - first - 1),
+                               std::atof(line.c_str() + second + 1)});
+    }
+    return medians;
+}
+
+double KeptMedianOf(const std::vector<KeptMedian>& medians, const std::string& settings, const std::string& variant)
+{
+    for (const KeptMedian& median : medians)
+        if (median.settings == settings && median.variant == variant)
+            return median.seconds;
+    return -1;
+}
+
+TString WinelibMediansFile(const TString& inputs)
+{
+    return inputs.empty() ? TString() : inputs + TEXT("\\winelib-medians.txt");
 }

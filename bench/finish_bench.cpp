@@ -8,12 +8,17 @@
 // the image at least twice; its plain decode + encode is shown too. Then the peak memory of one
 // image: for the in-process variants, in a fresh process, the growth of its peak resident memory over
 // its resident memory before the image; for the command line the peak of its largest command.
-// --quick leaves out "all steps on, resize last", which takes minutes a round. --inputs FOLDER takes
-// the fixture from that folder, making it there first when it is missing: the Windows build's
-// finish_bench_pe, which times the in-process variants alone, then finishes the same bytes.
+// Each variant also shows the cores it kept busy (its processor time over its time), the start the
+// number of threads the library runs an operation on, and the defaults the time of each stage of one
+// image. --quick leaves out "all steps on, resize last", which takes minutes a round;
+// --slowest-rounds N gives it fewer rounds. --inputs FOLDER takes the fixture from that folder, making
+// it there first when it is missing, and leaves this run's medians there (winelib-medians.txt): the
+// Windows build's finish_bench_pe, which has no command line of the library, then finishes the same
+// bytes and compares with them.
 //
-//   wine-run finish_bench.exe.so [rounds] [--quick] [--inputs FOLDER]
+//   wine-run finish_bench.exe.so [rounds] [--quick] [--slowest-rounds N] [--inputs FOLDER]
 #include "bench/FinishRounds.h"
+#include "bench/FinishStages.h"
 #include "postprocess/finishing/FinishImage.h"
 #include "postprocess/finishing/ImageFile.h"
 #include "postprocess/finishing/ImagePolicy.h"
@@ -96,8 +101,9 @@ std::string WriteLimitsOnlyPolicy(const TempFolder& folder)
     return native;
 }
 
-void Benchmark(const char* title, const char* settings, const TempFolder& folder, const std::string& source, int rounds,
-               const std::string& limitsPolicy)
+// Returns the medians of the in-process finishing and of the command line with the hint.
+std::vector<KeptMedian> Benchmark(const char* title, const char* settings, const TempFolder& folder,
+                                  const std::string& source, int rounds, const std::string& limitsPolicy)
 {
     const PostParams params = SettingsNamed(settings, folder.File(u"mark.png"));
     const std::u16string sourcePath = folder.File(u"source.jpg");
@@ -110,10 +116,10 @@ void Benchmark(const char* title, const char* settings, const TempFolder& folder
     const Commands floorCommands{{IM_CONVERT, ToNativePath(sourcePath), ToNativePath(folder.File(u"floor.jpg"))}};
 
     std::vector<Variant> variants = InProcessVariants(work, source, params);
-    variants.push_back({"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}});
-    variants.push_back({"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}});
-    variants.push_back({"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}});
-    variants.push_back({"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}});
+    variants.push_back({"convert, system policy", [] {}, [&] { RunCommands(commands, {}); }, {}, {}});
+    variants.push_back({"convert, same limits", [] {}, [&] { RunCommands(commands, limitsPolicy); }, {}, {}});
+    variants.push_back({"convert with the hint", [] {}, [&] { RunCommands(hintedCommands, limitsPolicy); }, {}, {}});
+    variants.push_back({"convert decode + encode", [] {}, [&] { RunCommands(floorCommands, limitsPolicy); }, {}, {}});
     RunRounds(variants, rounds);
     const double inProcess = MedianSeconds(variants[0].seconds);
     variants[0].prepare();
@@ -125,8 +131,12 @@ void Benchmark(const char* title, const char* settings, const TempFolder& folder
                 title, commands.size(), rounds, difference.differingPixels,
                 PeakSignalToNoiseRatio(ours, ReadImageFile(theirs)));
     PrintVariants(variants);
-    std::printf("  in-process / convert (whole read, same limits) = %.2f, / decode + encode = %.2f\n",
-                inProcess / MedianSeconds(variants[3].seconds), inProcess / MedianSeconds(variants[1].seconds));
+    std::printf("  in-process / convert (whole read, same limits) = %.2f, / convert with the hint = %.2f, "
+                "/ decode + encode = %.2f\n",
+                inProcess / MedianSeconds(variants[3].seconds), inProcess / MedianSeconds(variants[4].seconds),
+                inProcess / MedianSeconds(variants[1].seconds));
+    if (std::string(settings) == "defaults")
+        PrintStageTimes(work, params, variants[0].prepare, rounds);
 
     const long inProcessPeak = InProcessPeakKilobytes(work, source, settings, folder.File(u"mark.png"));
     const long floorPeak = InProcessPeakKilobytes(work, source, "nothing", folder.File(u"mark.png"));
@@ -134,6 +144,8 @@ void Benchmark(const char* title, const char* settings, const TempFolder& folder
                 "with the hint %.0f MB, decode + encode %.0f MB\n",
                 inProcessPeak / 1024.0, floorPeak / 1024.0, RunCommands(commands, limitsPolicy) / 1024.0,
                 RunCommands(hintedCommands, limitsPolicy) / 1024.0, RunCommands(floorCommands, limitsPolicy) / 1024.0);
+    return {{settings, "in-process", inProcess},
+            {settings, "convert with the hint", MedianSeconds(variants[4].seconds)}};
 }
 
 } // namespace
@@ -148,10 +160,17 @@ int main(int argc, char** argv)
         TempFolder folder;
         const std::string source = PrepareFinishInputs(folder, options.inputs);
         const std::string limits = WriteLimitsOnlyPolicy(folder);
-        Benchmark("Default settings", "defaults", folder, source, options.rounds, limits);
-        Benchmark("All steps on, resize first", "all-first", folder, source, options.rounds, limits);
+        std::printf("the image library runs an operation on %d threads\n", LibraryThreads());
+        std::vector<KeptMedian> medians =
+            Benchmark("Default settings", "defaults", folder, source, options.rounds, limits);
+        auto keep = [&medians](const std::vector<KeptMedian>& more) {
+            medians.insert(medians.end(), more.begin(), more.end());
+        };
+        keep(Benchmark("All steps on, resize first", "all-first", folder, source, options.rounds, limits));
         if (!options.quick)
-            Benchmark("All steps on, resize last", "all-last", folder, source, options.rounds, limits);
+            keep(Benchmark("All steps on, resize last", "all-last", folder, source, options.slowestRounds, limits));
+        if (!options.inputs.empty())
+            KeepMedians(WinelibMediansFile(options.inputs), medians);
         DeleteFile(folder.File(u"limits\\policy.xml").c_str());
         RemoveDirectory(folder.File(u"limits").c_str());
     } catch (const std::exception& failure) {
