@@ -1,3 +1,4 @@
+#include "app/CommonControls.h"
 #include "app/CorvaleApp.h"
 #include "app/HostStart.h"
 #include "app/mainwindow/CorvaleDlg.h"
@@ -245,6 +246,7 @@ void CCorvaleDlg::TurnIntoOverlay()
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_LAYERED);
     // Pure white becomes transparent and lets the mouse through to the windows below.
     SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
+    DrawControlsWithoutVisualStyles(m_hWnd);
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetWindowPos(nullptr, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                  GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),

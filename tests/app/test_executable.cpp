@@ -116,7 +116,7 @@ TString VersionValue(const std::vector<BYTE>& record, LPCTSTR name)
 
 } // namespace
 
-TEST(Executable, ManifestDeclaresDpiAwarenessAsInvokerAndTheSupportedWindows)
+TEST(Executable, ManifestDeclaresDpiAwarenessCommonControlsSixAsInvokerAndTheSupportedWindows)
 {
     const MappedExecutable executable;
     ASSERT_NE(executable.Module(), nullptr);
@@ -126,6 +126,8 @@ TEST(Executable, ManifestDeclaresDpiAwarenessAsInvokerAndTheSupportedWindows)
         "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
         "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
         "PerMonitor</dpiAwareness>",
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        "publicKeyToken=\"6595b64144ccf1df\"",
         "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
         "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>", // Windows 10 and 11
         "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>", // Windows 8.1
@@ -195,10 +197,18 @@ TEST(Executable, ImportsTheCommonControls)
     EXPECT_TRUE(found);
 }
 
-TEST(Executable, ProcessWithTheManifestIsDpiAwareAndHasTheCommonControlsRegistered)
+// Wine's comctl32 says 5.81 to DllGetVersion in either assembly; which one a process has loaded tells.
+TEST(Executable, ProcessWithTheManifestIsDpiAwareAndGetsCommonControlsSix)
 {
     EXPECT_TRUE(IsProcessDPIAware());
     ASSERT_TRUE(RegisterCommonControls());
+    const HMODULE controls = GetModuleHandle(TEXT("comctl32.dll"));
+    ASSERT_NE(controls, nullptr);
+    TCHAR path[MAX_PATH] = {};
+    GetModuleFileName(controls, path, MAX_PATH);
+    const std::string loaded = ToUtf8(CharLower(path));
+    EXPECT_NE(loaded.find("\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::string::npos)
+        << loaded;
     for (LPCTSTR name :
          {TEXT("msctls_updown32"), TEXT("msctls_trackbar32"), TEXT("msctls_progress32"), TEXT("tooltips_class32")}) {
         WNDCLASSEX info{};
