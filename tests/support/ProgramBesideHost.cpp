@@ -6,6 +6,13 @@
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/WindowSearch.h"
 
+namespace {
+
+constexpr LPCTSTR kTaskListSettings = TEXT("Software\\Ostrawind\\Ostrawind\\DazaRAZ");
+constexpr LPCTSTR kCloseWhenDone = TEXT("BatchCloseWindow");
+
+} // namespace
+
 HWND FindTopLevel(DWORD process, const std::u16string& title, HWND owner)
 {
     return FindTopLevelWindow([&](HWND window) {
@@ -35,8 +42,11 @@ std::string BatchScenario(const std::vector<std::string>& sources, const std::u1
 }
 
 ProgramBesideHost::ProgramBesideHost(const std::string& scenario)
-    : host(scenario, hostsim::Session::Start::ByTheProgram)
+    : m_closeWhenDone(HKEY_CURRENT_USER, kTaskListSettings, kCloseWhenDone),
+      host(scenario, hostsim::Session::Start::ByTheProgram)
 {
+    const DWORD keepShown = 0;
+    RegSetKeyValueW(HKEY_CURRENT_USER, kTaskListSettings, kCloseWhenDone, REG_DWORD, &keepShown, sizeof(keepShown));
     started = program.Start() && host.WaitForHost(20000);
     hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
     if (hostDialog)
@@ -76,6 +86,30 @@ std::vector<std::u16string> ProgramBesideHost::TaskFiles() const
 {
     HWND window = FindTopLevel(program.ProcessId(), u"Larkspur Batch");
     return window ? ListBoxRows(GetDlgItem(window, IDC_TASKLIST_FILES)) : std::vector<std::u16string>{};
+}
+
+std::string ProgramBesideHost::Describe(const std::string& mark) const
+{
+    std::string text = "host events since \"" + mark + "\":";
+    for (const hostsim::LogEvent& event : host.EventsSince(mark)) {
+        text += "\n  " + std::to_string(event.t) + " " + event.window + " " + event.event;
+        for (const auto& [key, value] : event.fields)
+            text += " " + key + "=" + value;
+    }
+    text += "\nwindows:";
+    const DWORD programProcess = program.ProcessId();
+    FindTopLevelWindow([&](HWND window) {
+        const DWORD process = ProcessOf(window);
+        TCHAR title[64] = {};
+        InternalGetWindowText(window, title, 64);
+        if (IsWindowVisible(window) && (process == programProcess || ClassOf(window) == u"#32770" || title[0]))
+            text += "\n  " + std::to_string(reinterpret_cast<UINT_PTR>(window)) + " process " +
+                    std::to_string(process) + (process == programProcess ? " (program)" : "") + " \"" +
+                    ToUtf8(title) + "\" owner " + std::to_string(reinterpret_cast<UINT_PTR>(GetWindow(window, GW_OWNER)));
+        return false;
+    });
+    return text + "\nthe test's host dialog: " + std::to_string(reinterpret_cast<UINT_PTR>(hostDialog)) +
+           (IsWindow(hostDialog) ? "" : " (gone)");
 }
 
 std::vector<std::u16string> ProgramBesideHost::TaskStates() const

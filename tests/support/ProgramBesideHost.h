@@ -40,7 +40,16 @@ public:
     // The file and status columns of the task-list window; empty while it is not there.
     std::vector<std::u16string> TaskFiles() const;
     std::vector<std::u16string> TaskStates() const;
+    // For a failure's message: the host's events since the mark, and the visible top-level windows of
+    // the program and the host, each with its owner.
+    std::string Describe(const std::string& mark) const;
 
+private:
+    // The task list stays shown once every file is done, to be read then: with "close when done"
+    // ticked it hides as the last row turns "OK", often before a test has seen that row.
+    RegistryValueAside m_closeWhenDone;
+
+public:
     hostsim::Session host;
     ProgramUnderTest program;
     bool started = false;

@@ -111,18 +111,22 @@ void EndHostProcesses()
 
 RegistryValueAside::RegistryValueAside(HKEY root, LPCTSTR key, LPCTSTR value) : m_root(root), m_key(key), m_value(value)
 {
+    Saved saved;
     DWORD bytes = 0;
-    if (RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) == ERROR_SUCCESS) {
-        std::vector<TCHAR> text(bytes / sizeof(TCHAR) + 1);
-        RegGetValue(root, key, value, RRF_RT_REG_SZ, nullptr, text.data(), &bytes);
-        m_saved = CString(text.data());
+    if (RegGetValue(root, key, value, RRF_RT_ANY | RRF_NOEXPAND, &saved.type, nullptr, &bytes) == ERROR_SUCCESS) {
+        saved.bytes.resize(bytes);
+        if (RegGetValue(root, key, value, RRF_RT_ANY | RRF_NOEXPAND, &saved.type, saved.bytes.data(), &bytes) == ERROR_SUCCESS) {
+            saved.bytes.resize(bytes);
+            m_saved = std::move(saved);
+        }
     }
     RegDeleteKeyValue(root, key, value);
 }
 
 RegistryValueAside::~RegistryValueAside()
 {
+    RegDeleteKeyValue(m_root, m_key, m_value);
     if (m_saved)
-        RegSetKeyValueW(m_root, m_key, m_value, REG_SZ, static_cast<LPCTSTR>(*m_saved),
-                        (m_saved->GetLength() + 1) * sizeof(TCHAR));
+        RegSetKeyValueW(m_root, m_key, m_value, m_saved->type, m_saved->bytes.data(),
+                        static_cast<DWORD>(m_saved->bytes.size()));
 }

@@ -4,6 +4,7 @@
 #include "framework/text/String.h"
 
 #include <optional>
+#include <vector>
 
 // The Larkspur executable started as its own process, as the user starts it.
 class ProgramUnderTest
@@ -36,7 +37,8 @@ int CountHostProcesses();
 // Ends every host process.
 void EndHostProcesses();
 
-// A registry value taken away for a test and put back as it was afterwards.
+// A registry value taken away for a test, whatever the test stores there meanwhile, and put back as it
+// was afterwards.
 class RegistryValueAside
 {
 public:
@@ -44,8 +46,13 @@ public:
     ~RegistryValueAside();
 
 private:
+    struct Saved
+    {
+        DWORD type = REG_NONE;
+        std::vector<BYTE> bytes;
+    };
     HKEY m_root;
     CString m_key;
     CString m_value;
-    std::optional<CString> m_saved;
+    std::optional<Saved> m_saved;
 };

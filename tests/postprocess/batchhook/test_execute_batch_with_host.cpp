@@ -159,6 +159,7 @@ TEST(ExecuteBatchWithHost, AHostThatStartsLateIsFollowedAndEveryFileIsFinished)
         ProgramBesideHost run(Scenario(output, test.scenario));
         ASSERT_TRUE(run.started);
         ASSERT_TRUE(run.ButtonReady());
+        run.host.Mark("click");
         run.ClickExecuteBatch();
         ASSERT_TRUE(run.host.WaitFor("batch", "batch-start", 5000).has_value());
 
@@ -177,7 +178,8 @@ TEST(ExecuteBatchWithHost, AHostThatStartsLateIsFollowedAndEveryFileIsFinished)
                 return run.TaskStates() == std::vector<std::u16string>{u"OK", u"OK"};
             },
             60000))
-            << "rows: " << run.TaskStates().size();
+            << "rows: " << run.TaskStates().size() << "\n"
+            << run.Describe("click");
         EXPECT_TRUE(answered) << "a message left unanswered for a second";
         EXPECT_EQ(toldLate, test.toldLate);
         std::printf("%s: the longest answer to WM_NULL took %u ms\n", test.name,
