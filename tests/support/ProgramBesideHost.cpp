@@ -104,8 +104,8 @@ std::string ProgramBesideHost::Describe(const std::string& mark) const
         InternalGetWindowText(window, title, 64);
         if (IsWindowVisible(window) && (process == programProcess || ClassOf(window) == u"#32770" || title[0]))
             text += "\n  " + std::to_string(reinterpret_cast<UINT_PTR>(window)) + " process " +
-                    std::to_string(process) + (process == programProcess ? " (program)" : "") + " \"" +
-                    ToUtf8(title) + "\" owner " + std::to_string(reinterpret_cast<UINT_PTR>(GetWindow(window, GW_OWNER)));
+                    std::to_string(process) + (process == programProcess ? " (program)" : "") + " \"" + ToUtf8(title) +
+                    "\" owner " + std::to_string(reinterpret_cast<UINT_PTR>(GetWindow(window, GW_OWNER)));
         return false;
     });
     return text + "\nthe test's host dialog: " + std::to_string(reinterpret_cast<UINT_PTR>(hostDialog)) +

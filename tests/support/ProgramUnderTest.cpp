@@ -115,7 +115,8 @@ RegistryValueAside::RegistryValueAside(HKEY root, LPCTSTR key, LPCTSTR value) : 
     DWORD bytes = 0;
     if (RegGetValue(root, key, value, RRF_RT_ANY | RRF_NOEXPAND, &saved.type, nullptr, &bytes) == ERROR_SUCCESS) {
         saved.bytes.resize(bytes);
-        if (RegGetValue(root, key, value, RRF_RT_ANY | RRF_NOEXPAND, &saved.type, saved.bytes.data(), &bytes) == ERROR_SUCCESS) {
+        if (RegGetValue(root, key, value, RRF_RT_ANY | RRF_NOEXPAND, &saved.type, saved.bytes.data(), &bytes) ==
+            ERROR_SUCCESS) {
             saved.bytes.resize(bytes);
             m_saved = std::move(saved);
         }
