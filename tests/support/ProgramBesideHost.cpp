@@ -1,6 +1,7 @@
 #include "tests/support/ProgramBesideHost.h"
 
 #include "framework/text/TextConvert.h"
+#include "postprocess/options/PostParams.h"
 #include "resources/MainWindowIds.h"
 #include "resources/TaskListIds.h"
 #include "tests/support/ListBoxRows.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr LPCTSTR kTaskListSettings = TEXT("Software\\Ostrawind\\Ostrawind\\DazaRAZ");
+const TString kTaskListSettings = TString(TEXT("Software\\Ostrawind\\Ostrawind\\")) + PostParamsSection;
 constexpr LPCTSTR kCloseWhenDone = TEXT("BatchCloseWindow");
 
 } // namespace
@@ -42,11 +43,12 @@ std::string BatchScenario(const std::vector<std::string>& sources, const std::u1
 }
 
 ProgramBesideHost::ProgramBesideHost(const std::string& scenario)
-    : m_closeWhenDone(HKEY_CURRENT_USER, kTaskListSettings, kCloseWhenDone),
+    : m_closeWhenDone(HKEY_CURRENT_USER, kTaskListSettings.c_str(), kCloseWhenDone),
       host(scenario, hostsim::Session::Start::ByTheProgram)
 {
     const DWORD keepShown = 0;
-    RegSetKeyValueW(HKEY_CURRENT_USER, kTaskListSettings, kCloseWhenDone, REG_DWORD, &keepShown, sizeof(keepShown));
+    RegSetKeyValueW(HKEY_CURRENT_USER, kTaskListSettings.c_str(), kCloseWhenDone, REG_DWORD, &keepShown,
+                    sizeof(keepShown));
     started = program.Start() && host.WaitForHost(20000);
     hostDialog = FindWindow(TEXT("#32770"), TEXT("Batch process"));
     if (hostDialog)
